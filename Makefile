@@ -1,0 +1,22 @@
+# The two commands a new machine needs: `make run` and `make test`.
+.PHONY: run test bench bootstrap
+
+ARGS ?=
+
+bootstrap:
+	@tools/bootstrap
+
+run: bootstrap
+	cmake --preset release
+	cmake --build --preset release
+	./build/release/app/slamvik $(ARGS)
+
+test: bootstrap
+	cmake --preset debug
+	cmake --build --preset debug
+	ctest --preset debug
+
+bench: bootstrap
+	cmake --preset release
+	cmake --build --preset release
+	tools/run-benchmarks build/release/bench

@@ -1,0 +1,87 @@
+#include "app/command_line.h"
+
+#include <cstdlib>
+
+namespace slamvik {
+
+namespace {
+bool ParseInt(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  out = v;
+  return true;
+}
+bool ParseFloat(const std::string& s, float& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  float v = std::strtof(s.c_str(), &end);
+  if (*end != '\0') return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+std::string Usage() {
+  return "usage: slamvik [--headless] [--data-dir DIR] [--seed N] [--frames N] [--frame-time SECONDS] "
+         "[--screenshot PATH] [--help]";
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/slamvik";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/slamvik";
+  return "./slamvik-data";
+}
+
+bool DisplayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine o;
+  auto value = [&](size_t& i, const std::string& flag, std::string& out) -> bool {
+    if (i + 1 >= args.size()) return false;
+    out = args[++i];
+    (void)flag;
+    return true;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string v;
+    long long n = 0;
+    if (a == "--headless") {
+      o.headless = true;
+      o.headlessAsked = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      if (!value(i, a, v) || v.empty()) return {std::nullopt, "--data-dir needs a folder"};
+      o.dataDir = v;
+    } else if (a == "--seed") {
+      if (!value(i, a, v) || !ParseInt(v, n) || n < 0) return {std::nullopt, "--seed needs a whole number >= 0"};
+      o.seed = static_cast<uint64_t>(n);
+    } else if (a == "--frames") {
+      if (!value(i, a, v) || !ParseInt(v, n) || n < 0 || n > 100'000'000)
+        return {std::nullopt, "--frames needs a whole number >= 0"};
+      o.frames = static_cast<int>(n);
+    } else if (a == "--frame-time") {
+      float f = 0;
+      if (!value(i, a, v) || !ParseFloat(v, f) || !(f > 0.0f) || f > 1.0f)
+        return {std::nullopt, "--frame-time needs seconds in (0, 1]"};
+      o.frameTime = f;
+    } else if (a == "--screenshot") {
+      if (!value(i, a, v) || v.empty()) return {std::nullopt, "--screenshot needs a file path"};
+      o.screenshot = v;
+    } else {
+      return {std::nullopt, "unknown option '" + a + "'"};
+    }
+  }
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  return {o, {}};
+}
+
+}  // namespace slamvik

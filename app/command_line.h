@@ -1,0 +1,33 @@
+#pragma once
+// The executable's options.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace slamvik {
+
+struct CommandLine {
+  bool headless = false;
+  bool headlessAsked = false;
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  std::optional<int> frames;
+  float frameTime = 1.0f / 60.0f;  // headless frames are this long, in real seconds
+  std::optional<std::string> screenshot;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<CommandLine> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+// $XDG_DATA_HOME/slamvik, else ~/.local/share/slamvik.
+std::string DefaultDataDir();
+bool DisplayAvailable();
+
+}  // namespace slamvik

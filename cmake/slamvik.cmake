@@ -1,0 +1,41 @@
+# Shared build settings for every target of our own.
+
+if(SLAMVIK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings as errors on our own code only; imported targets are system includes.
+function(slamvik_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# slamvik_library(name SOURCES ... DEPENDS ...): one library of ours, headers found from the repository root.
+function(slamvik_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  target_compile_definitions(${name} PUBLIC $<$<BOOL:${SLAMVIK_DEVELOPMENT}>:SLAMVIK_DEVELOPMENT=1>)
+  slamvik_warnings(${name})
+endfunction()
+
+# slamvik_test(name SOURCES ... DEPENDS ...): one GoogleTest executable, its cases registered with CTest.
+function(slamvik_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE SLAMVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  slamvik_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# slamvik_bench(name SOURCES ... DEPENDS ...): one Google Benchmark executable.
+function(slamvik_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE SLAMVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  slamvik_warnings(${name})
+endfunction()

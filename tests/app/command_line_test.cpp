@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace slamvik {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "600",
+                             "--frame-time", "0.02", "--screenshot", "out.png"});
+  ASSERT_TRUE(r.options);
+  EXPECT_TRUE(r.options->headless);
+  EXPECT_EQ(r.options->dataDir, "/tmp/x");
+  EXPECT_EQ(r.options->seed, 42u);
+  EXPECT_EQ(r.options->frames, 600);
+  EXPECT_FLOAT_EQ(r.options->frameTime, 0.02f);
+  EXPECT_EQ(r.options->screenshot, "out.png");
+}
+
+TEST(CommandLine, RejectsBadInput) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "x"},     {"--data-dir"},
+      {"--what"},   {"--frame-time", "0"}, {"--frame-time", "abc"}, {"--screenshot"},
+  };
+  for (const auto& args : bad) {
+    auto r = ParseCommandLine(args);
+    EXPECT_FALSE(r.options) << args.front();
+    EXPECT_FALSE(r.error.empty());
+  }
+}
+
+TEST(CommandLine, DataDirDefaultsToXdgThenHome) {
+  setenv("XDG_DATA_HOME", "/xdg", 1);
+  EXPECT_EQ(DefaultDataDir(), "/xdg/slamvik");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/u", 1);
+  EXPECT_EQ(DefaultDataDir(), "/home/u/.local/share/slamvik");
+}
+
+}  // namespace
+}  // namespace slamvik
