@@ -184,6 +184,8 @@ bool PhysicsWorld2D::ShouldCollide(Collider2D* a, Collider2D* b) const {
 
 void PhysicsWorld2D::Refilter(Collider2D* c) {
   for (b2Fixture* f : c->fixtures_) f->Refilter();
+  // Box2D leaves the contacts of a sleeping body alone; new ones would never begin.
+  if (!c->fixtures_.empty() && c->hostBody_->GetType() != b2_staticBody) c->hostBody_->SetAwake(true);
 }
 
 void PhysicsWorld2D::RefilterLayers(int a, int b) {
@@ -478,6 +480,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D* c) {
     for (Vector2& p : s.points) p = rel + Pose2DRules::Rotate(p, relAngle);
     if (!detail::AddFixtures(c->hostBody_, base, s, c->fixtures_)) bad = true;
   }
+  if (c->hostBody_->GetType() != b2_staticBody) c->hostBody_->SetAwake(true);
   if (bad)
     Log::Error("Collider2D on '" + c->name() + "': a degenerate shape (zero size, or an outline that crosses itself) was left out");
   if (host) host->massDirty_ = true;

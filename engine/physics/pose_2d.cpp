@@ -24,6 +24,34 @@ Chain Compose(const Transform& t) {
 }
 
 bool IsPlaneRotation(Quaternion q) { return std::fabs(q.x) < 1e-6f && std::fabs(q.y) < 1e-6f; }
+
+// The local position that puts `t` at world (x, y) under its parent, keeping its world z. A
+// parent flattened to zero depth has no inverse; then the plane part is solved alone.
+bool LocalPositionFor(const Transform& t, Vector2 world, Vector3& out) {
+  const Matrix4x4& m = t.parent()->localToWorldMatrix();
+  auto a = [&](int row, int col) { return m.at(row, col); };
+  Vector3 lp = t.localPosition();
+  Vector3 w{world.x - a(0, 3), world.y - a(1, 3), t.position().z - a(2, 3)};
+  float det = a(0, 0) * (a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1)) - a(0, 1) * (a(1, 0) * a(2, 2) - a(1, 2) * a(2, 0)) +
+              a(0, 2) * (a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0));
+  if (std::fabs(det) > 1e-9f) {
+    auto col = [&](int c, Vector3 v) {  // determinant with column c replaced by v
+      float r[3][3] = {{a(0, 0), a(0, 1), a(0, 2)}, {a(1, 0), a(1, 1), a(1, 2)}, {a(2, 0), a(2, 1), a(2, 2)}};
+      r[0][c] = v.x;
+      r[1][c] = v.y;
+      r[2][c] = v.z;
+      return r[0][0] * (r[1][1] * r[2][2] - r[1][2] * r[2][1]) - r[0][1] * (r[1][0] * r[2][2] - r[1][2] * r[2][0]) +
+             r[0][2] * (r[1][0] * r[2][1] - r[1][1] * r[2][0]);
+    };
+    out = {col(0, w) / det, col(1, w) / det, col(2, w) / det};
+    return true;
+  }
+  float det2 = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
+  if (std::fabs(det2) < 1e-12f) return false;
+  float rx = w.x - a(0, 2) * lp.z, ry = w.y - a(1, 2) * lp.z;
+  out = {(rx * a(1, 1) - a(0, 1) * ry) / det2, (a(0, 0) * ry - a(1, 0) * rx) / det2, lp.z};
+  return true;
+}
 }  // namespace
 
 Vector2 Pose2D::TransformPoint(Vector2 local) const {
@@ -67,7 +95,8 @@ void Write(Transform& t, Vector2 position, float angleDeg) {
     t.SetLocalRotation(Quaternion::Euler(e.x, e.y, local));
   }
   if (t.parent()) {
-    t.SetPosition({position.x, position.y, t.position().z});
+    Vector3 local;
+    if (LocalPositionFor(t, position, local)) t.SetLocalPosition(local);
   } else {
     t.SetLocalPosition({position.x, position.y, t.localPosition().z});
   }
