@@ -20,6 +20,15 @@ void ContactLog::OnTriggerEnter2D(Collider2D& o) { lines.push_back("trigger ente
 void ContactLog::OnTriggerStay2D(Collider2D& o) { lines.push_back("trigger stay " + o.gameObject().name()); }
 void ContactLog::OnTriggerExit2D(Collider2D& o) { lines.push_back("trigger exit " + o.gameObject().name()); }
 
+LoggedErrors::LoggedErrors() {
+  Log::SetEchoToStderr(false);
+  connection_ = Log::OnMessage().Subscribe([this](LogLevel level, const std::string&) {
+    if (level == LogLevel::Error) ++count;
+  });
+}
+
+LoggedErrors::~LoggedErrors() { Log::SetEchoToStderr(true); }
+
 void PhysicsTest::SetUp() {
   RuntimeTest::SetUp();
   world = &runtime->AddSystem<PhysicsWorld2D>();

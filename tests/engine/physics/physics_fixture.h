@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collision_2d.h"
@@ -28,6 +29,17 @@ class ContactLog final : public engine::Component {
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerStay2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
+};
+
+// Counts the errors logged while it lives, and keeps them off the test output.
+class LoggedErrors {
+ public:
+  LoggedErrors();
+  ~LoggedErrors();
+  int count = 0;
+
+ private:
+  engine::ScopedConnection connection_;
 };
 
 class PhysicsTest : public RuntimeTest {
