@@ -75,7 +75,9 @@ void Runtime::Shutdown() {
     if (s.get() != keptScene_) order.push_back(s.get());
   if (keptScene_) order.push_back(keptScene_);
   for (Scene* s : order) {
-    auto roots = s->roots_;
+    auto roots = std::move(s->roots_);
+    s->roots_.clear();
+    for (GameObject* r : roots) r->scene_ = nullptr;  // no one-by-one removal from the list
     for (GameObject* r : roots) DestroyObjectNow(r);
   }
   routines_->StopEverything();
@@ -161,15 +163,19 @@ void Runtime::RunStarts() {
 
 void Runtime::RunHook(HookList& list, uint32_t bit) {
   list.Prepare();
+  // A destroyed component has had OnDisable, so the enabled flag alone keeps it out; its
+  // memory lives until the end of the frame.
   size_t n = list.items.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list.items[i];
-    if (!c->enabledCalled_ || !c->started_ || IsDead(c)) continue;
-    switch (bit) {
-      case detail::HookFixedUpdate: c->FixedUpdate(); break;
-      case detail::HookUpdate: c->Update(); break;
-      default: c->LateUpdate(); break;
+  auto run = [&](auto hook) {
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = list.items[i];
+      if (c->enabledCalled_ && c->started_) (c->*hook)();
     }
+  };
+  switch (bit) {
+    case detail::HookFixedUpdate: run(&Component::FixedUpdate); break;
+    case detail::HookUpdate: run(&Component::Update); break;
+    default: run(&Component::LateUpdate); break;
   }
 }
 
