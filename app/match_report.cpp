@@ -11,7 +11,8 @@ void MatchReport::Print(const std::string& line) {
 }
 
 void MatchReport::PrintFinal(const GameplayController& gc, const char* how) {
-  Print(Log::Text("final score ", gc.leftTeamScore, ":", gc.rightTeamScore, " (", how, ")"));
+  Print(Log::Text("final score ", gc.leftTeamScore, ":", gc.rightTeamScore, " (clock ", gc.TimeRemaining(), " s; ", how,
+                  ")"));
 }
 
 MatchReport::Outcome MatchReport::Observe() {

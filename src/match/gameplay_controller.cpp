@@ -287,7 +287,9 @@ Routine GameplayController::CheckBuzzerBeaterFinishBeforeGameEnd() {
 }
 
 void GameplayController::BuzzerBallGrounded() {
-  if (_useTimelimit && _currentGameTime <= 0) {
+  // A decision that waits for the ball (the score limit reached with the ball up) must also
+  // end when it lands, not only once the clock has run out, or the match would hang.
+  if ((_useTimelimit && _currentGameTime <= 0) || isBuzzerBeaterRunning) {
     currentBuzzerBeaterCompleted = true;
     EndGame();
   }

@@ -78,7 +78,8 @@ class GameplayController final : public Component {
   void FinishGame() { EndGame(); }
   void ResumeGame();
   void StartSuddenDeath();
-  // The ball touched the ground: decides a match whose clock has run out.
+  // The ball touched the ground: decides a match whose clock has run out, or one that waits
+  // for the ball to land.
   void BuzzerBallGrounded();
   void ShowMatchEndPanel();
   Routine CheckBuzzerBeaterFinishBeforeGameEnd();

@@ -121,9 +121,10 @@ void MainUI::ShowPiPView(bool show, bool facingLeft) {
 void MainUI::UpdateCountInUI(int time) {
   GameplayController* gc = GameplayController::i;
   bool suddenDeath = gc && gc->IsSuddenDeath();
+  // A new count-in within a second of the last "Play!" must not have its first number wiped.
+  CancelInvoke("ClearCountInText");
   if (time == 0) {
     countInText = "Play!";
-    CancelInvoke("ClearCountInText");
     Invoke("ClearCountInText", 1.0f);
   } else if (suddenDeath && time > 3) {
     countInText = "Sudden Death";
