@@ -215,10 +215,21 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
   return go;
 }
 
+// Outside a frame a destroy frees at once; while hooks run on objects the runtime still holds
+// (a batch wake, a deactivation, a component's first wake) the memory waits for the walk.
+struct Runtime::WalkScope {
+  explicit WalkScope(Runtime& r) : rt(r) { ++rt.walkDepth_; }
+  ~WalkScope() {
+    if (--rt.walkDepth_ == 0 && !rt.inFrame_) rt.FreeGraveyard();
+  }
+  Runtime& rt;
+};
+
 void Runtime::OnAttached(Component* c) {
   c->creationSerial_ = nextSerial_++;
   GameObject* go = c->gameObject_;
   if (!go->activeInHierarchy_) return;  // woken when the object becomes active
+  WalkScope walk(*this);
   Awaken(c);
   if (c->enabled_ && go->activeInHierarchy_ && !IsDead(c)) EnableComponent(c);
 }
@@ -261,6 +272,7 @@ void Runtime::CollectActivation(GameObject* go, std::vector<Component*>& out) {
 
 void Runtime::RunActivation(std::vector<Component*>& list) {
   std::stable_sort(list.begin(), list.end(), FrameOrderLess);
+  WalkScope walk(*this);
   for (Component* c : list) {
     if (IsDead(c) || c->isBeingDestroyed()) continue;
     GameObject* go = c->gameObject_;
@@ -284,6 +296,7 @@ static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 void Runtime::Deactivate(GameObject* root) {
   std::vector<GameObject*> objs;
   CollectSubtree(root, objs);
+  WalkScope walk(*this);
   for (GameObject* go : objs) {
     if (go->activeInHierarchy_) continue;  // a child re-activated by a hook
     std::vector<Component*> comps;
@@ -337,7 +350,7 @@ void Runtime::DestroyNow(Object* object) {
   if (IsDead(object)) return;
   if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
   else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
-  if (!inFrame_) FreeGraveyard();
+  if (!inFrame_ && walkDepth_ == 0) FreeGraveyard();
 }
 
 void Runtime::StopComponentWork(Component* c) {
