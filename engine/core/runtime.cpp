@@ -85,7 +85,9 @@ void Runtime::Shutdown() {
     if (s.get() != keptScene_) order.push_back(s.get());
   if (keptScene_) order.push_back(keptScene_);
   for (Scene* s : order) {
-    auto roots = s->roots_;
+    auto roots = std::move(s->roots_);
+    s->roots_.clear();
+    for (GameObject* r : roots) r->scene_ = nullptr;  // no one-by-one removal from the list
     for (GameObject* r : roots) DestroyObjectNow(r);
   }
   routines_->StopEverything();
@@ -171,15 +173,19 @@ void Runtime::RunStarts() {
 
 void Runtime::RunHook(HookList& list, uint32_t bit) {
   list.Prepare();
+  // A destroyed component has had OnDisable, so the enabled flag alone keeps it out; its
+  // memory lives until the end of the frame.
   size_t n = list.items.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list.items[i];
-    if (!c->enabledCalled_ || !c->started_ || IsDead(c)) continue;
-    switch (bit) {
-      case detail::HookFixedUpdate: c->FixedUpdate(); break;
-      case detail::HookUpdate: c->Update(); break;
-      default: c->LateUpdate(); break;
+  auto run = [&](auto hook) {
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = list.items[i];
+      if (c->enabledCalled_ && c->started_) (c->*hook)();
     }
+  };
+  switch (bit) {
+    case detail::HookFixedUpdate: run(&Component::FixedUpdate); break;
+    case detail::HookUpdate: run(&Component::Update); break;
+    default: run(&Component::LateUpdate); break;
   }
 }
 
@@ -219,10 +225,21 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
   return go;
 }
 
+// Outside a frame a destroy frees at once; while hooks run on objects the runtime still holds
+// (a batch wake, a deactivation, a component's first wake) the memory waits for the walk.
+struct Runtime::WalkScope {
+  explicit WalkScope(Runtime& r) : rt(r) { ++rt.walkDepth_; }
+  ~WalkScope() {
+    if (--rt.walkDepth_ == 0 && !rt.inFrame_) rt.FreeGraveyard();
+  }
+  Runtime& rt;
+};
+
 void Runtime::OnAttached(Component* c) {
   c->creationSerial_ = nextSerial_++;
   GameObject* go = c->gameObject_;
   if (!go->activeInHierarchy_) return;  // woken when the object becomes active
+  WalkScope walk(*this);
   Awaken(c);
   if (c->enabled_ && go->activeInHierarchy_ && !IsDead(c)) EnableComponent(c);
 }
@@ -265,6 +282,7 @@ void Runtime::CollectActivation(GameObject* go, std::vector<Component*>& out) {
 
 void Runtime::RunActivation(std::vector<Component*>& list) {
   std::stable_sort(list.begin(), list.end(), FrameOrderLess);
+  WalkScope walk(*this);
   for (Component* c : list) {
     if (IsDead(c) || c->isBeingDestroyed()) continue;
     GameObject* go = c->gameObject_;
@@ -288,6 +306,7 @@ static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 void Runtime::Deactivate(GameObject* root) {
   std::vector<GameObject*> objs;
   CollectSubtree(root, objs);
+  WalkScope walk(*this);
   for (GameObject* go : objs) {
     if (go->activeInHierarchy_) continue;  // a child re-activated by a hook
     std::vector<Component*> comps;
@@ -341,7 +360,7 @@ void Runtime::DestroyNow(Object* object) {
   if (IsDead(object)) return;
   if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
   else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
-  if (!inFrame_) FreeGraveyard();
+  if (!inFrame_ && walkDepth_ == 0) FreeGraveyard();
 }
 
 void Runtime::StopComponentWork(Component* c) {

@@ -172,6 +172,8 @@ class Runtime {
   bool inFrame_ = false;
   bool shuttingDown_ = false;
   int buildDepth_ = 0;
+  int walkDepth_ = 0;  // hook walks in progress; outside a frame they defer freeing
+  struct WalkScope;
   std::vector<Component*> buildQueue_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
