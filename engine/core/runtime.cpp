@@ -60,15 +60,25 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::InsertSystem(std::unique_ptr<RuntimeSystem> s) {
+  if (systemWalks_ > 0) {
+    pendingSystems_.push_back(std::move(s));
+    return;
+  }
   auto pos = std::upper_bound(systems_.begin(), systems_.end(), s->priority(),
                               [](int p, const std::unique_ptr<RuntimeSystem>& x) { return p < x->priority(); });
   systems_.insert(pos, std::move(s));
 }
 
+void Runtime::InsertPendingSystems() {
+  auto pending = std::move(pendingSystems_);
+  pendingSystems_.clear();
+  for (auto& s : pending) InsertSystem(std::move(s));
+}
+
 void Runtime::Shutdown() {
   if (shuttingDown_) return;
   shuttingDown_ = true;
-  for (auto& s : systems_) s->OnShutdown();
+  ForEachSystem([](RuntimeSystem& s) { s.OnShutdown(); });
   // Kept objects last, as they outlive the scenes in a real run too.
   std::vector<Scene*> order;
   for (auto& s : scenes_)
@@ -107,17 +117,17 @@ void Runtime::Frame(float realDeltaSeconds) {
   t.time += t.deltaTime;
   t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
 
-  for (auto& s : systems_) s->OnInput();
+  ForEachSystem([](RuntimeSystem& s) { s.OnInput(); });
   RunPhysicsSteps();
   RunStarts();
   RunHook(update_, detail::HookUpdate);
   routines_->RunAfterUpdate();
   delayed_->Run();
-  for (auto& s : systems_) s->OnTweens();
+  ForEachSystem([](RuntimeSystem& s) { s.OnTweens(); });
   RunHook(lateUpdate_, detail::HookLateUpdate);
-  for (auto& s : systems_) s->OnDraw();
+  ForEachSystem([](RuntimeSystem& s) { s.OnDraw(); });
   routines_->RunEndOfFrame();
-  for (auto& s : systems_) s->OnFrameEnd();
+  ForEachSystem([](RuntimeSystem& s) { s.OnFrameEnd(); });
   RunDestruction();
   RunSceneOperations();
   inFrame_ = false;
@@ -137,8 +147,8 @@ void Runtime::RunPhysicsSteps() {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     RunHook(fixedUpdate_, detail::HookFixedUpdate);
-    for (auto& s : systems_) s->OnPhysicsStep(t.fixedDeltaTime);
-    for (auto& s : systems_) s->OnPhysicsContacts();
+    ForEachSystem([&](RuntimeSystem& s) { s.OnPhysicsStep(t.fixedDeltaTime); });
+    ForEachSystem([](RuntimeSystem& s) { s.OnPhysicsContacts(); });
     t.inFixedStep = false;
     ++t.physicsStepsDone;
     routines_->RunAfterPhysicsStep();
