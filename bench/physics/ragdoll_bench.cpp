@@ -121,7 +121,11 @@ void BM_OurLayer(benchmark::State& state) {
     state.ResumeTiming();
     runtime->Frames(kSteps, kDt);
     state.PauseTiming();
-    state.counters["contacts"] = static_cast<double>(runtime->GetSystem<PhysicsWorld2D>()->contactCount());
+    state.counters["touching"] = static_cast<double>(runtime->GetSystem<PhysicsWorld2D>()->contactCount());
+    float height = 0;
+    for (Rigidbody2D* rb : FindObjectsOfType<Rigidbody2D>())
+      if (rb->gameObject().name() == "Torso") height += rb->position().y / kRagdolls;
+    state.counters["torsoY"] = height;
     runtime.reset();
     state.ResumeTiming();
   }
@@ -161,6 +165,7 @@ void BM_BareBox2D(benchmark::State& state) {
     BareBox(*world, b2_staticBody, {-15, 5}, {1, 10}, 0);
     BareBox(*world, b2_staticBody, {15, 5}, {1, 10}, 0);
     std::vector<b2RevoluteJoint*> hinges[kRagdolls];
+    b2Body* torsos[kRagdolls];
     for (int r = 0; r < kRagdolls; ++r) {
       float sx = Mirrored(r) ? -1.0f : 1.0f;
       std::vector<b2Body*> bodies;
@@ -179,6 +184,7 @@ void BM_BareBox2D(benchmark::State& state) {
         }
         bodies.push_back(b);
       }
+      torsos[r] = bodies.front();
     }
     b2BodyDef bd;
     bd.type = b2_dynamicBody;
@@ -207,7 +213,12 @@ void BM_BareBox2D(benchmark::State& state) {
       world->Step(kDt, 8, 3);
     }
     state.PauseTiming();
-    state.counters["contacts"] = static_cast<double>(world->GetContactCount());
+    int touching = 0;
+    for (b2Contact* c = world->GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+    state.counters["touching"] = touching;
+    float height = 0;
+    for (int r = 0; r < kRagdolls; ++r) height += torsos[r]->GetPosition().y / kRagdolls;
+    state.counters["torsoY"] = height;
     world.reset();
     state.ResumeTiming();
   }
@@ -233,10 +244,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ours = reporter.seconds.find("BM_OurLayer");
-  auto bare = reporter.seconds.find("BM_BareBox2D");
-  if (ours != reporter.seconds.end() && bare != reporter.seconds.end() && bare->second > 0)
-    std::printf("physics_bench: our layer / bare Box2D = %.2f (goal: at most 1.30)\n", ours->second / bare->second);
+  double ours = 0, bare = 0;
+  for (auto& [name, secs] : reporter.seconds) {
+    if (name.rfind("BM_OurLayer", 0) == 0) ours = secs;
+    if (name.rfind("BM_BareBox2D", 0) == 0) bare = secs;
+  }
+  if (ours > 0 && bare > 0)
+    std::printf("physics_bench: our layer / bare Box2D = %.2f (goal: at most 1.30)\n", ours / bare);
   benchmark::Shutdown();
   return 0;
 }

@@ -66,7 +66,11 @@ void HingeJoint2D::SetMotor(JointMotor2D m) {
   }
   m.maxMotorTorque = std::max(0.0f, m.maxMotorTorque);
   motor_ = m;
-  ApplyMotorAndLimits();
+  if (!joint_) return;
+  // Often set every step: touch only the motor.
+  b2RevoluteJoint* j = Revolute(joint_);
+  j->SetMotorSpeed(m.motorSpeed * Mathf::Deg2Rad);
+  j->SetMaxMotorTorque(m.maxMotorTorque);
 }
 
 void HingeJoint2D::SetUseLimits(bool on) {

@@ -374,7 +374,8 @@ void PhysicsWorld2D::RefreshHierarchy() {
   std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
                    [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
   for (Collider2D* c : colliders_) c->hostCheck_ = true;
-  for (HingeJoint2D* h : hinges_) h->dirty_ = h->dirty_ || !h->joint_;
+  for (HingeJoint2D* h : hinges_)
+    if (!h->joint_ || h->attachedRigidbody() != h->builtBody_) h->dirty_ = true;
 }
 
 void PhysicsWorld2D::SyncColliders() {
@@ -552,7 +553,15 @@ void PhysicsWorld2D::WriteBack() {
     // bodies are.
     bool dragged = rb->parentBody_ && rb->parentBody_->written_;
     if (!moved && !dragged) continue;
-    Pose2DRules::Write(rb->transform(), {p.x, p.y}, a * Mathf::Rad2Deg);
+    Transform& t = rb->transform();
+    Rigidbody2D* up = rb->parentBody_;
+    if (up && up->body_ && t.parent() == &up->transform()) {
+      // The parent's plane pose is its body's: no need to work it out from the transforms.
+      float parity = (up->builtScale_.x * up->builtScale_.y < 0) ? -1.0f : 1.0f;
+      Pose2DRules::Write(t, {p.x, p.y}, a * Mathf::Rad2Deg, up->body_->GetAngle() * Mathf::Rad2Deg, parity);
+    } else {
+      Pose2DRules::Write(t, {p.x, p.y}, a * Mathf::Rad2Deg);
+    }
     rb->writtenPosition_ = {p.x, p.y};
     rb->writtenAngle_ = a;
     rb->written_ = true;
@@ -578,9 +587,14 @@ namespace engine {
 
 void PhysicsWorld2D::SyncHinges() {
   for (HingeJoint2D* h : hinges_) {
+    Rigidbody2D* conn = h->connected_.get();
+    // The usual case, every step: built and nothing changed. (A body added or removed on the
+    // hinge's object marks it dirty through the hierarchy refresh.)
+    if (h->joint_ && !h->dirty_ && conn == h->builtConnected_ && h->builtBody_->scaleSerial_ == h->builtScaleSerial_ &&
+        (!conn || conn->scaleSerial_ == h->builtConnectedSerial_))
+      continue;
     Rigidbody2D* own = h->attachedRigidbody();
     if (own && !own->body_) own = nullptr;
-    Rigidbody2D* conn = h->connected_.get();
     bool current = !h->dirty_ && own == h->builtBody_ && conn == h->builtConnected_;
     if (current && own && h->joint_)
       current = own->scaleSerial_ == h->builtScaleSerial_ && (!conn || conn->scaleSerial_ == h->builtConnectedSerial_);

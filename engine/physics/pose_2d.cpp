@@ -31,7 +31,8 @@ bool LocalPositionFor(const Transform& t, Vector2 world, Vector3& out) {
   const Matrix4x4& m = t.parent()->localToWorldMatrix();
   auto a = [&](int row, int col) { return m.at(row, col); };
   Vector3 lp = t.localPosition();
-  Vector3 w{world.x - a(0, 3), world.y - a(1, 3), t.position().z - a(2, 3)};
+  float z = a(2, 0) * lp.x + a(2, 1) * lp.y + a(2, 2) * lp.z;  // the world z it has now, less the parent's
+  Vector3 w{world.x - a(0, 3), world.y - a(1, 3), z};
   float det = a(0, 0) * (a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1)) - a(0, 1) * (a(1, 0) * a(2, 2) - a(1, 2) * a(2, 0)) +
               a(0, 2) * (a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0));
   if (std::fabs(det) > 1e-9f) {
@@ -85,7 +86,11 @@ Pose2D WorldPose(const Transform& t) {
 
 void Write(Transform& t, Vector2 position, float angleDeg) {
   Chain up = t.parent() ? Compose(*t.parent()) : Chain{};
-  float local = up.parity * (angleDeg - up.angle);
+  Write(t, position, angleDeg, up.angle, up.parity);
+}
+
+void Write(Transform& t, Vector2 position, float angleDeg, float parentAngle, float parentParity) {
+  float local = parentParity * (angleDeg - parentAngle);
   Quaternion q = t.localRotation();
   if (IsPlaneRotation(q)) {
     float h = 0.5f * local * Mathf::Deg2Rad;

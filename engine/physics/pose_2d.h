@@ -28,6 +28,9 @@ float LocalZAngle(Quaternion q);
 Pose2D WorldPose(const Transform& t);
 // Sets the world x/y and the plane angle; keeps the world z and the local x/y rotations.
 void Write(Transform& t, Vector2 position, float angleDeg);
+// The same, given the parent's plane angle and whether the parent chain mirrors (-1) or not
+// (1), when the caller knows them.
+void Write(Transform& t, Vector2 position, float angleDeg, float parentAngle, float parentParity);
 // Rotates v by deg degrees counter-clockwise.
 Vector2 Rotate(Vector2 v, float deg);
 }  // namespace Pose2DRules
