@@ -48,14 +48,15 @@ bool PhysicsWorld2D::Accepts(const Collider2D* c, uint32_t mask) const {
   return queriesHitTriggers_ || !c->isTrigger();
 }
 
-std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
+std::vector<RaycastHit2D> PhysicsWorld2D::Cast(Vector2 origin, Vector2 direction, float distance, uint32_t mask,
+                                               bool nearestOnly) {
   if (!FiniteVec(origin) || !FiniteVec(direction) || std::isnan(distance) || distance <= 0) return {};
   if (direction.sqrMagnitude() < 1e-12f) return {};
   SyncTransforms();
   Vector2 dir = direction.normalized();
   float length = std::min(distance, kLongestRay);
   RayCollector rays;
-  rays.nearestOnly = false;
+  rays.nearestOnly = nearestOnly;
   rays.accept = [&](b2Fixture* f) { return Accepts(ColliderOf(f), mask); };
   impl_->world.RayCast(&rays, ToB2(origin), ToB2(origin + dir * length));
   for (auto& h : rays.hits) h.distance = h.fraction * length;
@@ -64,19 +65,13 @@ std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 dir
   return rays.hits;
 }
 
+std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
+  return Cast(origin, direction, distance, mask, false);
+}
+
 RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
-  if (!FiniteVec(origin) || !FiniteVec(direction) || std::isnan(distance) || distance <= 0) return {};
-  if (direction.sqrMagnitude() < 1e-12f) return {};
-  SyncTransforms();
-  Vector2 dir = direction.normalized();
-  float length = std::min(distance, kLongestRay);
-  RayCollector rays;
-  rays.accept = [&](b2Fixture* f) { return Accepts(ColliderOf(f), mask); };
-  impl_->world.RayCast(&rays, ToB2(origin), ToB2(origin + dir * length));
-  if (rays.hits.empty()) return {};
-  RaycastHit2D hit = rays.hits.front();
-  hit.distance = hit.fraction * length;
-  return hit;
+  auto hits = Cast(origin, direction, distance, mask, true);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
 template <class F>

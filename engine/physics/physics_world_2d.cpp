@@ -52,7 +52,7 @@ bool Leaving(const Component* c) { return c->isBeingDestroyed() || c->gameObject
 
 // ---------------------------------------------------------------- Box2D side
 
-PhysicsWorld2D::Impl::Impl(PhysicsWorld2D& o) : owner(o), world(b2Vec2(0, -9.81f)) {
+PhysicsWorld2D::Impl::Impl(PhysicsWorld2D& o) : owner(o), contacts(), world(b2Vec2(0, -9.81f)) {
   world.SetContactListener(&contacts);
   world.SetContactFilter(this);
   world.SetDestructionListener(this);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/cloth_net.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/detail/contact_receivers.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/plane_collider.h"
 #include "engine/physics/sphere_collider.h"
@@ -174,17 +175,8 @@ void PhysicsWorld3D::OnPhysicsContacts() {
 namespace {
 template <class Call>
 void ForReceivers3D(Collider& c, Call&& call) {
-  Ref<GameObject> objects[2] = {&c.gameObject(), nullptr};
-  if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != objects[0].get()) objects[1] = &rb->gameObject();
-  std::vector<Ref<Component>> list;
-  for (auto& ref : objects) {
-    GameObject* go = ref.get();
-    if (!go || go->isBeingDestroyed() || !go->activeInHierarchy()) continue;
-    list.clear();
-    for (auto& comp : go->components()) list.emplace_back(comp.get());
-    for (auto& r : list)
-      if (Component* comp = r.get(); comp && !comp->isBeingDestroyed() && comp->isActiveAndEnabled()) call(*comp);
-  }
+  Rigidbody* rb = c.attachedRigidbody();
+  detail::ForContactReceivers(c.gameObject(), rb ? &rb->gameObject() : nullptr, call);
 }
 }  // namespace
 

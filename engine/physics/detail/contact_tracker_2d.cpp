@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/detail/contact_receivers.h"
 #include "engine/physics/detail/world_2d_impl.h"
 #include "engine/physics/rigidbody_2d.h"
 
@@ -107,21 +108,10 @@ void ContactTracker2D::Raise() {
 }
 
 namespace {
-// The objects that hear about a collider's contacts: its own, and its body's when that is
-// another object (a compound shape reports to the body too).
 template <class Call>
 void ForReceivers(Collider2D& c, Call&& call) {
-  Ref<GameObject> objects[2] = {&c.gameObject(), nullptr};
-  if (Rigidbody2D* rb = c.attachedRigidbody(); rb && &rb->gameObject() != objects[0].get()) objects[1] = &rb->gameObject();
-  std::vector<Ref<Component>> list;
-  for (auto& ref : objects) {
-    GameObject* go = ref.get();
-    if (!go || go->isBeingDestroyed() || !go->activeInHierarchy()) continue;
-    list.clear();
-    for (auto& comp : go->components()) list.emplace_back(comp.get());
-    for (auto& r : list)
-      if (Component* comp = r.get(); comp && !comp->isBeingDestroyed() && comp->isActiveAndEnabled()) call(*comp);
-  }
+  Rigidbody2D* rb = c.attachedRigidbody();
+  detail::ForContactReceivers(c.gameObject(), rb ? &rb->gameObject() : nullptr, call);
 }
 
 bool Present(const Collider2D& c) {

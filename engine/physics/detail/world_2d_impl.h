@@ -26,8 +26,8 @@ struct PhysicsWorld2D::Impl final : b2ContactFilter, b2DestructionListener {
   void SayGoodbye(b2Fixture*) override {}
 
   PhysicsWorld2D& owner;
+  ContactTracker2D contacts;  // before the world: it must outlive it
   b2World world;
-  ContactTracker2D contacts;
   b2Body* ground = nullptr;  // the fixed end of hinges without a connected body
   std::set<std::pair<uint64_t, uint64_t>> ignoredPairs;
 };
