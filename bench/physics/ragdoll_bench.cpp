@@ -209,7 +209,8 @@ void BM_BareBox2D(benchmark::State& state) {
     for (int s = 1; s <= kSteps; ++s) {
       float t = kDt * static_cast<float>(s);
       for (auto& list : hinges)
-        for (size_t i = 0; i < list.size(); ++i) list[i]->SetMotorSpeed(MotorSpeed(t, static_cast<int>(i)) * Mathf::Deg2Rad);
+        for (size_t i = 0; i < list.size(); ++i)
+          list[i]->SetMotorSpeed(MotorSpeed(t, static_cast<int>(i)) * Mathf::Deg2Rad);
       world->Step(kDt, 8, 3);
     }
     state.PauseTiming();

@@ -33,13 +33,14 @@ Collider::Box3 BoxCollider::WorldBounds() const {
 bool BoxCollider::Overlaps(const Collider& other) const {
   if (dynamic_cast<const BoxCollider*>(&other) == nullptr) return other.Overlaps(*this);
   Box3 a = WorldBounds(), b = other.WorldBounds();
-  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-         a.min.z <= b.max.z && b.min.z <= a.max.z;
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+         b.min.z <= a.max.z;
 }
 
 Vector3 BoxCollider::ClosestPoint(Vector3 p) const {
   Box3 b = WorldBounds();
-  return {Mathf::Clamp(p.x, b.min.x, b.max.x), Mathf::Clamp(p.y, b.min.y, b.max.y), Mathf::Clamp(p.z, b.min.z, b.max.z)};
+  return {Mathf::Clamp(p.x, b.min.x, b.max.x), Mathf::Clamp(p.y, b.min.y, b.max.y),
+          Mathf::Clamp(p.z, b.min.z, b.max.z)};
 }
 
 }  // namespace engine

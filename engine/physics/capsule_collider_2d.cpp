@@ -36,7 +36,9 @@ void CapsuleCollider2D::BuildShapes(Vector2 scale, std::vector<detail::Shape2D>&
   }
   out.push_back({Kind::Circle, c + axis * half, r, {}});
   out.push_back({Kind::Circle, c - axis * half, r, {}});
-  out.push_back({Kind::Polygon, c, 0,
+  out.push_back({Kind::Polygon,
+                 c,
+                 0,
                  {c - axis * half - side * r, c - axis * half + side * r, c + axis * half + side * r,
                   c + axis * half - side * r}});
 }

@@ -62,7 +62,7 @@ void ClothNet::Build() {
     for (int col = 0; col < columns_; ++col) {
       int i = row * columns_ + col;
       link(i, row * columns_ + (col + 1) % columns_);  // round the ring
-      if (row + 1 < rows_) link(i, i + columns_);       // down
+      if (row + 1 < rows_) link(i, i + columns_);      // down
     }
 }
 
@@ -88,8 +88,10 @@ void ClothNet::Step(float dt, Vector3 gravity) {
       if (len < 1e-6f) continue;
       Vector3 fix = d * ((len - s.length) / len * stiffness_);
       if (pinned(s.a) && pinned(s.b)) continue;
-      if (pinned(s.a)) b -= fix;
-      else if (pinned(s.b)) a += fix;
+      if (pinned(s.a))
+        b -= fix;
+      else if (pinned(s.b))
+        a += fix;
       else {
         a += fix * 0.5f;
         b -= fix * 0.5f;

@@ -14,13 +14,13 @@ class GameObject;
 class Transform;
 
 struct Collision {
-  Collider* collider = nullptr;       // the other side
-  Collider* thisCollider = nullptr;   // ours
-  Rigidbody* rigidbody = nullptr;     // the other side's body, if any
-  GameObject* gameObject = nullptr;   // the other collider's object
-  Vector3 point;                      // world
-  Vector3 normal;                     // unit, from the other side towards ours
-  Vector3 relativeVelocity;           // the other side's velocity minus ours
+  Collider* collider = nullptr;      // the other side
+  Collider* thisCollider = nullptr;  // ours
+  Rigidbody* rigidbody = nullptr;    // the other side's body, if any
+  GameObject* gameObject = nullptr;  // the other collider's object
+  Vector3 point;                     // world
+  Vector3 normal;                    // unit, from the other side towards ours
+  Vector3 relativeVelocity;          // the other side's velocity minus ours
 
   Transform* transform() const;
   const std::string& tag() const;

@@ -15,8 +15,8 @@ class GameObject;
 class Transform;
 
 struct ContactPoint2D {
-  Vector2 point;       // world
-  Vector2 normal;      // unit, from the other collider towards this one
+  Vector2 point;         // world
+  Vector2 normal;        // unit, from the other collider towards this one
   float separation = 0;  // negative while overlapping, world units
 };
 

@@ -10,7 +10,9 @@ void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
 
 void EdgeCollider2D::BuildShapes(Vector2 scale, std::vector<detail::Shape2D>& out) const {
   for (size_t i = 1; i < points_.size(); ++i)
-    out.push_back({detail::Shape2D::Kind::Segment, {}, 0,
+    out.push_back({detail::Shape2D::Kind::Segment,
+                   {},
+                   0,
                    {Scaled(points_[i - 1] + offset(), scale), Scaled(points_[i] + offset(), scale)}});
 }
 

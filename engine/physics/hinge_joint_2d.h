@@ -17,7 +17,7 @@ class PhysicsWorld2D;
 class Rigidbody2D;
 
 struct JointMotor2D {
-  float motorSpeed = 0;       // degrees per second
+  float motorSpeed = 0;          // degrees per second
   float maxMotorTorque = 10000;  // newton metres
 };
 

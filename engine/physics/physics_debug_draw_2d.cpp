@@ -44,7 +44,8 @@ void AddFixture(const b2Fixture* f, const Collider2D* c, std::vector<DebugShape2
       for (int32 i = 0; i < poly->m_count; ++i) s.points.push_back(FromB2(b2Mul(xf, poly->m_vertices[i])));
       break;
     }
-    default: return;
+    default:
+      return;
   }
   out.push_back(std::move(s));
 }
@@ -72,8 +73,11 @@ std::vector<DebugShape2D> PhysicsWorld2D::DebugShapes() const {
       for (int i = 0; i < n; ++i) {
         Vector2 p = FromB2(wm.points[i]);
         out.push_back({DebugShape2D::Kind::Point, DebugShape2D::Source::Contact, {p}, 0, contactColour});
-        out.push_back({DebugShape2D::Kind::Segment, DebugShape2D::Source::Contact,
-                       {p, p + FromB2(wm.normal) * 0.25f}, 0, contactColour});
+        out.push_back({DebugShape2D::Kind::Segment,
+                       DebugShape2D::Source::Contact,
+                       {p, p + FromB2(wm.normal) * 0.25f},
+                       0,
+                       contactColour});
       }
     }
   });

@@ -30,8 +30,10 @@ struct RayCollector final : b2RayCastCallback {
       return fraction;  // clip the ray here
     }
     auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == c; });
-    if (same == hits.end()) hits.push_back(hit);
-    else if (fraction < same->fraction) *same = hit;
+    if (same == hits.end())
+      hits.push_back(hit);
+    else if (fraction < same->fraction)
+      *same = hit;
     return 1;
   }
 };

@@ -28,9 +28,12 @@ bool FinitePose(const Pose2D& p) {
 }
 b2BodyType ToB2(RigidbodyType2D t) {
   switch (t) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    default:
+      return b2_dynamicBody;
   }
 }
 bool ValidLayer(int l) { return l >= 0 && l < 32; }
@@ -46,7 +49,10 @@ Rigidbody2D* NearestBody(Transform* from) {
         return rb;
   return nullptr;
 }
-template <class T> void Erase(std::vector<T*>& v, T* x) { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }
+template <class T>
+void Erase(std::vector<T*>& v, T* x) {
+  v.erase(std::remove(v.begin(), v.end(), x), v.end());
+}
 bool Leaving(const Component* c) { return c->isBeingDestroyed() || c->gameObject().isBeingDestroyed(); }
 }  // namespace
 
@@ -110,8 +116,10 @@ void PhysicsWorld2D::Apply(const PhysicsSettings2D& s) {
   SetPositionIterations(s.positionIterations);
   queriesHitTriggers_ = s.queriesHitTriggers;
   for (auto& [layer, name] : s.layerNames) {
-    if (ValidLayer(layer)) Layers::SetName(layer, name);
-    else Log::Error(Log::Text("PhysicsSettings2D: layer ", layer, " is not in 0..31"));
+    if (ValidLayer(layer))
+      Layers::SetName(layer, name);
+    else
+      Log::Error(Log::Text("PhysicsSettings2D: layer ", layer, " is not in 0..31"));
   }
   std::fill(std::begin(layerMasks_), std::end(layerMasks_), AllLayers);
   for (auto [a, b] : s.ignoredLayerPairs) IgnoreLayerCollision(a, b, true);
@@ -160,8 +168,10 @@ uint32_t PhysicsWorld2D::GetLayerCollisionMask(int layer) const { return ValidLa
 void PhysicsWorld2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
   if (!a || !b || a == b) return;
   auto key = PairKey(a, b);
-  if (ignore) impl_->ignoredPairs.insert(key);
-  else impl_->ignoredPairs.erase(key);
+  if (ignore)
+    impl_->ignoredPairs.insert(key);
+  else
+    impl_->ignoredPairs.erase(key);
   Refilter(a);
   Refilter(b);
 }
@@ -278,7 +288,8 @@ void PhysicsWorld2D::RemoveCollider(Collider2D* c) {
   c->hostBody_ = nullptr;
   Erase(colliders_, c);
   for (auto it = impl_->ignoredPairs.begin(); it != impl_->ignoredPairs.end();)
-    it = (it->first == c->instanceId() || it->second == c->instanceId()) ? impl_->ignoredPairs.erase(it) : std::next(it);
+    it =
+        (it->first == c->instanceId() || it->second == c->instanceId()) ? impl_->ignoredPairs.erase(it) : std::next(it);
   c->world_ = nullptr;
 }
 
@@ -483,7 +494,8 @@ void PhysicsWorld2D::BuildFixtures(Collider2D* c) {
   }
   if (c->hostBody_->GetType() != b2_staticBody) c->hostBody_->SetAwake(true);
   if (bad)
-    Log::Error("Collider2D on '" + c->name() + "': a degenerate shape (zero size, or an outline that crosses itself) was left out");
+    Log::Error("Collider2D on '" + c->name() +
+               "': a degenerate shape (zero size, or an outline that crosses itself) was left out");
   if (host) host->massDirty_ = true;
 }
 
@@ -531,7 +543,8 @@ void PhysicsWorld2D::ApplyEffectors() {
         Rigidbody2D* rb = other->host_;
         if (!rb || !rb->body_ || rb->type_ != RigidbodyType2D::Dynamic) continue;
         if ((e->colliderMask() & (1u << other->layer_)) == 0) continue;
-        bool seen = std::any_of(pushes.begin(), pushes.end(), [&](const Push& p) { return p.effector == e && p.body == rb; });
+        bool seen =
+            std::any_of(pushes.begin(), pushes.end(), [&](const Push& p) { return p.effector == e && p.body == rb; });
         if (!seen) pushes.push_back({e, rb});
       }
     }
@@ -619,7 +632,8 @@ void PhysicsWorld2D::BuildHinge(HingeJoint2D* h) {
   // Waits for its own body, and for a connected body that was given but is gone.
   if (!own || !own->body_ || (h->wantsBody_ && (!conn || !conn->body_))) return;
   if (conn == own) {
-    if (!h->warned_) Log::Error("HingeJoint2D on '" + h->name() + "': connected to its own body; the hinge holds nothing");
+    if (!h->warned_)
+      Log::Error("HingeJoint2D on '" + h->name() + "': connected to its own body; the hinge holds nothing");
     h->warned_ = true;
     return;
   }

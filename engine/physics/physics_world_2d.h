@@ -120,7 +120,8 @@ class PhysicsWorld2D final : public RuntimeSystem {
   void RefilterLayers(int layerA, int layerB);
   bool ShouldCollide(Collider2D* a, Collider2D* b) const;
   std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, uint32_t mask, bool nearestOnly);
-  template <class F> void QueryAabb(Vector2 lo, Vector2 hi, uint32_t mask, F&& visit);
+  template <class F>
+  void QueryAabb(Vector2 lo, Vector2 hi, uint32_t mask, F&& visit);
   bool Accepts(const Collider2D* c, uint32_t mask) const;
 
   std::unique_ptr<Impl> impl_;

@@ -8,15 +8,18 @@
 #include "engine/physics/cloth_net.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/contact_receivers.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/physics/plane_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 
 namespace engine {
 
 namespace {
 constexpr float kTouch = 0.01f;  // how near a plane counts as on it
-template <class T> void Erase(std::vector<T*>& v, T* x) { v.erase(std::remove(v.begin(), v.end(), x), v.end()); }
+template <class T>
+void Erase(std::vector<T*>& v, T* x) {
+  v.erase(std::remove(v.begin(), v.end(), x), v.end());
+}
 bool Dynamic(const Rigidbody* rb) { return rb && !rb->isKinematic(); }
 }  // namespace
 
@@ -53,7 +56,8 @@ void PhysicsWorld3D::RemoveCollider(Collider* c) {
       continue;
     }
     uint64_t otherId = it->first.first == id ? it->first.second : it->first.first;
-    auto other = std::find_if(colliders_.begin(), colliders_.end(), [&](Collider* o) { return o->instanceId() == otherId; });
+    auto other =
+        std::find_if(colliders_.begin(), colliders_.end(), [&](Collider* o) { return o->instanceId() == otherId; });
     if (it->second && other != colliders_.end()) pending_.push_back({Kind::Trigger, false, c, *other, {}, {}, {}});
     it = touching_.erase(it);
   }
@@ -129,13 +133,13 @@ void PhysicsWorld3D::FindPairs() {
       bool trigger = a->isTrigger() || b->isTrigger();
       Rigidbody* ra = a->attachedRigidbody();
       Rigidbody* rb = b->attachedRigidbody();
-      if (ra && ra == rb) continue;                        // one body
+      if (ra && ra == rb) continue;  // one body
       if (a->IsPlane() && b->IsPlane()) continue;
       if (trigger && (a->IsPlane() || b->IsPlane())) continue;
       if (!trigger && Dynamic(ra) == Dynamic(rb)) continue;  // solids: a moving body meets a fixed thing
-      bool meets = (a->IsPlane() || b->IsPlane())
-                       ? (a->IsPlane() ? b : a)->WorldBounds().min.y <= (a->IsPlane() ? a : b)->WorldBounds().max.y + kTouch
-                       : a->Overlaps(*b);
+      bool meets = (a->IsPlane() || b->IsPlane()) ? (a->IsPlane() ? b : a)->WorldBounds().min.y <=
+                                                        (a->IsPlane() ? a : b)->WorldBounds().max.y + kTouch
+                                                  : a->Overlaps(*b);
       if (!meets) continue;
       auto key = std::make_pair(a->instanceId(), b->instanceId());
       now[key] = trigger;
@@ -187,9 +191,12 @@ void PhysicsWorld3D::Deliver(const Event& e) {
     ForReceivers3D(*self, [&](Component& comp) {
       Collider* o = other.get();
       if (!o) return;
-      if (e.kind == Kind::Collision) comp.OnCollisionEnter(col);
-      else if (e.enter) comp.OnTriggerEnter(*o);
-      else comp.OnTriggerExit(*o);
+      if (e.kind == Kind::Collision)
+        comp.OnCollisionEnter(col);
+      else if (e.enter)
+        comp.OnTriggerEnter(*o);
+      else
+        comp.OnTriggerExit(*o);
     });
   };
   side(e.a, e.b, e.normal, e.relative);
@@ -218,7 +225,8 @@ std::vector<DebugShape2D> PhysicsWorld3D::DebugShapes() const {
   for (const ClothNet* n : cloths_) {
     for (const auto& s : n->springs_) {
       Vector3 a = n->points_[static_cast<size_t>(s.a)], b = n->points_[static_cast<size_t>(s.b)];
-      out.push_back({DebugShape2D::Kind::Segment, DebugShape2D::Source::Cloth, {{a.x, a.y}, {b.x, b.y}}, 0, clothColour});
+      out.push_back(
+          {DebugShape2D::Kind::Segment, DebugShape2D::Source::Cloth, {{a.x, a.y}, {b.x, b.y}}, 0, clothColour});
     }
   }
   return out;

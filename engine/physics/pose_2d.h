@@ -14,8 +14,8 @@ class Transform;
 
 struct Pose2D {
   Vector2 position;
-  float angle = 0;            // degrees, counter-clockwise on screen
-  Vector2 scale{1, 1};        // lossy x/y scale, signs kept
+  float angle = 0;      // degrees, counter-clockwise on screen
+  Vector2 scale{1, 1};  // lossy x/y scale, signs kept
   bool mirrored() const { return scale.x * scale.y < 0; }
   // Object-local point (scale included) to world, and back.
   Vector2 TransformPoint(Vector2 local) const;

@@ -53,10 +53,18 @@ void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
   }
   if (kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: force_ += f; break;
-    case ForceMode::Acceleration: force_ += f * mass_; break;
-    case ForceMode::Impulse: velocity_ += f / mass_; break;
-    case ForceMode::VelocityChange: velocity_ += f; break;
+    case ForceMode::Force:
+      force_ += f;
+      break;
+    case ForceMode::Acceleration:
+      force_ += f * mass_;
+      break;
+    case ForceMode::Impulse:
+      velocity_ += f / mass_;
+      break;
+    case ForceMode::VelocityChange:
+      velocity_ += f;
+      break;
   }
 }
 

@@ -52,7 +52,7 @@ class Rigidbody final : public Component {
   bool useGravity_ = true;
   bool kinematic_ = false;
   Vector3 velocity_;
-  Vector3 force_;  // summed until the next step
+  Vector3 force_;           // summed until the next step
   Vector3 impactVelocity_;  // this step's, before the ground turned it
   PhysicsWorld3D* world_ = nullptr;
   uint64_t syncedVersion_ = ~0ull;

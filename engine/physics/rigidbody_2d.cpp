@@ -31,9 +31,9 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   type_ = type;
   if (!body_) return;
-  b2BodyType t = type == RigidbodyType2D::Dynamic ? b2_dynamicBody
+  b2BodyType t = type == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                  : type == RigidbodyType2D::Kinematic ? b2_kinematicBody
-                                                       : b2_staticBody;
+                                                      : b2_staticBody;
   body_->SetType(t);
   world_->MarkBodyChanged(this);
 }
@@ -128,8 +128,10 @@ void Rigidbody2D::AddForce(Vector2 f, ForceMode2D mode) {
     return;
   }
   if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulseToCenter(ToB2(f), true);
-  else body_->ApplyForceToCenter(ToB2(f), true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyLinearImpulseToCenter(ToB2(f), true);
+  else
+    body_->ApplyForceToCenter(ToB2(f), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 f, Vector2 at, ForceMode2D mode) {
@@ -138,15 +140,19 @@ void Rigidbody2D::AddForceAtPosition(Vector2 f, Vector2 at, ForceMode2D mode) {
     return;
   }
   if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyLinearImpulse(ToB2(f), ToB2(at), true);
-  else body_->ApplyForce(ToB2(f), ToB2(at), true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyLinearImpulse(ToB2(f), ToB2(at), true);
+  else
+    body_->ApplyForce(ToB2(f), ToB2(at), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (!Usable(torque, "torque")) return;
   if (!body_ || type_ != RigidbodyType2D::Dynamic) return;
-  if (mode == ForceMode2D::Impulse) body_->ApplyAngularImpulse(torque, true);
-  else body_->ApplyTorque(torque, true);
+  if (mode == ForceMode2D::Impulse)
+    body_->ApplyAngularImpulse(torque, true);
+  else
+    body_->ApplyTorque(torque, true);
 }
 
 bool Rigidbody2D::IsSleeping() const { return body_ && !body_->IsAwake(); }

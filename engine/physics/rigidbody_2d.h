@@ -90,7 +90,7 @@ class Rigidbody2D final : public Component {
   bool freezeRotation_ = false;
   bool selfCollision_ = false;
   CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
-  Vector2 velocity_;        // held until the body exists
+  Vector2 velocity_;  // held until the body exists
   float angularVelocity_ = 0;
 
   // World state, owned by PhysicsWorld2D.

@@ -145,9 +145,12 @@ void ContactTracker2D::Deliver(const Pending& p) {
       ForReceivers(*self, [&](Component& comp) {
         Collider2D* o = other.get();
         if (!o) return;
-        if (p.phase == Phase::Enter) comp.OnTriggerEnter2D(*o);
-        else if (p.phase == Phase::Stay) comp.OnTriggerStay2D(*o);
-        else comp.OnTriggerExit2D(*o);
+        if (p.phase == Phase::Enter)
+          comp.OnTriggerEnter2D(*o);
+        else if (p.phase == Phase::Stay)
+          comp.OnTriggerStay2D(*o);
+        else
+          comp.OnTriggerExit2D(*o);
       });
     };
     raise(p.a, p.b);
@@ -160,9 +163,12 @@ void ContactTracker2D::Deliver(const Pending& p) {
     if (!self || !other) return;
     ForReceivers(*self, [&](Component& comp) {
       if (!other || !self) return;
-      if (p.phase == Phase::Enter) comp.OnCollisionEnter2D(col);
-      else if (p.phase == Phase::Stay) comp.OnCollisionStay2D(col);
-      else comp.OnCollisionExit2D(col);
+      if (p.phase == Phase::Enter)
+        comp.OnCollisionEnter2D(col);
+      else if (p.phase == Phase::Stay)
+        comp.OnCollisionStay2D(col);
+      else
+        comp.OnCollisionExit2D(col);
     });
   };
   raise(p.a, p.b, forA);

@@ -26,8 +26,8 @@ class ContactTracker2D final : public b2ContactListener {
   // Raises the hooks of everything that changed since the last call.
   void Raise();
   // Every touching pair, with its Box2D contacts (for effectors and the debug draw).
-  void ForEachTouching(const std::function<void(Collider2D*, Collider2D*, bool trigger,
-                                                const std::vector<b2Contact*>&)>& visit) const;
+  void ForEachTouching(
+      const std::function<void(Collider2D*, Collider2D*, bool trigger, const std::vector<b2Contact*>&)>& visit) const;
   int touchingCount() const;
 
  private:

@@ -12,7 +12,8 @@ constexpr float kMinArea = 1e-5f;
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-bool AddPolygon(b2Body* body, const b2FixtureDef& base, const std::vector<Vector2>& hull, std::vector<b2Fixture*>& out) {
+bool AddPolygon(b2Body* body, const b2FixtureDef& base, const std::vector<Vector2>& hull,
+                std::vector<b2Fixture*>& out) {
   if (hull.size() < 3 || hull.size() > b2_maxPolygonVertices || std::fabs(SignedArea(hull)) < kMinArea) return false;
   b2Vec2 v[b2_maxPolygonVertices];
   for (size_t i = 0; i < hull.size(); ++i) v[i] = {hull[i].x, hull[i].y};

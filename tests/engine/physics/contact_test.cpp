@@ -54,7 +54,7 @@ TEST_F(ContactTest, ATriggerPairReportsEnterThenExitOnceToBothSides) {
   EXPECT_EQ(ballLog->Count("trigger enter Area"), 1);
   EXPECT_EQ(ballLog->Count("trigger exit Area"), 1);
   EXPECT_GT(areaLog->Count("trigger stay Ball"), 0);
-  EXPECT_EQ(areaLog->Count("enter Ball"), 0);  // a trigger is no collision
+  EXPECT_EQ(areaLog->Count("enter Ball"), 0);        // a trigger is no collision
   EXPECT_LT(ball->transform().position().y, -2.0f);  // and does not hold the ball up
 }
 
@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DestroyCase{"Self", [](GameObject* self, const Collision2D&) { Destroy(self); }, true, false, 0},
         DestroyCase{"Other", [](GameObject*, const Collision2D& c) { Destroy(c.gameObject); }, false, true, 0},
-        DestroyCase{"OtherAtOnce", [](GameObject*, const Collision2D& c) { DestroyImmediate(c.gameObject); }, false, true, 0},
+        DestroyCase{"OtherAtOnce", [](GameObject*, const Collision2D& c) { DestroyImmediate(c.gameObject); }, false,
+                    true, 0},
         DestroyCase{"SelfAtOnce", [](GameObject* self, const Collision2D&) { DestroyImmediate(self); }, true, false, 0},
         DestroyCase{"Both",
                     [](GameObject* self, const Collision2D& c) {
@@ -182,6 +183,51 @@ TEST_F(ContactTest, IgnoringALayerPairEndsTheirContactsAtTheNextStep) {
   EXPECT_NEAR(ball->transform().position().y, restY, 0.05f);
 }
 
+struct EndCase {
+  const char* name;
+  std::function<void(GameObject* ball)> end;
+  bool exitHeard;  // by the ground
+};
+
+class ContactEndTest : public PhysicsTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ContactEndTest, ContactsEndWithAnExitUnlessTheColliderIsDestroyed) {
+  world->IgnoreLayerCollision(0, 9);
+  GameObject* ground = Ground(0);
+  GameObject* ball = Ball("Ball", {0, 0.3f});
+  auto* log = ground->AddComponent<ContactLog>();
+  Steps(20);
+  ASSERT_EQ(log->Count("enter Ball"), 1);
+  GetParam().end(ball);
+  log->lines.clear();
+  Steps(3);
+  EXPECT_EQ(log->Count("exit Ball"), GetParam().exitHeard ? 1 : 0);
+  EXPECT_EQ(log->Count("stay Ball"), 0);
+  EXPECT_EQ(world->contactCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContactEndTest,
+    ::testing::Values(
+        EndCase{"ColliderOff", [](GameObject* b) { b->GetComponent<Collider2D>()->SetEnabled(false); }, true},
+        EndCase{"ObjectOff", [](GameObject* b) { b->SetActive(false); }, true},
+        EndCase{"BodyOffSimulation", [](GameObject* b) { b->GetComponent<Rigidbody2D>()->SetSimulated(false); }, true},
+        EndCase{"LayerIgnored", [](GameObject* b) { b->SetLayer(9); }, true},
+        EndCase{"Destroyed", [](GameObject* b) { Destroy(b); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContactTest, AnObjectDestroyedInAHookLeavesTheWorldAtOnce) {
+  Ground(0);
+  GameObject* ball = Ball("Ball", {0, 1});
+  Collider2D* seen = reinterpret_cast<Collider2D*>(1);
+  ball->AddComponent<Action>()->onEnter = [&](const Collision2D& c) {
+    Destroy(&c.otherCollider->gameObject());
+    seen = world->OverlapPoint(c.otherCollider->attachedRigidbody()->position());
+  };
+  Steps(60);
+  EXPECT_EQ(seen, nullptr);
+}
+
 TEST_F(ContactTest, IgnoringOnePairOfCollidersLeavesTheOthersTouching) {
   GameObject* head = Box("Head", {-1, 0}, {1, 0.5f});
   GameObject* other = Box("OtherHead", {1, 0}, {1, 0.5f});
@@ -192,8 +238,8 @@ TEST_F(ContactTest, IgnoringOnePairOfCollidersLeavesTheOthersTouching) {
   world->IgnoreCollision(ballCollider, head->GetComponent<Collider2D>());
   EXPECT_TRUE(world->GetIgnoreCollision(head->GetComponent<Collider2D>(), ballCollider));
   Steps(30);
-  EXPECT_LT(ballA->transform().position().y, 0.0f);               // passed through
-  EXPECT_GT(ballB->transform().position().y, 0.4f);               // held up
+  EXPECT_LT(ballA->transform().position().y, 0.0f);  // passed through
+  EXPECT_GT(ballB->transform().position().y, 0.4f);  // held up
 }
 
 TEST_F(ContactTest, PartsOfOneRagdollDoNotTouchUnlessAskedTo) {
@@ -220,7 +266,7 @@ TEST_F(ContactTest, AChildColliderRidesItsParentsBodyAndReportsToBoth) {
   Steps(100);
   EXPECT_EQ(foot->GetComponent<Collider2D>()->attachedRigidbody(), body->GetComponent<Rigidbody2D>());
   EXPECT_EQ(footLog->Count("enter Ground"), 1);
-  EXPECT_EQ(bodyLog->Count("enter Ground"), 1);  // heard through its body
+  EXPECT_EQ(bodyLog->Count("enter Ground"), 1);              // heard through its body
   EXPECT_NEAR(body->transform().position().y, 1.5f, 0.05f);  // stands on its foot
   EXPECT_NEAR(foot->transform().position().y, 0.5f, 0.05f);
 }

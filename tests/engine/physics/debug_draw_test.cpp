@@ -15,8 +15,8 @@ using namespace engine;
 using DebugDrawTest = PhysicsTest;
 
 int Count(const std::vector<DebugShape2D>& shapes, DebugShape2D::Source s, DebugShape2D::Kind k) {
-  return static_cast<int>(std::count_if(shapes.begin(), shapes.end(),
-                                        [&](const DebugShape2D& d) { return d.source == s && d.kind == k; }));
+  return static_cast<int>(
+      std::count_if(shapes.begin(), shapes.end(), [&](const DebugShape2D& d) { return d.source == s && d.kind == k; }));
 }
 
 TEST_F(DebugDrawTest, ListsCollidersJointsAndContacts) {

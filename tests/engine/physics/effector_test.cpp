@@ -26,11 +26,11 @@ TEST_F(EffectorTest, BodiesInsideArePushedAlongTheAngleAndOnlyThoseOfItsLayers) 
   outside->SetLayer(11);
   Steps(20);
   Vector2 v = player->GetComponent<Rigidbody2D>()->velocity();
-  EXPECT_LT(v.x, -1.0f);                  // about F/m * t = 10 * 0.4 s
+  EXPECT_LT(v.x, -1.0f);  // about F/m * t = 10 * 0.4 s
   EXPECT_NEAR(v.y, 0, 1e-3f);
   EXPECT_FLOAT_EQ(ball->GetComponent<Rigidbody2D>()->velocity().x, 0);     // not its layer
   EXPECT_FLOAT_EQ(outside->GetComponent<Rigidbody2D>()->velocity().x, 0);  // not inside
-  Steps(100);                                                               // pushed out
+  Steps(100);                                                              // pushed out
   float leftAt = player->GetComponent<Rigidbody2D>()->velocity().x;
   Steps(20);
   EXPECT_FLOAT_EQ(player->GetComponent<Rigidbody2D>()->velocity().x, leftAt);  // no push outside

@@ -156,9 +156,9 @@ TEST_F(Extras3DTest, TheNetHangsFromTheRimFollowsItAndMakesWayForTheBall) {
   net->SetShape(8, 4, 0.45f, 0.3f, 0.8f);
   Steps(100);
   for (int c = 0; c < 8; ++c) {
-    EXPECT_NEAR(net->Point(c, 0).y, 0, 1e-4f);       // pinned
-    EXPECT_LT(net->Point(c, 3).y, -0.6f);            // hanging
-    EXPECT_GT(net->Point(c, 3).y, -1.2f);            // held by its springs
+    EXPECT_NEAR(net->Point(c, 0).y, 0, 1e-4f);  // pinned
+    EXPECT_LT(net->Point(c, 3).y, -0.6f);       // hanging
+    EXPECT_GT(net->Point(c, 3).y, -1.2f);       // held by its springs
   }
   float left = 1e9, right = -1e9;
   for (Vector3 p : net->points()) {

@@ -73,13 +73,12 @@ TEST_P(HingeMotorTest, AMotorTurnsTheLimbToItsLimitAndHoldsIt) {
 }
 
 // The game turns the motor round for a mirrored player; the engine mirrors the limits.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HingeMotorTest,
-    ::testing::Values(MotorCase{"Up", false, 90, 45, {0.707f, 0.707f}},
-                      MotorCase{"Down", false, -90, -30, {0.866f, -0.5f}},
-                      MotorCase{"MirroredUp", true, -90, 45, {-0.707f, 0.707f}},
-                      MotorCase{"MirroredDown", true, 90, -30, {-0.866f, -0.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HingeMotorTest,
+                         ::testing::Values(MotorCase{"Up", false, 90, 45, {0.707f, 0.707f}},
+                                           MotorCase{"Down", false, -90, -30, {0.866f, -0.5f}},
+                                           MotorCase{"MirroredUp", true, -90, 45, {-0.707f, 0.707f}},
+                                           MotorCase{"MirroredDown", true, 90, -30, {-0.866f, -0.5f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HingeTest, LimitsAndMotorChangeWhileRunning) {
   Rig r = MakeRig(*this, false);
@@ -144,6 +143,21 @@ TEST_F(HingeTest, ALimbConnectedAtRunTimeToAnotherBodyHangsFromIt) {
   EXPECT_NEAR(arm->transform().position().y, y, 0.2f);
   EXPECT_GT(arm->transform().position().x, 1.5f);  // carried along by the rim
   EXPECT_EQ(hinge->connectedBody(), rimBody);
+}
+
+TEST_F(HingeTest, HingedBodiesTouchEachOtherOnlyWhenAsked) {
+  for (bool ask : {false, true}) {
+    GameObject* a = Box(ask ? "A2" : "A1", {ask ? 5.0f : 0.0f, 0}, {1, 1});
+    GameObject* b = Box("B", {ask ? 5.5f : 0.5f, 0}, {1, 1});  // overlapping, not nested
+    for (GameObject* g : {a, b}) g->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* h = b->AddComponent<HingeJoint2D>();
+    h->SetConnectedBody(a->GetComponent<Rigidbody2D>());
+    h->SetConnectedAnchor({0.5f, 0});
+    h->SetEnableCollision(ask);
+    auto* log = b->AddComponent<ContactLog>();
+    Steps(3);
+    EXPECT_EQ(log->Count("enter " + a->name()), ask ? 1 : 0);
+  }
 }
 
 TEST_F(HingeTest, TheReactionHoldsUpAHangingLimb) {

@@ -40,9 +40,12 @@ TEST_F(QueryTest, ARayFindsTheNearestHitAndAllHitsInOrder) {
 
   world->SetQueriesHitTriggers(false);
   EXPECT_EQ(world->Raycast({0, 1}, {1, 0}).collider->gameObject().name(), "Wall");
-  EXPECT_FALSE(world->Raycast({0, 1}, {1, 0}, 3));                 // too short
-  EXPECT_FALSE(world->Raycast({0, 1}, {1, 0}, 20, ~(1u << 9)));    // wall's layer masked out
+  EXPECT_FALSE(world->Raycast({0, 1}, {1, 0}, 3));               // too short
+  EXPECT_FALSE(world->Raycast({0, 1}, {1, 0}, 20, ~(1u << 9)));  // wall's layer masked out
   EXPECT_EQ(world->Raycast({0, 1}, {0, -1}).collider->gameObject().tag(), "Ground");
+  wall->SetLayer(2);  // "Ignore Raycast"
+  EXPECT_FALSE(world->Raycast({0, 1}, {1, 0}));
+  EXPECT_TRUE(world->Raycast({0, 1}, {1, 0}, 20, PhysicsWorld2D::AllLayers));
 }
 
 TEST_F(QueryTest, BadRaysHitNothing) {
@@ -60,7 +63,7 @@ TEST_F(QueryTest, OverlapsFindWhatTheyTouch) {
   EXPECT_EQ(near.size(), 3u);  // zone, wall, ground
   EXPECT_EQ(world->OverlapCircleAll({3.5f, 0.5f}, 1.1f, 1u << 9).size(), 1u);
   EXPECT_EQ(world->OverlapBoxAll({3.5f, 1}, {2.2f, 0.5f}, 0).size(), 2u);  // zone and wall
-  auto upright = world->OverlapBoxAll({3.5f, 1}, {2.2f, 0.5f}, 90);  // in the gap, down to the ground
+  auto upright = world->OverlapBoxAll({3.5f, 1}, {2.2f, 0.5f}, 90);        // in the gap, down to the ground
   ASSERT_EQ(upright.size(), 1u);
   EXPECT_EQ(upright[0]->gameObject().name(), "Ground");
   EXPECT_EQ(world->OverlapPoint({2, 1}), zone->GetComponent<Collider2D>());

@@ -50,16 +50,16 @@ TEST_F(ShapeTest, OutlinesWithManyPointsOrDentsAreSolidEverywhereInside) {
 TEST_F(ShapeTest, DegenerateShapesAreLeftOutWithAnError) {
   LoggedErrors errors;
   GameObject* bad = GameObject::Create("Bad");
-  bad->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 1}, {2, 2}});  // a line
+  bad->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 1}, {2, 2}});            // a line
   bad->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {0.001f, 0}, {0, 0.001f}});  // too small
   bad->AddComponent<BoxCollider2D>()->SetSize({0, 1});
   bad->AddComponent<EdgeCollider2D>()->SetPoints({{0, 0}, {0, 0}});
-  bad->AddComponent<CircleCollider2D>()->SetRadius(-1);  // refused, keeps 0.5
+  bad->AddComponent<CircleCollider2D>()->SetRadius(-1);                           // refused, keeps 0.5
   bad->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {NAN, 1}, {1, 0}});  // refused
   GameObject* falling = Box("Falling", {0, 3});
   Steps(60);
   EXPECT_GE(errors.count, 6);
-  EXPECT_TRUE(world->OverlapPoint({0, 0.2f}));  // the kept circle and the default square
+  EXPECT_TRUE(world->OverlapPoint({0, 0.2f}));         // the kept circle and the default square
   EXPECT_GT(falling->transform().position().y, 0.4f);  // lands on them, nothing crashed
 }
 
