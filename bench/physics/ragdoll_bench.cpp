@@ -16,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/detail/world_2d_impl.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -27,6 +28,7 @@ using namespace engine;
 constexpr int kSteps = 6000;
 constexpr int kRagdolls = 6;
 constexpr float kDt = 0.02f;
+double g_box2dShare = 0;  // seconds of the last run of our layer spent inside Box2D's step
 
 // One part: centre and size relative to the actor's feet, the part it hangs from, where the
 // hinge is (relative to the actor) and its limits.
@@ -118,9 +120,15 @@ void BM_OurLayer(benchmark::State& state) {
     runtime->AddSystem<PhysicsWorld2D>();
     Time::SetFixedDeltaTime(kDt);
     BuildOurs();
+    b2World& inner = runtime->GetSystem<PhysicsWorld2D>()->impl().world;
+    double box2dMs = 0;
     state.ResumeTiming();
-    runtime->Frames(kSteps, kDt);
+    for (int s = 0; s < kSteps; ++s) {
+      runtime->Frame(kDt);
+      box2dMs += inner.GetProfile().step;  // Box2D times its own steps anyway
+    }
     state.PauseTiming();
+    g_box2dShare = box2dMs / 1000.0;
     state.counters["touching"] = static_cast<double>(runtime->GetSystem<PhysicsWorld2D>()->contactCount());
     float height = 0;
     for (Rigidbody2D* rb : FindObjectsOfType<Rigidbody2D>())
@@ -231,10 +239,11 @@ BENCHMARK(BM_BareBox2D)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Keeps each run's time, so main can print the ratio.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> seconds;
+  std::map<std::string, double> seconds;  // per run (6,000 steps)
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Iteration)
+        seconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
     ConsoleReporter::ReportRuns(runs);
   }
 };
@@ -251,7 +260,12 @@ int main(int argc, char** argv) {
     if (name.rfind("BM_BareBox2D", 0) == 0) bare = secs;
   }
   if (ours > 0 && bare > 0)
-    std::printf("physics_bench: our layer / bare Box2D = %.2f (goal: at most 1.30)\n", ours / bare);
+    std::printf("\nphysics_bench: our layer / bare Box2D = %.2f (goal: at most 1.30)\n", ours / bare);
+  // The two worlds part ways after a while (the ragdolls are chaotic), so the line above also
+  // carries the difference of their contacts; this one compares our layer with the Box2D
+  // steps inside it.
+  if (ours > 0 && g_box2dShare > 0)
+    std::printf("physics_bench: our layer / its own Box2D steps = %.2f\n", ours / g_box2dShare);
   benchmark::Shutdown();
   return 0;
 }

@@ -57,7 +57,10 @@ class Collider2D : public Component {
  protected:
   Collider2D() = default;
   // Call when the geometry changed; the world rebuilds it before the next step or query.
-  void MarkShapeDirty() { dirty_ = true; }
+  void MarkShapeDirty() {
+    dirty_ = true;
+    warned_ = false;
+  }
   static Vector2 Scaled(Vector2 p, Vector2 s) { return {p.x * s.x, p.y * s.y}; }
   static bool Finite(Vector2 v);
   // Logs an error naming `who` when a point is not finite.
@@ -85,6 +88,7 @@ class Collider2D : public Component {
   int layer_ = -1;
   bool dirty_ = true;
   bool hostCheck_ = true;
+  bool warned_ = false;  // a degenerate shape was reported; once per change of the geometry
 };
 
 }  // namespace engine

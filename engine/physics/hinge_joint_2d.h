@@ -83,7 +83,6 @@ class HingeJoint2D final : public Component {
   b2Joint* joint_ = nullptr;
   Rigidbody2D* builtBody_ = nullptr;
   Rigidbody2D* builtConnected_ = nullptr;
-  bool builtToWorld_ = false;
   float referenceAngle_ = 0;  // radians, world sense
   bool haveReference_ = false;
   Ref<Rigidbody2D> referenceBody_;

@@ -478,6 +478,8 @@ void PhysicsWorld2D::BuildFixtures(Collider2D* c) {
   c->builtAngle_ = relAngle;
   c->builtScale_ = pose.scale;
 
+  // Scaled to nothing (a sprite shrinking away): no shape, and nothing wrong.
+  if (std::fabs(pose.scale.x) < 1e-4f || std::fabs(pose.scale.y) < 1e-4f) return;
   std::vector<detail::Shape2D> shapes;
   c->BuildShapes(pose.scale, shapes);
   b2FixtureDef base;
@@ -493,9 +495,10 @@ void PhysicsWorld2D::BuildFixtures(Collider2D* c) {
     if (!detail::AddFixtures(c->hostBody_, base, s, c->fixtures_)) bad = true;
   }
   if (c->hostBody_->GetType() != b2_staticBody) c->hostBody_->SetAwake(true);
-  if (bad)
+  if (bad && !c->warned_)
     Log::Error("Collider2D on '" + c->name() +
                "': a degenerate shape (zero size, or an outline that crosses itself) was left out");
+  c->warned_ = c->warned_ || bad;
   if (host) host->massDirty_ = true;
 }
 

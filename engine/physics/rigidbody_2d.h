@@ -79,7 +79,6 @@ class Rigidbody2D final : public Component {
   friend class Collider2D;
   friend class HingeJoint2D;
   bool Usable(float v, const char* what) const;
-  void ApplySettings();
 
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   float mass_ = 1;

@@ -16,7 +16,6 @@ namespace detail {
 inline b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 inline Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-inline Rigidbody2D* BodyOf(b2Body* b) { return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer); }
 }  // namespace detail
 
 struct PhysicsWorld2D::Impl final : b2ContactFilter, b2DestructionListener {

@@ -63,6 +63,32 @@ TEST_F(ShapeTest, DegenerateShapesAreLeftOutWithAnError) {
   EXPECT_GT(falling->transform().position().y, 0.4f);  // lands on them, nothing crashed
 }
 
+TEST_F(ShapeTest, AColliderScaledToNothingHasNoShapeAndLogsNothing) {
+  LoggedErrors errors;
+  GameObject* bird = GameObject::Create("Bird");
+  auto* box = bird->AddComponent<BoxCollider2D>();
+  for (float s : {1.0f, 0.5f, 0.1f, 0.0f}) {
+    bird->transform().SetLocalScale({s, s, 1});
+    Steps(1);
+  }
+  EXPECT_FALSE(box->OverlapPoint({0, 0}));
+  EXPECT_EQ(errors.count, 0);
+  bird->transform().SetLocalScale({1, 1, 1});
+  EXPECT_TRUE(box->OverlapPoint({0, 0}));
+}
+
+TEST_F(ShapeTest, ADegenerateShapeIsReportedOnceNotEveryStep) {
+  LoggedErrors errors;
+  GameObject* body = Box("Body", {0, 3});
+  GameObject* part = GameObject::Create("Part", &body->transform());
+  part->AddComponent<BoxCollider2D>()->SetSize({0, 1});
+  for (int i = 0; i < 10; ++i) {
+    part->transform().SetLocalPosition({0.1f * i, 0, 0});  // rebuilt each step
+    Steps(1);
+  }
+  EXPECT_EQ(errors.count, 1);
+}
+
 TEST_F(ShapeTest, AnEdgeHoldsUpWhatFallsOnIt) {
   GameObject* floor = GameObject::Create("Floor");
   floor->AddComponent<EdgeCollider2D>()->SetPoints({{-5, 0}, {0, -1}, {5, 0}});
