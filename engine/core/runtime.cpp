@@ -12,6 +12,16 @@ namespace engine {
 namespace {
 Runtime* g_current = nullptr;
 bool IsDead(const Object* o) { return !o->alive(); }
+
+// Walks a snapshot: a system may add another (a service created on first use) from inside
+// its hook, which would otherwise invalidate the walk. A system added so joins the next stage.
+template <class F>
+void ForEachSystem(const std::vector<std::unique_ptr<RuntimeSystem>>& systems, F&& f) {
+  std::vector<RuntimeSystem*> snapshot;
+  snapshot.reserve(systems.size());
+  for (auto& s : systems) snapshot.push_back(s.get());
+  for (RuntimeSystem* s : snapshot) f(*s);
+}
 }  // namespace
 
 bool Runtime::FrameOrderLess(const Component* a, const Component* b) {
@@ -68,7 +78,7 @@ void Runtime::InsertSystem(std::unique_ptr<RuntimeSystem> s) {
 void Runtime::Shutdown() {
   if (shuttingDown_) return;
   shuttingDown_ = true;
-  for (auto& s : systems_) s->OnShutdown();
+  ForEachSystem(systems_, [&](RuntimeSystem& s) { s.OnShutdown(); });
   // Kept objects last, as they outlive the scenes in a real run too.
   std::vector<Scene*> order;
   for (auto& s : scenes_)
@@ -107,17 +117,17 @@ void Runtime::Frame(float realDeltaSeconds) {
   t.time += t.deltaTime;
   t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
 
-  for (auto& s : systems_) s->OnInput();
+  ForEachSystem(systems_, [&](RuntimeSystem& s) { s.OnInput(); });
   RunPhysicsSteps();
   RunStarts();
   RunHook(update_, detail::HookUpdate);
   routines_->RunAfterUpdate();
   delayed_->Run();
-  for (auto& s : systems_) s->OnTweens();
+  ForEachSystem(systems_, [&](RuntimeSystem& s) { s.OnTweens(); });
   RunHook(lateUpdate_, detail::HookLateUpdate);
-  for (auto& s : systems_) s->OnDraw();
+  ForEachSystem(systems_, [&](RuntimeSystem& s) { s.OnDraw(); });
   routines_->RunEndOfFrame();
-  for (auto& s : systems_) s->OnFrameEnd();
+  ForEachSystem(systems_, [&](RuntimeSystem& s) { s.OnFrameEnd(); });
   RunDestruction();
   RunSceneOperations();
   inFrame_ = false;
@@ -137,8 +147,8 @@ void Runtime::RunPhysicsSteps() {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     RunHook(fixedUpdate_, detail::HookFixedUpdate);
-    for (auto& s : systems_) s->OnPhysicsStep(t.fixedDeltaTime);
-    for (auto& s : systems_) s->OnPhysicsContacts();
+    ForEachSystem(systems_, [&](RuntimeSystem& s) { s.OnPhysicsStep(t.fixedDeltaTime); });
+    ForEachSystem(systems_, [&](RuntimeSystem& s) { s.OnPhysicsContacts(); });
     t.inFixedStep = false;
     ++t.physicsStepsDone;
     routines_->RunAfterPhysicsStep();
