@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -11,6 +12,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/net/http.h"
+#include "engine/storage/preference_store.h"
 #include "src/menu/menu_scene.h"
 
 namespace slamvik {
@@ -33,7 +36,10 @@ int RunGame(const CommandLine& options) {
   Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
   Resources::AddContentRoot(SLAMVIK_CONTENT_SOURCE_DIR);
 
+  if (!options.serverUrl.empty()) Http::SetBaseAddress(options.serverUrl);
+
   Runtime runtime;
+  AudioSystem::Install(runtime, Audio::OpenBackend(options.headless));
   RegisterScenes();
   SceneManager::LoadScene(0);
 
@@ -54,6 +60,7 @@ int RunGame(const CommandLine& options) {
     if (Application::quitRequested()) break;
   }
   runtime.Shutdown();
+  Preferences::Save();  // what the game changed but did not save yet
   return 0;
 }
 
