@@ -14,12 +14,39 @@
 #include "engine/core/scene.h"
 #include "engine/net/http.h"
 #include "engine/storage/preference_store.h"
+#include "app/match_report.h"
+#include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
+#include "src/profile/level.h"
+#include "src/profile/main_game_data_holder.h"
+#include "src/shell/game_settings.h"
+#include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
 
 namespace {
-void RegisterScenes() { RegisterMenuScene(); }
+// The court of the quick league match the executable plays until the menus exist.
+constexpr const char* QuickMatchCourt = "Harbourside";
+
+void RegisterScenes() {
+  RegisterMenuScene();
+  RegisterGameScene();
+}
+
+// What the court menu and the scene switch will do: the game-data holder kept across scenes,
+// a league match on the court in the cross-scene settings, the match scene with the court's.
+bool StartLeagueMatch(std::string_view courtCode) {
+  std::shared_ptr<Level> court = LoadCourt(courtCode);
+  if (!court) return false;
+  RegisterCourtScene(*court);
+  if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+  GameSettings* settings = GameSettings::Instance();
+  settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
+  settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
+  SceneManager::LoadScene(GameSceneName);
+  SceneManager::LoadScene(court->ShortCode, LoadSceneMode::Additive);
+  return true;
+}
 }  // namespace
 
 int RunGame(const CommandLine& options) {
@@ -42,7 +69,14 @@ int RunGame(const CommandLine& options) {
   AudioSystem::Install(runtime, Audio::OpenBackend(options.headless));
   RegisterScenes();
   SceneManager::LoadScene(0);
+  if (!StartLeagueMatch(QuickMatchCourt)) {
+    Log::Error("The quick match cannot start without its court");
+    runtime.Shutdown();
+    return 1;
+  }
 
+  MatchReport report(stdout);
+  int exitCode = 0;
   const bool paced = !options.headless;
   double last = Clock::MonotonicSeconds();
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
@@ -58,10 +92,18 @@ int RunGame(const CommandLine& options) {
     }
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
+    MatchReport::Outcome outcome = report.Observe();
+    if (!options.headless) continue;
+    if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) break;
+    if (outcome == MatchReport::Outcome::Left) {
+      Log::Error("The match scene closed before the match ended");
+      exitCode = 1;
+      break;
+    }
   }
   runtime.Shutdown();
   Preferences::Save();  // what the game changed but did not save yet
-  return 0;
+  return exitCode;
 }
 
 }  // namespace slamvik
