@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -11,6 +12,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/net/http.h"
+#include "engine/storage/preference_store.h"
 #include "app/match_report.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
@@ -60,7 +63,10 @@ int RunGame(const CommandLine& options) {
   Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
   Resources::AddContentRoot(SLAMVIK_CONTENT_SOURCE_DIR);
 
+  if (!options.serverUrl.empty()) Http::SetBaseAddress(options.serverUrl);
+
   Runtime runtime;
+  AudioSystem::Install(runtime, Audio::OpenBackend(options.headless));
   RegisterScenes();
   SceneManager::LoadScene(0);
   if (!StartLeagueMatch(QuickMatchCourt)) {
@@ -96,6 +102,7 @@ int RunGame(const CommandLine& options) {
     }
   }
   runtime.Shutdown();
+  Preferences::Save();  // what the game changed but did not save yet
   return exitCode;
 }
 
