@@ -1,8 +1,7 @@
 #include "app/game_app.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
+#include <memory>
 
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
@@ -11,12 +10,35 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/null_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sdl_backend.h"
 #include "src/menu/menu_scene.h"
 
 namespace slamvik {
 
 namespace {
 void RegisterScenes() { RegisterMenuScene(); }
+
+// Headless and windowless runs draw with SDL's software renderer into a picture in memory.
+constexpr int OffscreenWidth = 1280;
+constexpr int OffscreenHeight = 720;
+
+std::unique_ptr<RenderBackend> MakeBackend(bool headless, std::unique_ptr<Window>& window) {
+  if (!headless) {
+    window = Window::Open();
+    if (window)
+      if (auto b = SdlBackend::CreateForWindow(window->handle(), false)) return b;
+    Log::Warning("No window; drawing offscreen instead");
+    window.reset();
+  }
+  if (auto b = SdlBackend::CreateOffscreen(OffscreenWidth, OffscreenHeight)) return b;
+  Log::Warning("No offscreen renderer; nothing will be drawn");
+  return std::make_unique<NullBackend>(PixelSize{OffscreenWidth, OffscreenHeight});
+}
 }  // namespace
 
 int RunGame(const CommandLine& options) {
@@ -33,28 +55,27 @@ int RunGame(const CommandLine& options) {
   Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
   Resources::AddContentRoot(SLAMVIK_CONTENT_SOURCE_DIR);
 
+  if (options.headless) Platform::UseDummyDrivers();
+  std::unique_ptr<Window> window;  // outlives the runtime, whose renderer draws into it
+  std::unique_ptr<RenderBackend> backend = MakeBackend(options.headless, window);
+
   Runtime runtime;
+  runtime.AddSystem<InputSystem>(window ? window->handle() : nullptr);
+  RenderSystem& render = runtime.AddSystem<RenderSystem>(std::move(backend));
   RegisterScenes();
   SceneManager::LoadScene(0);
 
-  const bool paced = !options.headless;
-  double last = Clock::MonotonicSeconds();
+  const bool paced = window != nullptr;
+  FramePacer pacer;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    float dt = options.frameTime;
-    if (paced) {
-      int fps = Application::targetFrameRate();
-      double budget = fps > 0 ? 1.0 / fps : 0.0;
-      double now = Clock::MonotonicSeconds();
-      if (now - last < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - (now - last)));
-      now = Clock::MonotonicSeconds();
-      dt = static_cast<float>(now - last);
-      last = now;
-    }
+    float dt = paced ? static_cast<float>(pacer.Wait(Application::targetFrameRate())) : options.frameTime;
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
   }
+  int code = 0;
+  if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) code = 1;
   runtime.Shutdown();
-  return 0;
+  return code;
 }
 
 }  // namespace slamvik
