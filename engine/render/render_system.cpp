@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -38,10 +40,17 @@ void RenderSystem::DrawViews(bool present) {
   const auto& renderers = Renderer::registry();
   for (Renderer* r : renderers) r->MarkVisible(false);
 
-  backend_->BeginTarget(nullptr, full, emptyColor);
-  backend_->EndTarget();
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  // The empty-screen fill is skipped when a camera clears the whole screen anyway.
+  const bool covered = std::any_of(cameras.begin(), cameras.end(), [&](Camera* c) {
+    return !c->targetTexture() && c->clearFlags() == CameraClearFlags::SolidColor && c->rect() == Rect(0, 0, 1, 1);
+  });
+  if (!covered) {
+    backend_->BeginTarget(nullptr, full, emptyColor);
+    backend_->EndTarget();
+  }
 
-  for (Camera* cam : Camera::allCameras()) {
+  for (Camera* cam : cameras) {
     CameraView view = cam->View();
     queue_.Clear();
     const uint32_t mask = cam->cullingMask();

@@ -160,13 +160,13 @@ TEST_F(ParticleTest, InterfaceParticlesDrawInScreenPixelsAfterTheCameras) {
   ui->shape.shapeType = ParticleShapeType::Point;
   ui->Emit(3);
   Step();
-  ASSERT_EQ(b.targets().size(), 3u) << "screen clear, camera, screen pass";
-  const auto& screenPass = b.targets()[2].requests;
+  ASSERT_EQ(b.targets().size(), 2u) << "the camera (which clears the screen), then the screen pass";
+  const auto& screenPass = b.targets()[1].requests;
   ASSERT_EQ(screenPass.size(), 3u);
   EXPECT_NEAR(screenPass[0].fit.center.x, 100, 1e-3f);
   EXPECT_NEAR(screenPass[0].fit.center.y, 550, 1e-3f);
   EXPECT_NEAR(screenPass[0].fit.size.x, 20, 1e-3f);
-  EXPECT_EQ(b.targets()[1].requests.size(), 1u) << "the camera draws only the world sprite";
+  EXPECT_EQ(b.targets()[0].requests.size(), 1u) << "the camera draws only the world sprite";
 }
 
 }  // namespace
