@@ -10,19 +10,23 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "app/match_report.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
+#include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
+#include "src/profile/level.h"
+#include "src/profile/main_game_data_holder.h"
+#include "src/shell/game_settings.h"
+#include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
 
 namespace {
-void RegisterScenes() { RegisterMenuScene(); }
-
 // Headless and windowless runs draw with SDL's software renderer into a picture in memory.
 constexpr int OffscreenWidth = 1280;
 constexpr int OffscreenHeight = 720;
@@ -38,6 +42,29 @@ std::unique_ptr<RenderBackend> MakeBackend(bool headless, std::unique_ptr<Window
   if (auto b = SdlBackend::CreateOffscreen(OffscreenWidth, OffscreenHeight)) return b;
   Log::Warning("No offscreen renderer; nothing will be drawn");
   return std::make_unique<NullBackend>(PixelSize{OffscreenWidth, OffscreenHeight});
+}
+
+// The court of the quick league match the executable plays until the menus exist.
+constexpr const char* QuickMatchCourt = "Harbourside";
+
+void RegisterScenes() {
+  RegisterMenuScene();
+  RegisterGameScene();
+}
+
+// What the court menu and the scene switch will do: the game-data holder kept across scenes,
+// a league match on the court in the cross-scene settings, the match scene with the court's.
+bool StartLeagueMatch(std::string_view courtCode) {
+  std::shared_ptr<Level> court = LoadCourt(courtCode);
+  if (!court) return false;
+  RegisterCourtScene(*court);
+  if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+  GameSettings* settings = GameSettings::Instance();
+  settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
+  settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
+  SceneManager::LoadScene(GameSceneName);
+  SceneManager::LoadScene(court->ShortCode, LoadSceneMode::Additive);
+  return true;
 }
 }  // namespace
 
@@ -64,18 +91,32 @@ int RunGame(const CommandLine& options) {
   RenderSystem& render = runtime.AddSystem<RenderSystem>(std::move(backend));
   RegisterScenes();
   SceneManager::LoadScene(0);
+  if (!StartLeagueMatch(QuickMatchCourt)) {
+    Log::Error("The quick match cannot start without its court");
+    runtime.Shutdown();
+    return 1;
+  }
 
+  MatchReport report(stdout);
+  int exitCode = 0;
   const bool paced = window != nullptr;
   FramePacer pacer;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     float dt = paced ? static_cast<float>(pacer.Wait(Application::targetFrameRate())) : options.frameTime;
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
+    MatchReport::Outcome outcome = report.Observe();
+    if (!options.headless) continue;
+    if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) break;
+    if (outcome == MatchReport::Outcome::Left) {
+      Log::Error("The match scene closed before the match ended");
+      exitCode = 1;
+      break;
+    }
   }
-  int code = 0;
-  if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) code = 1;
+  if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) exitCode = 1;
   runtime.Shutdown();
-  return code;
+  return exitCode;
 }
 
 }  // namespace slamvik

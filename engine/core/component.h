@@ -116,15 +116,17 @@ class Component : public Object {
   friend struct RoutineEntry;
   friend class RoutineScheduler;
 
-  GameObject* gameObject_ = nullptr;
-  uint64_t creationSerial_ = 0;
-  int executionOrder_ = 0;
-  uint32_t hookMask_ = 0;
+  // The flags the frame loop reads come first, beside the object header, so walking a hook
+  // list touches one cache line per component before the hook itself.
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  GameObject* gameObject_ = nullptr;
+  uint64_t creationSerial_ = 0;
+  int executionOrder_ = 0;
+  uint32_t hookMask_ = 0;
   std::vector<std::shared_ptr<RoutineEntry>> routines_;
   std::unordered_map<std::string, std::function<void()>> calls_;
   std::vector<ScopedConnection> connections_;

@@ -26,7 +26,7 @@ Event<LogLevel, const std::string&>& OnMessage() { return State().onMessage; }
 
 std::string TimePrefix() {
   DateTime now = Clock::Now();
-  char buf[16];
+  char buf[40];
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%03d", now.hour(), now.minute(), now.second(),
                 now.millisecond());
   return buf;

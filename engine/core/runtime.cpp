@@ -60,22 +60,34 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::InsertSystem(std::unique_ptr<RuntimeSystem> s) {
+  if (systemWalks_ > 0) {
+    pendingSystems_.push_back(std::move(s));
+    return;
+  }
   auto pos = std::upper_bound(systems_.begin(), systems_.end(), s->priority(),
                               [](int p, const std::unique_ptr<RuntimeSystem>& x) { return p < x->priority(); });
   systems_.insert(pos, std::move(s));
 }
 
+void Runtime::InsertPendingSystems() {
+  auto pending = std::move(pendingSystems_);
+  pendingSystems_.clear();
+  for (auto& s : pending) InsertSystem(std::move(s));
+}
+
 void Runtime::Shutdown() {
   if (shuttingDown_) return;
   shuttingDown_ = true;
-  for (auto& s : systems_) s->OnShutdown();
+  ForEachSystem([](RuntimeSystem& s) { s.OnShutdown(); });
   // Kept objects last, as they outlive the scenes in a real run too.
   std::vector<Scene*> order;
   for (auto& s : scenes_)
     if (s.get() != keptScene_) order.push_back(s.get());
   if (keptScene_) order.push_back(keptScene_);
   for (Scene* s : order) {
-    auto roots = s->roots_;
+    auto roots = std::move(s->roots_);
+    s->roots_.clear();
+    for (GameObject* r : roots) r->scene_ = nullptr;  // no one-by-one removal from the list
     for (GameObject* r : roots) DestroyObjectNow(r);
   }
   routines_->StopEverything();
@@ -105,17 +117,17 @@ void Runtime::Frame(float realDeltaSeconds) {
   t.time += t.deltaTime;
   t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
 
-  for (auto& s : systems_) s->OnInput();
+  ForEachSystem([](RuntimeSystem& s) { s.OnInput(); });
   RunPhysicsSteps();
   RunStarts();
   RunHook(update_, detail::HookUpdate);
   routines_->RunAfterUpdate();
   delayed_->Run();
-  for (auto& s : systems_) s->OnTweens();
+  ForEachSystem([](RuntimeSystem& s) { s.OnTweens(); });
   RunHook(lateUpdate_, detail::HookLateUpdate);
-  for (auto& s : systems_) s->OnDraw();
+  ForEachSystem([](RuntimeSystem& s) { s.OnDraw(); });
   routines_->RunEndOfFrame();
-  for (auto& s : systems_) s->OnFrameEnd();
+  ForEachSystem([](RuntimeSystem& s) { s.OnFrameEnd(); });
   RunDestruction();
   RunSceneOperations();
   inFrame_ = false;
@@ -135,8 +147,8 @@ void Runtime::RunPhysicsSteps() {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     RunHook(fixedUpdate_, detail::HookFixedUpdate);
-    for (auto& s : systems_) s->OnPhysicsStep(t.fixedDeltaTime);
-    for (auto& s : systems_) s->OnPhysicsContacts();
+    ForEachSystem([&](RuntimeSystem& s) { s.OnPhysicsStep(t.fixedDeltaTime); });
+    ForEachSystem([](RuntimeSystem& s) { s.OnPhysicsContacts(); });
     t.inFixedStep = false;
     ++t.physicsStepsDone;
     routines_->RunAfterPhysicsStep();
@@ -161,15 +173,19 @@ void Runtime::RunStarts() {
 
 void Runtime::RunHook(HookList& list, uint32_t bit) {
   list.Prepare();
+  // A destroyed component has had OnDisable, so the enabled flag alone keeps it out; its
+  // memory lives until the end of the frame.
   size_t n = list.items.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list.items[i];
-    if (!c->enabledCalled_ || !c->started_ || IsDead(c)) continue;
-    switch (bit) {
-      case detail::HookFixedUpdate: c->FixedUpdate(); break;
-      case detail::HookUpdate: c->Update(); break;
-      default: c->LateUpdate(); break;
+  auto run = [&](auto hook) {
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = list.items[i];
+      if (c->enabledCalled_ && c->started_) (c->*hook)();
     }
+  };
+  switch (bit) {
+    case detail::HookFixedUpdate: run(&Component::FixedUpdate); break;
+    case detail::HookUpdate: run(&Component::Update); break;
+    default: run(&Component::LateUpdate); break;
   }
 }
 
@@ -209,10 +225,21 @@ GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
   return go;
 }
 
+// Outside a frame a destroy frees at once; while hooks run on objects the runtime still holds
+// (a batch wake, a deactivation, a component's first wake) the memory waits for the walk.
+struct Runtime::WalkScope {
+  explicit WalkScope(Runtime& r) : rt(r) { ++rt.walkDepth_; }
+  ~WalkScope() {
+    if (--rt.walkDepth_ == 0 && !rt.inFrame_) rt.FreeGraveyard();
+  }
+  Runtime& rt;
+};
+
 void Runtime::OnAttached(Component* c) {
   c->creationSerial_ = nextSerial_++;
   GameObject* go = c->gameObject_;
   if (!go->activeInHierarchy_) return;  // woken when the object becomes active
+  WalkScope walk(*this);
   Awaken(c);
   if (c->enabled_ && go->activeInHierarchy_ && !IsDead(c)) EnableComponent(c);
 }
@@ -255,6 +282,7 @@ void Runtime::CollectActivation(GameObject* go, std::vector<Component*>& out) {
 
 void Runtime::RunActivation(std::vector<Component*>& list) {
   std::stable_sort(list.begin(), list.end(), FrameOrderLess);
+  WalkScope walk(*this);
   for (Component* c : list) {
     if (IsDead(c) || c->isBeingDestroyed()) continue;
     GameObject* go = c->gameObject_;
@@ -278,6 +306,7 @@ static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 void Runtime::Deactivate(GameObject* root) {
   std::vector<GameObject*> objs;
   CollectSubtree(root, objs);
+  WalkScope walk(*this);
   for (GameObject* go : objs) {
     if (go->activeInHierarchy_) continue;  // a child re-activated by a hook
     std::vector<Component*> comps;
@@ -331,7 +360,7 @@ void Runtime::DestroyNow(Object* object) {
   if (IsDead(object)) return;
   if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
   else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
-  if (!inFrame_) FreeGraveyard();
+  if (!inFrame_ && walkDepth_ == 0) FreeGraveyard();
 }
 
 void Runtime::StopComponentWork(Component* c) {

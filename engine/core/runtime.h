@@ -125,6 +125,14 @@ class Runtime {
 
   static bool FrameOrderLess(const Component* a, const Component* b);
   void InsertSystem(std::unique_ptr<RuntimeSystem> s);
+  // Walks the systems for one stage. A system added meanwhile (a module installing itself
+  // on first use) waits and joins when the walk ends, so no walk sees the list change.
+  template <class F> void ForEachSystem(F&& f) {
+    ++systemWalks_;
+    for (auto& s : systems_) f(*s);
+    if (--systemWalks_ == 0) InsertPendingSystems();
+  }
+  void InsertPendingSystems();
   void RunPhysicsSteps();
   void RunStarts();
   void RunHook(HookList& list, uint32_t bit);
@@ -151,6 +159,8 @@ class Runtime {
   std::unique_ptr<DelayedCalls> delayed_;
   std::vector<std::unique_ptr<RuntimeSystem>> systems_;
   std::unordered_map<std::type_index, RuntimeSystem*> systemsByType_;
+  std::vector<std::unique_ptr<RuntimeSystem>> pendingSystems_;
+  int systemWalks_ = 0;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<Object>> graveyard_;
@@ -162,6 +172,8 @@ class Runtime {
   bool inFrame_ = false;
   bool shuttingDown_ = false;
   int buildDepth_ = 0;
+  int walkDepth_ = 0;  // hook walks in progress; outside a frame they defer freeing
+  struct WalkScope;
   std::vector<Component*> buildQueue_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -16,7 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/curves.h"
+#include "engine/render/gradient.h"
+#include "engine/tween/animation_curve.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 

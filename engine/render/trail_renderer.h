@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "engine/render/curves.h"
+#include "engine/render/gradient.h"
 #include "engine/render/renderer.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 namespace slamvik::testing {
 
 class RuntimeTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override;
   void TearDown() override;
 

@@ -1,1 +1,128 @@
 #include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace slamvik {
+namespace {
+
+using namespace engine;
+
+class Marker final : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::string id;
+  void Awake() override {
+    if (log) log->push_back(id);
+  }
+};
+
+class Service final : public Component {
+ public:
+  static constexpr int ExecutionOrder = -1000;
+  std::vector<std::string>* log = nullptr;
+  void Awake() override {
+    if (log) log->push_back("service");
+  }
+};
+
+class SceneTest : public testing::RuntimeTest {
+ protected:
+  void SetUp() override {
+    testing::RuntimeTest::SetUp();
+    SceneManager::Register("TestMenu", 0, [this](Scene&) {
+      auto* m = GameObject::Create("Panel")->AddComponent<Marker>();
+      m->log = &log;
+      m->id = "menu-panel";
+      GameObject::Create("Holder")->AddComponent<Service>()->log = &log;
+    });
+    SceneManager::Register("TestMatch", 1, [this](Scene&) {
+      auto* m = GameObject::Create("Controller")->AddComponent<Marker>();
+      m->log = &log;
+      m->id = "match";
+    });
+    SceneManager::Register("TestCourt", -1, [](Scene&) { GameObject::Create("Floor"); });
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(SceneTest, SingleLoadWakesTheSceneInExecutionOrder) {
+  std::vector<std::string> loaded;
+  auto c = SceneManager::sceneLoaded().Subscribe([&](Scene* s, LoadSceneMode) { loaded.push_back(s->name()); });
+  SceneManager::LoadScene(0);
+  EXPECT_EQ(log, (std::vector<std::string>{"service", "menu-panel"}));
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "TestMenu");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"TestMenu"}));
+  EXPECT_NE(GameObject::Find("Panel"), nullptr);
+}
+
+TEST_F(SceneTest, SingleLoadUnloadsOthersButKeepsKeptObjects) {
+  SceneManager::LoadScene("TestMenu");
+  GameObject* kept = GameObject::Find("Holder");
+  DontDestroyOnLoad(kept);
+  Ref<GameObject> panel = GameObject::Find("Panel");
+  SceneManager::LoadScene("TestMatch");
+  EXPECT_FALSE(panel);
+  EXPECT_EQ(GameObject::Find("Holder"), kept);
+  EXPECT_EQ(kept->scene()->name(), SceneManager::KeptSceneName);
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+}
+
+TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
+  SceneManager::LoadScene("TestMenu");
+  auto op = SceneManager::LoadSceneAsync("TestMatch", LoadSceneMode::Additive);
+  ASSERT_TRUE(op);
+  op->allowSceneActivation = false;
+  Step(10);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(SceneManager::GetSceneByName("TestMatch"), nullptr);
+  op->allowSceneActivation = true;
+  Step(1);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_NE(SceneManager::GetSceneByName("TestMatch"), nullptr);
+  EXPECT_NE(SceneManager::GetSceneByName("TestMenu"), nullptr);
+  EXPECT_EQ(SceneManager::sceneCount(), 2);
+}
+
+TEST_F(SceneTest, LoadInsideAFrameHappensAtItsEnd) {
+  SceneManager::LoadScene("TestMenu");
+  class Loader final : public Component {
+   public:
+    bool sawOld = false;
+    void Update() override {
+      SceneManager::LoadScene("TestMatch");
+      sawOld = GameObject::Find("Panel") != nullptr;
+      SetEnabled(false);
+    }
+  };
+  GameObject* g = GameObject::Create("loader");
+  DontDestroyOnLoad(g);
+  auto* l = g->AddComponent<Loader>();
+  Step(1);
+  EXPECT_TRUE(l->sawOld);
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "TestMatch");
+}
+
+TEST_F(SceneTest, AdditiveUnloadAndUnknownNames) {
+  SceneManager::LoadScene("TestMatch");
+  SceneManager::LoadScene("TestCourt", LoadSceneMode::Additive);
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "TestMatch");
+  auto op = SceneManager::UnloadSceneAsync("TestCourt");
+  ASSERT_TRUE(op);
+  EXPECT_FALSE(op->isDone());
+  Step(1);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(GameObject::Find("Floor"), nullptr);
+  Log::SetEchoToStderr(false);
+  SceneManager::LoadScene("Nope");
+  EXPECT_EQ(SceneManager::LoadSceneAsync("Nope"), nullptr);
+  Log::SetEchoToStderr(true);
+  EXPECT_EQ(SceneManager::GetActiveScene()->name(), "TestMatch");
+}
+
+}  // namespace
+}  // namespace slamvik

@@ -1,4 +1,4 @@
-#include "engine/render/curves.h"
+#include "engine/render/gradient.h"
 
 #include <algorithm>
 
@@ -36,19 +36,6 @@ Color Gradient::Evaluate(float t) const {
   Color c = Piecewise(colors_, t, Color::white(), [](const ColorKey& k) { return Color(k.color.r, k.color.g, k.color.b, 1); });
   c.a = Piecewise(alphas_, t, 1.0f, [](const AlphaKey& k) { return k.alpha; });
   return c;
-}
-
-AnimationCurve::AnimationCurve(std::vector<Key> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
-}
-
-void AnimationCurve::AddKey(float time, float value) {
-  keys_.push_back({time, value});
-  std::stable_sort(keys_.begin(), keys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
-}
-
-float AnimationCurve::Evaluate(float t) const {
-  return Piecewise(keys_, t, 1.0f, [](const Key& k) { return k.value; });
 }
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Follows the match from outside, once per frame: prints each state change and the final
+// score to standard output, and tells the headless loop when there is nothing left to run.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "src/match/game_state.h"
+
+namespace slamvik {
+
+class GameplayController;
+
+class MatchReport final {
+ public:
+  enum class Outcome { Running, Ended, Stalled, Left };
+
+  explicit MatchReport(std::FILE* out) : out_(out) {}
+  // Call after every frame.
+  Outcome Observe();
+  bool sawMatch() const { return sawMatch_; }
+
+ private:
+  void Print(const std::string& line);
+  void PrintFinal(const GameplayController& gc, const char* how);
+
+  std::FILE* out_;
+  engine::Ref<GameplayController> watched_;
+  engine::ScopedConnection endConnection_;
+  std::optional<GameState> lastState_;
+  bool endPanelOpened_ = false;
+  bool sawMatch_ = false;
+};
+
+}  // namespace slamvik

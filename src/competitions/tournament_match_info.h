@@ -1,0 +1,32 @@
+#pragma once
+// One game of a tournament series: both scores and each side's statistics.
+
+#include "src/match/current_game_data.h"
+
+namespace slamvik {
+
+class TournamentMatchInfo final {
+ public:
+  TournamentMatchInfo() = default;
+  TournamentMatchInfo(int leftTeamScore, int rightTeamScore, const CurrentGameData& leftTeam,
+                      const CurrentGameData& rightTeam)
+      : userTeamScore(leftTeamScore),
+        opponentTeamScore(rightTeamScore),
+        userDunks(leftTeam.dunks),
+        userShotsTaken(leftTeam.shotsTaken),
+        userSteals(leftTeam.steals),
+        userRebounds(leftTeam.rebounds),
+        userPasses(leftTeam.passes),
+        opponentDunks(rightTeam.dunks),
+        opponentShotsTaken(rightTeam.shotsTaken),
+        opponentSteals(rightTeam.steals),
+        opponentRebounds(rightTeam.rebounds),
+        opponentPasses(rightTeam.passes) {}
+
+  int userTeamScore = 0;
+  int opponentTeamScore = 0;
+  int userDunks = 0, userShotsTaken = 0, userSteals = 0, userRebounds = 0, userPasses = 0;
+  int opponentDunks = 0, opponentShotsTaken = 0, opponentSteals = 0, opponentRebounds = 0, opponentPasses = 0;
+};
+
+}  // namespace slamvik

@@ -1,0 +1,23 @@
+#pragma once
+// The tournament series being played, kept across scene loads while it runs. A second copy
+// destroys itself.
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "src/competitions/tournament_match_info.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class TournamentRound final : public Component {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+
+  std::vector<TournamentMatchInfo> matches;
+
+  static inline Ref<TournamentRound> instance;
+};
+
+}  // namespace slamvik

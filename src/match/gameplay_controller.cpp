@@ -1,0 +1,488 @@
+#include "src/match/gameplay_controller.h"
+
+#include <cmath>
+
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "src/competitions/tournament_round.h"
+#include "src/match/ball_spawner.h"
+#include "src/match/basket_ball_controller.h"
+#include "src/match/delayed_game_setup.h"
+#include "src/match/mini_game.h"
+#include "src/match/mini_game_controller.h"
+#include "src/match/player_motor.h"
+#include "src/menu/menu_scene.h"
+#include "src/menu/new_user_stage_controller.h"
+#include "src/presentation/gameplay_particle_controller.h"
+#include "src/presentation/main_ui.h"
+#include "src/presentation/match_end_animator.h"
+#include "src/profile/level.h"
+#include "src/profile/main_game_data_holder.h"
+#include "src/shell/game_settings.h"
+#include "src/shell/main_scene_loader.h"
+#include "src/shell/single_instance.h"
+
+namespace slamvik {
+
+namespace {
+constexpr int CountInTicks = 3;
+constexpr int SuddenDeathCountInTicks = 5;
+constexpr int MiniGameCountInTicks = 1;
+constexpr float CountInTickSeconds = 1.0f;
+constexpr float ThrowCoolDownRestart = 0.01f;
+// Away-time penalty: long absences are replaced by a draw, so the penalty stays bounded.
+constexpr double LongAwaySeconds = 110;
+constexpr int LongAwayMin = 70, LongAwayMax = 119;
+constexpr float TooMuchAwayMarginSeconds = 10;
+}  // namespace
+
+GameplayController::GameplayController() {
+  RegisterCall("FinishGame", [this] { FinishGame(); });
+  RegisterCall("ResumeGame", [this] { ResumeGame(); });
+}
+
+void GameplayController::Awake() {
+  if (!PublishInstance(i, this)) return;
+  if (MainGameDataHolder* holder = MainGameDataHolder::i; holder && holder->ProfileData) {
+    leftTeamGameData.teamName = holder->ProfileData->userProfile->userName;
+    rightTeamGameData.teamName = holder->ProfileData->opponentUsername;
+  }
+  ballSpawner = GetComponent<BallSpawner>();
+  if (!particleController) particleController = GetComponent<GameplayParticleController>();
+  if (!mainUI) mainUI = FindObjectOfType<MainUI>();
+  Application::SetTargetFrameRate(300);
+  recordedProfileData = false;
+  if (particleController && particleController->onStartThrow) particleController->onStartThrow->SetActive(false);
+  gameType = GameSettings::Instance()->GetInt(GameSettings::GameTypeKey);
+  if (IsMiniGame() && packPopupGO) packPopupGO->SetActive(true);
+  lastHeldPlayerID = -1;
+}
+
+void GameplayController::Start() {
+  if (startupController)
+    startupController->DelayedStart(SetupDelaySeconds);
+  else
+    Log::Error("GameplayController: the scene has no delayed set-up; the match will not start");
+  currentLevel = GameSettings::Instance()->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
+}
+
+void GameplayController::OnDestroy() { ClearInstance(i, this); }
+
+void GameplayController::Update() {
+  float scale = Time::timeScale();
+  if (scale > 0 && mainUI) TickTimers(Time::deltaTime() / scale);
+}
+
+float GameplayController::TimeRemaining() const { return Mathf::Clamp(_currentGameTime, 0.0f, 9999.0f); }
+
+// ---- set-up ----
+
+void GameplayController::InitializeGameScene() {
+  MainGameDataHolder* holder = MainGameDataHolder::i;
+  switch (gameType) {
+    case 1:
+    case 5:
+      InitializeGame(holder ? holder->gameSettings() : nullptr);
+      break;
+    case 3:
+      InitializeMiniGame();
+      break;
+    case 4:
+      InitializeGame(holder ? holder->gameSettings() : nullptr);
+      if (!TournamentRound::instance) {
+        if (tournamentRoundPrefab)
+          Instantiate(*tournamentRoundPrefab);
+        else
+          GameObject::Create("TournamentRound")->AddComponent<TournamentRound>();
+      }
+      break;
+    default:
+      ReturnToMenu(Log::Text("game type ", gameType, " has no match set-up"));
+      break;
+  }
+}
+
+void GameplayController::InitializeGame(std::shared_ptr<BaseGameSettings> rules) {
+  if (!rules) {
+    Log::Warning("GameplayController: no match rules in force; playing the default rules");
+    rules = std::make_shared<BaseGameSettings>();
+  }
+  gameDetails = std::move(rules);
+  // The next match starts from the defaults; this one keeps the rules it was given.
+  if (MainGameDataHolder* holder = MainGameDataHolder::i) {
+    holder->ResetGameSettings();
+    holder->SetPlayersPerTeamGameSettings(gameDetails->PlayersPerTeam());
+  }
+  SpawnNets();
+  LoadUserPlayers();
+  SpawnPlayers();
+  _currentGameTime = static_cast<float>(gameDetails->GameLengthInSeconds());
+  _useTimelimit = gameDetails->GameLengthInSeconds() > 0;
+  _useScoreLimit = gameDetails->ScoreLimit() > 0;
+  ShowSetupOnDisplay();
+  State_WaitingToStart();
+  if (MainGameDataHolder* holder = MainGameDataHolder::i)
+    holder->lastGamePlayedType = static_cast<Utility_PlayerPrefs::GameType>(gameType);
+}
+
+void GameplayController::InitializeMiniGame() {
+  GameSettings* settings = GameSettings::Instance();
+  miniGame = settings->GetDataAsset<MiniGame>(GameSettings::MiniGameKey);
+  if (!miniGame) {
+    ReturnToMenu("the mini-game to play is not set");
+    return;
+  }
+  if (auto prefab = settings->GetSceneTemplate(GameSettings::MiniGamePrefabKey)) {
+    miniGameGO = Instantiate(*prefab);
+    miniGameGO->SetName(miniGame->Shortcode);
+  }
+  // The clock comes from the rules the scene gave, before they are replaced.
+  _currentGameTime = static_cast<float>(gameDetails ? gameDetails->GameLengthInSeconds() : 0);
+  _useTimelimit = miniGame->UseTimeLimit;
+  _useScoreLimit = false;
+  gameDetails = std::make_shared<BaseGameSettings>(miniGame->PlayersPerTeam, 999999, 999999, false);
+  spawnRightTeam = miniGame->SpawnOpponent;
+  if (miniGame->SpawnNets) SpawnNets();
+  LoadUserPlayers();
+  ShowSetupOnDisplay();
+  State_WaitingToStart();
+}
+
+void GameplayController::ShowSetupOnDisplay() {
+  if (!mainUI) return;
+  mainUI->SetTimerActive(_useTimelimit);
+  mainUI->SetBuzzerBeaterActive(gameDetails->BuzzerBeater());
+  mainUI->SetSuddenDeathActive(isSuddenDeath);
+}
+
+void GameplayController::ReturnToMenu(const std::string& why) {
+  Log::Error("GameplayController: " + why + "; returning to the menu");
+  if (MainSceneLoader* loader = MainSceneLoader::i)
+    loader->LoadScene(MenuSceneName);
+  else
+    SceneManager::LoadScene(MenuSceneName);
+}
+
+// ---- flow ----
+
+void GameplayController::ChangeState(GameState state) {
+  gameState = state;
+  if (state == GameState::Ended) CancelPendingOutcome();
+}
+
+// A decided match drops what a basket scheduled before the decision: a late "ResumeGame"
+// would otherwise spawn the players and count in again after the banner.
+void GameplayController::CancelPendingOutcome() {
+  CancelInvoke("FinishGame");
+  CancelInvoke("ResumeGame");
+}
+
+void GameplayController::SetGameState(GameState state) {
+  switch (state) {
+    case GameState::WaitingToStart:
+      State_WaitingToStart();
+      break;
+    case GameState::Playing:
+      StartGame();
+      break;
+    case GameState::Ended:
+      EndGame();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameplayController::State_WaitingToStart() {
+  ChangeState(GameState::WaitingToStart);
+  _startupTick = IsMiniGame() ? MiniGameCountInTicks : (isSuddenDeath ? SuddenDeathCountInTicks : CountInTicks);
+  if (mainUI) mainUI->UpdateCountInUI(_startupTick);
+  _startupTimer = CountInTickSeconds;
+}
+
+void GameplayController::StartGame() {
+  if (!IsMiniGame()) {
+    float height = 5.0f * Random::Range(0.55f, 0.9f);
+    GameObject* ball = ballSpawner ? ballSpawner->SpawnBall(0.0f, height, 0.9f, false) : nullptr;
+    ballRef = ball ? ball->GetComponent<BasketBallController>() : nullptr;
+    Del_BallSpawned.Raise();
+    SetActorBallRef();
+    SetActorsActive(true);
+  } else if (MiniGameController* mini = MiniGameController::instance) {
+    mini->StartGame();
+  }
+  ChangeState(GameState::Playing);
+  _pauseTimer = false;
+}
+
+void GameplayController::UpdateGameState() {
+  if (IsMatchGameType()) {
+    bool limitReached = _useScoreLimit && (leftTeamScore >= gameDetails->ScoreLimit() ||
+                                           rightTeamScore >= gameDetails->ScoreLimit());
+    Invoke(isBuzzerBeaterRunning || limitReached ? "FinishGame" : "ResumeGame", AfterBasketSeconds);
+  } else if (IsMiniGame()) {
+    Invoke("ResumeGame", AfterBasketSeconds);
+  }
+}
+
+void GameplayController::ResumeGame() {
+  if (IsMiniGame()) return;
+  ClearCurrentGame();
+  SpawnPlayers();
+  State_WaitingToStart();
+}
+
+void GameplayController::ShowBanner() {
+  if (matchEndAnimator) matchEndAnimator->SetPanel(leftTeamScore > rightTeamScore);
+}
+
+void GameplayController::EndGame() {
+  if (mainUI) {
+    if (mainUI->powerFiller) mainUI->powerFiller->SetActive(false);
+    if (mainUI->powerFiller_Bottom) mainUI->powerFiller_Bottom->SetActive(false);
+  }
+  if (IsMiniGame()) {
+    SceneManager::LoadScene(MenuSceneName);
+    return;
+  }
+  if (!IsMatchGameType()) return;
+
+  SetActorsActive(false);
+  BasketBallController* ball = ballRef;
+  bool held = ball && ball->Owner;
+  bool grounded = ball && ball->Grounded();
+  // Without a ball nothing is in flight, so the match is decided now.
+  bool inFlight = ball && !held && !grounded;
+  if (!inFlight || isSuddenDeath) {
+    if (leftTeamScore != rightTeamScore) {
+      ShowBanner();
+      ChangeState(GameState::Ended);
+      StoreGameEndStatsTemp();
+    } else if (!isSuddenDeath && gameState != GameState::WaitingToStart) {
+      StartSuddenDeath();
+    }
+  } else if (!isBuzzerBeaterRunning) {
+    StartRoutine(CheckBuzzerBeaterFinishBeforeGameEnd());
+  }
+}
+
+Routine GameplayController::CheckBuzzerBeaterFinishBeforeGameEnd() {
+  if (isBuzzerBeaterRunning) co_return;
+  isBuzzerBeaterRunning = true;
+  while (true) {
+    co_await WaitForEndOfFrame{};
+    if (!currentBuzzerBeaterCompleted) continue;
+    if (leftTeamScore != rightTeamScore)
+      ShowBanner();
+    else if (!isSuddenDeath)
+      StartSuddenDeath();
+    currentBuzzerBeaterCompleted = false;
+    isBuzzerBeaterRunning = false;
+    co_return;
+  }
+}
+
+void GameplayController::BuzzerBallGrounded() {
+  // A decision that waits for the ball (the score limit reached with the ball up) must also
+  // end when it lands, not only once the clock has run out, or the match would hang.
+  if ((_useTimelimit && _currentGameTime <= 0) || isBuzzerBeaterRunning) {
+    currentBuzzerBeaterCompleted = true;
+    EndGame();
+  }
+}
+
+void GameplayController::StartSuddenDeath() {
+  if (isSuddenDeath) return;
+  isSuddenDeath = true;
+  currentBuzzerBeaterCompleted = true;
+  // The tie decided the regulation time; what a basket scheduled before it no longer applies.
+  CancelPendingOutcome();
+  ClearCurrentGame();
+  gameDetails->SetGameLengthInSeconds(0);
+  gameDetails->SetScoreLimit(leftTeamScore + 1);
+  Log::Info(Log::Text("****INSIDE SUDDEN DEATH -8 :", _useScoreLimit ? "True" : "False"));
+  InitializeGame(gameDetails);
+}
+
+void GameplayController::ShowMatchEndPanel() {
+  if (IsMiniGame()) {
+    SceneManager::LoadScene(MenuSceneName);
+    return;
+  }
+  if (mainUI) mainUI->ActivateGameEndUI(true);
+  Del_GameEnds.Raise();
+}
+
+void GameplayController::SetGameplaySpeed(float gameSpeed) {
+  _gameplaySpeed = Mathf::Clamp(gameSpeed, 0.25f, 3.0f);
+  Time::SetTimeScale(_gameplaySpeed);
+}
+
+void GameplayController::ActivateTutorialObj() {
+  if (gameplayTutorialObj) gameplayTutorialObj->SetActive(true);
+}
+
+void GameplayController::PiPProcessStart(bool leftFacing, Transform*) {
+  if (IsMiniGame() || !mainUI) return;
+  mainUI->ShowPiPView(true, leftFacing);
+}
+
+void GameplayController::UpdateScore() {
+  if (mainUI) mainUI->UpdateScoreUI();
+}
+
+void GameplayController::ResetThrowCoolDownTimers() {
+  throwCoolTimeForUserPlayer = ThrowCoolDownRestart;
+  userPlayerCanThrow = false;
+  throwCoolTimeForAIPlayer = ThrowCoolDownRestart;
+  aiPlayerCanThrow = false;
+}
+
+// ---- per frame ----
+
+void GameplayController::TickTimers(float tick) {
+  TickCurrentGameTime(tick);
+  TickStartUpTimer(tick);
+  TickCheckClosestTeammate(tick);
+  TickForUserPlayerThrowCoolTime(tick);
+  TickForAIPlayerThrowCoolTime(tick);
+}
+
+void GameplayController::TickCurrentGameTime(float tick) {
+  if (gameState != GameState::Playing || !_useTimelimit || _pauseTimer) return;
+  if (Time::timeScale() < MinClockTimeScale) return;
+  _currentGameTime -= tick;
+  if (_currentGameTime <= 0 && !gameDetails->BuzzerBeater()) EndGame();
+}
+
+void GameplayController::TickStartUpTimer(float tick) {
+  if (_startupTick <= 0) return;
+  _startupTimer -= tick;
+  if (_startupTimer > 0) return;
+  --_startupTick;
+  _startupTimer = CountInTickSeconds;
+  if (mainUI) mainUI->UpdateCountInUI(_startupTick);
+  if (_startupTick == 0) StartGame();
+}
+
+// Control switching to the closest team-mate arrives with match set-up.
+void GameplayController::TickCheckClosestTeammate(float) {}
+
+// The cool-downs run in game time: the tick is real time, so it is not used here. While a
+// side cools down its throw icon stops; once ready the display highlights it (once per period).
+void GameplayController::TickThrowCoolTime(float& coolTime, float maxCoolTime, bool& canThrow, bool& iconAnimated) {
+  if (!mainUI) return;
+  if (coolTime < maxCoolTime) {
+    coolTime += Time::deltaTime();
+    canThrow = false;
+    iconAnimated = false;
+  } else {
+    coolTime = maxCoolTime;
+    canThrow = true;
+    mainUI->HighlightCanThrowIcon();
+  }
+}
+
+void GameplayController::TickForUserPlayerThrowCoolTime(float) {
+  if (!mainUI) return;
+  TickThrowCoolTime(throwCoolTimeForUserPlayer, maxThrowCoolTimeForUserPlayer, userPlayerCanThrow,
+                    mainUI->animateThePlayerIcon);
+}
+
+void GameplayController::TickForAIPlayerThrowCoolTime(float) {
+  if (!mainUI) return;
+  TickThrowCoolTime(throwCoolTimeForAIPlayer, maxThrowCoolTimeForAIPlayer, aiPlayerCanThrow, mainUI->animateTheAIIcon);
+}
+
+// ---- away from the app ----
+
+void GameplayController::OnApplicationPause(bool paused) {
+  isGameInBackground = paused;
+  CalculateGameLostFocusTime();
+}
+
+void GameplayController::CalculateGameLostFocusTime() {
+  if (isGameInBackground) {
+    awayStartTime = Clock::UtcNow();
+    return;
+  }
+  if (NewUserStageController* stages = NewUserStageController::instance;
+      stages && stages->currentUserStage == NewUserStage::UserInitialised)
+    return;
+  double away = (Clock::UtcNow() - awayStartTime).totalSeconds();
+  if (away <= 0) return;
+  if (away >= LongAwaySeconds)
+    away = Random::Range(LongAwayMin, LongAwayMax + 1);
+  else if (away < 1)
+    away = 1;
+  int n = static_cast<int>(std::nearbyint(away / 10.0));  // halves to even
+  // Once the result is stored the score is final: the banner and the record must agree.
+  bool resultStored = gameState == GameState::Ended || gameEndStasSaved || recordedProfileData;
+  if (n > 0 && !resultStored) {
+    rightTeamScore += 2 * n;
+    rightTeamGameData.dunks += n;
+  }
+  if (away >= _currentGameTime + TooMuchAwayMarginSeconds) tooMuchAwayTime = true;
+  UpdateScore();
+  if (TimeRemaining() > 1) PositionPlayersAfterAwayTime();
+  _currentGameTime -= static_cast<float>(away);
+}
+
+void GameplayController::PositionPlayersAfterAwayTime() {
+  for (auto& player : _playerGOList)
+    if (player)
+      if (auto* motor = player->GetComponent<PlayerMotor>()) motor->SetRandomPositionAfterAppLoseFocus();
+  if (ballRef) ballRef->SetRandomBallPositionAfterAppLoseFocus();
+}
+
+// ---- set-up of baskets, players and ball ----
+
+// Baskets, the teams and their placement come with match set-up; the match runs without them.
+void GameplayController::SpawnNets() {}
+void GameplayController::LoadUserPlayers() {}
+void GameplayController::SpawnPlayers() {}
+
+void GameplayController::ClearCurrentGame() {
+  if (ballRef) Destroy(&ballRef->gameObject());
+  ballRef = nullptr;
+  for (auto& player : _playerGOList)
+    if (player) Destroy(player.get());
+  _playerGOList.clear();
+  _playableTeamGoList.clear();
+  _opponentplayableTeamGoList.clear();
+}
+
+void GameplayController::SetActorsActive(bool active) {
+  for (auto& player : _playerGOList)
+    if (player)
+      if (auto* motor = player->GetComponent<PlayerMotor>()) motor->SetCanMove(active);
+}
+
+void GameplayController::SetActorBallRef() {}
+
+// ---- the result ----
+
+void GameplayController::StoreGameEndStatsTemp() {
+  if (gameEndStasSaved) return;
+  gameEndStasSaved = true;
+  if (!mainUI) return;
+  mainUI->lDunkCounter_TEMP = leftTeamGameData.dunks;
+  mainUI->lShotsCounter_TEMP = leftTeamGameData.shotsTaken;
+  mainUI->lBallStealCounter_TEMP = leftTeamGameData.steals;
+  mainUI->lReboundCounter_TEMP = leftTeamGameData.rebounds;
+  mainUI->lPassesCounter_TEMP = leftTeamGameData.passes;
+  mainUI->rDunkCounter_TEMP = rightTeamGameData.dunks;
+  mainUI->rShotsCounter_TEMP = rightTeamGameData.shotsTaken;
+  mainUI->rBallStealCounter_TEMP = rightTeamGameData.steals;
+  mainUI->rReboundCounter_TEMP = rightTeamGameData.rebounds;
+  mainUI->rPassesCounter_TEMP = rightTeamGameData.passes;
+}
+
+// Writing the result into the profile comes with the profile's match records.
+void GameplayController::RecordProfileData() { recordedProfileData = true; }
+
+}  // namespace slamvik

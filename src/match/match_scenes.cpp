@@ -1,0 +1,50 @@
+#include "src/match/match_scenes.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "src/match/ball_spawner.h"
+#include "src/match/delayed_game_setup.h"
+#include "src/match/gameplay_controller.h"
+#include "src/presentation/coin_marker_controller.h"
+#include "src/presentation/gameplay_particle_controller.h"
+#include "src/presentation/main_ui.h"
+#include "src/presentation/match_end_animator.h"
+#include "src/profile/level.h"
+
+namespace slamvik {
+
+namespace {
+void BuildGameScene(Scene&) {
+  auto* mainUI = GameObject::Create("MainUI")->AddComponent<MainUI>();
+  auto* banner = GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
+
+  GameObject* controllerObject = GameObject::Create("GameplayController");
+  controllerObject->AddComponent<BallSpawner>();
+  auto* particles = controllerObject->AddComponent<GameplayParticleController>();
+  auto* gc = controllerObject->AddComponent<GameplayController>();
+  gc->mainUI = mainUI;
+  gc->matchEndAnimator = banner;
+  gc->particleController = particles;
+  gc->leftCoinMarker =
+      GameObject::Create("LeftCoinMarker", &controllerObject->transform())->AddComponent<CoinMarkerController>();
+  gc->rightCoinMarker =
+      GameObject::Create("RightCoinMarker", &controllerObject->transform())->AddComponent<CoinMarkerController>();
+
+  auto* setup = GameObject::Create("DelayedGameSetup")->AddComponent<DelayedGameSetup>();
+  setup->gcRef = gc;
+  gc->startupController = setup;
+}
+}  // namespace
+
+void RegisterGameScene() { SceneManager::Register(GameSceneName, -1, BuildGameScene); }
+
+void RegisterCourtScene(const Level& court) {
+  std::string code = court.ShortCode;
+  SceneManager::Register(code, -1, [code](Scene&) {
+    GameObject* root = GameObject::Create(code);
+    GameObject* floor = GameObject::Create("Floor", &root->transform());
+    floor->SetTag("Ground");
+  });
+}
+
+}  // namespace slamvik

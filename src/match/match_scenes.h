@@ -1,0 +1,19 @@
+#pragma once
+// The match scene "Gamescene" and the courts' own scenes, loaded beside it and named by the
+// court's short code.
+
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class Level;
+
+inline constexpr const char* GameSceneName = "Gamescene";
+
+// Registers "Gamescene": the controller with its ball spawner and particle effects, the
+// head-up display, the won/lost banner, the coin markers and the delayed set-up.
+void RegisterGameScene();
+// Registers the court's scene under its short code: the court floor, tagged "Ground".
+void RegisterCourtScene(const Level& court);
+
+}  // namespace slamvik

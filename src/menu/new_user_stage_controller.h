@@ -1,0 +1,22 @@
+#pragma once
+// The first-run stage controller, kept across scene loads. So far it only carries the current
+// stage, which the match reads to spare the first tutorial the away-time penalty; moving the
+// stage on comes with the onboarding work.
+
+#include "engine/core/component.h"
+#include "src/profile/new_user_stage.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class NewUserStageController final : public Component {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+
+  NewUserStage currentUserStage = NewUserStage::NewUser;
+
+  static inline Ref<NewUserStageController> instance;
+};
+
+}  // namespace slamvik

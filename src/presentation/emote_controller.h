@@ -1,0 +1,24 @@
+#pragma once
+// The emote exchange with the simulated opponent. So far only its panel switch; the exchange
+// itself comes with the presentation work.
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class EmoteController final : public Component {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Shows or hides the emote panel; nothing when there is none.
+  void ActivateEmotePanel(bool active);
+
+  Ref<GameObject> emotePanel;
+
+  static inline Ref<EmoteController> Instance;
+};
+
+}  // namespace slamvik

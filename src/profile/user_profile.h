@@ -1,0 +1,15 @@
+#pragma once
+// The profile's scalar record. Only the fields the match reads so far; the profile work adds
+// the rest (level, XP, currencies, statistics, ...).
+
+#include <string>
+
+namespace slamvik {
+
+class UserProfile final {
+ public:
+  std::string userName;  // empty in a blank profile
+  int userLevel = 1;
+};
+
+}  // namespace slamvik

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/core/log.h"
+#include "src/shell/brendor_log.h"
+#include "src/shell/maths.h"
+#include "src/shell/system_utilities.h"
+#include "src/shell/transform_extensions.h"
+#include "src/shell/utilities_qx.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace slamvik {
+namespace {
+
+TEST(Maths, NormalizeRemapsWithoutClamping) {
+  EXPECT_FLOAT_EQ(Maths::Normalize(0.0f, 10.0f, 0.0f, 1.0f, 15.0f), 1.5f);
+  EXPECT_FLOAT_EQ(Maths::Normalize(10.0f, 0.0f, 0.0f, 1.0f, 5.0f), 0.5f);
+  EXPECT_FLOAT_EQ(Maths::Normalize(2.0f, 4.0f, 10.0f, 20.0f, 2.0f), 10.0f);
+  EXPECT_DOUBLE_EQ(Maths::Normalize(0.0, 10.0, 0.0, 1.0, -5.0), -0.5);
+  EXPECT_FLOAT_EQ(Maths::Normalize(0, 3, 0.0f, 1.0f, 1), 1.0f / 3.0f);
+}
+
+TEST(Maths, RoundUpGoesTowardsZero) {
+  EXPECT_FLOAT_EQ(Maths::RoundUp(5, 7), 5);
+  EXPECT_FLOAT_EQ(Maths::RoundUp(5, -7), -5);
+  EXPECT_FLOAT_EQ(Maths::RoundUp(5, 10), 10);
+}
+
+TEST(UtilitiesQX, RangesAndWrapping) {
+  EXPECT_FLOAT_EQ(UtilitiesQX::SetValueWithinRange(-30, 0, 360), 330);
+  EXPECT_FLOAT_EQ(UtilitiesQX::SetValueWithinRange(725, 0, 360), 5);
+  EXPECT_FLOAT_EQ(UtilitiesQX::SetValueWithinRange(725, 360, 0), 5);
+  EXPECT_TRUE(UtilitiesQX::GetValueInTargetRange(9, 10, 1));
+  EXPECT_FALSE(UtilitiesQX::GetValueInTargetRange(8.9f, 10, 1));
+  EXPECT_TRUE(UtilitiesQX::GetValueWithinRange(1, 1, 2));
+  EXPECT_FALSE(UtilitiesQX::GetValueWithinRange(2.5f, 1, 2));
+  EXPECT_FLOAT_EQ(UtilitiesQX::GetLookAngle({0, 0, 0}, {1, 0, 0}), 90.0f);
+  EXPECT_FLOAT_EQ(UtilitiesQX::GetLookAngle({0, 0, 0}, {0, 0, 1}), 0.0f);
+}
+
+class HelperRuntimeTest : public testing::RuntimeTest {};
+
+TEST_F(HelperRuntimeTest, CompareTagsAndComponentHelpers) {
+  GameObject* go = GameObject::Create("Ball");
+  go->SetTag("Ball");
+  EXPECT_TRUE(UtilitiesQX::CompareTags(go, {"Ground", "Ball"}));
+  EXPECT_FALSE(UtilitiesQX::CompareTags(go, {"Ground", "Head"}));
+  EXPECT_FALSE(UtilitiesQX::CompareTags(static_cast<GameObject*>(nullptr), {"Ball"}));
+
+  struct Marker final : Component {};
+  struct Host final : Component {};
+  auto* host = go->AddComponent<Host>();
+  Marker* added = TransformExtensions::GetOrAddComponent<Marker>(*host);
+  EXPECT_EQ(TransformExtensions::GetOrAddComponent<Marker>(*host), added);
+  EXPECT_EQ(go->GetComponents<Marker>().size(), 1u);
+
+  go->transform().SetPosition({1, 2, 3});
+  TransformExtensions::SetPositionY(go->transform(), 7);
+  EXPECT_EQ(go->transform().position(), Vector3(1, 7, 3));
+  TransformExtensions::SetLocalPositionZ(go->transform(), -1);
+  EXPECT_EQ(go->transform().localPosition(), Vector3(1, 7, -1));
+}
+
+TEST_F(HelperRuntimeTest, InvokeCallsOnceAfterGameTimeAndStopsWithItsHost) {
+  struct Host final : Component {};
+  auto* host = GameObject::Create("Host")->AddComponent<Host>();
+  int calls = 0;
+  SystemUtilities::Invoke(*host, [&] { ++calls; }, 0.5f);
+  StepSeconds(0.4f);
+  EXPECT_EQ(calls, 0);
+  StepSeconds(0.2f);
+  EXPECT_EQ(calls, 1);
+  StepSeconds(1.0f);
+  EXPECT_EQ(calls, 1);
+
+  SystemUtilities::Invoke(*host, [&] { ++calls; }, 0.5f);
+  Destroy(&host->gameObject());
+  StepSeconds(1.0f);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HelperRuntimeTest, LogMessageStampsTheLocalTime) {
+  clock->SetLocal(DateTime(2026, 3, 4, 7, 8, 9, 45));
+  std::vector<std::string> lines;
+  Log::SetEchoToStderr(false);
+  auto c = Log::OnMessage().Subscribe([&](LogLevel, const std::string& text) { lines.push_back(text); });
+  Brendor::Log::Message("hello", true);
+  Brendor::Log::Message("plain", false);
+  c.Disconnect();
+  Log::SetEchoToStderr(true);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "07:08:09.045 hello");
+  EXPECT_EQ(lines[1], "plain");
+}
+
+}  // namespace
+}  // namespace slamvik
