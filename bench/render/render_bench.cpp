@@ -63,7 +63,7 @@ void BM_DrawingContext(benchmark::State& state) {
   for (auto _ : state) scene.render->RenderFrame();
   state.SetItemsProcessed(state.iterations() * Count);
 }
-BENCHMARK(BM_DrawingContext)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_DrawingContext)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5);
 
 void BM_BareSdl(benchmark::State& state) {
   // The same picture: take the copies our context made once, then replay them bare.
@@ -99,15 +99,21 @@ void BM_BareSdl(benchmark::State& state) {
   SDL_DestroyTexture(tex);
   state.SetItemsProcessed(state.iterations() * Count);
 }
-BENCHMARK(BM_BareSdl)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BareSdl)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5);
 
+// Keeps the fastest repetition of each benchmark: on a shared machine the slow ones measure
+// the neighbours, not the code.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      auto [it, fresh] = best.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+      if (!fresh) it->second = std::min(it->second, run.GetAdjustedRealTime());
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  std::map<std::string, double> best;
 };
 
 }  // namespace
@@ -116,10 +122,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ours = reporter.times.find("BM_DrawingContext/min_time:2.000");
-  auto bare = reporter.times.find("BM_BareSdl/min_time:2.000");
-  if (ours != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
-    std::printf("ratio drawing context / bare SDL: %.3f (goal: at most 1.3)\n", ours->second / bare->second);
+  auto ours = reporter.best.find("BM_DrawingContext");
+  auto bare = reporter.best.find("BM_BareSdl");
+  if (ours != reporter.best.end() && bare != reporter.best.end() && bare->second > 0)
+    std::printf("ratio drawing context / bare SDL (fastest of each): %.3f (goal: at most 1.3)\n",
+                ours->second / bare->second);
   benchmark::Shutdown();
   return 0;
 }

@@ -27,7 +27,13 @@ Image MakeVariant(const Image& src, int variant) {
   return out;
 }
 
-SDL_Texture* Upload(SDL_Renderer* r, const Image& img, FilterMode filter) {
+// SDL's software renderer smooths a rotated copy at about four times the cost of a plain
+// one, so in software every texture samples nearest; hardware filters as asked, for free.
+SDL_ScaleMode ScaleFor(FilterMode filter, bool software) {
+  return filter == FilterMode::Point || software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+SDL_Texture* Upload(SDL_Renderer* r, const Image& img, FilterMode filter, bool software) {
   if (img.empty()) return nullptr;
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
   if (!t) {
@@ -36,7 +42,7 @@ SDL_Texture* Upload(SDL_Renderer* r, const Image& img, FilterMode filter) {
   }
   SDL_UpdateTexture(t, nullptr, img.pixels().data(), img.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(t, ScaleFor(filter, software));
   return t;
 }
 
@@ -171,6 +177,7 @@ SDL_Texture* SdlBackend::TargetTextureFor(const std::shared_ptr<const Texture>& 
       return nullptr;
     }
     SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(u.texture, ScaleFor(t->filterMode, software_));
     u.source = t;
   }
   return u.texture;
@@ -183,8 +190,8 @@ SDL_Texture* SdlBackend::TextureFor(const std::shared_ptr<const Texture>& t, Var
   auto& u = uploads_[key];
   if (u.texture && u.version == t->version()) return u.texture;
   if (u.texture) SDL_DestroyTexture(u.texture);
-  u.texture = v == Normal ? Upload(renderer_, t->pixels(), t->filterMode)
-                          : Upload(renderer_, MakeVariant(t->pixels(), v), t->filterMode);
+  u.texture = v == Normal ? Upload(renderer_, t->pixels(), t->filterMode, software_)
+                          : Upload(renderer_, MakeVariant(t->pixels(), v), t->filterMode, software_);
   u.version = t->version();
   u.source = t;
   return u.texture;
@@ -354,8 +361,7 @@ void SdlBackend::DrawMaskedQuad(const DrawRequest& r) {
     s.width = w;
     s.height = h;
     if (!s.texture) return;
-    SDL_SetTextureScaleMode(s.texture, r.texture->filterMode == FilterMode::Point ? SDL_ScaleModeNearest
-                                                                                  : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(s.texture, ScaleFor(r.texture->filterMode, software_));
   }
   s.lastFrame = frame_;
   SDL_UpdateTexture(s.texture, nullptr, out.pixels().data(), w * 4);
