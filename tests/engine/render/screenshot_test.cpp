@@ -5,7 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/resources.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_sheet.h"
+#include "engine/render/text_mesh.h"
 #include "tests/engine/render/render_test_support.h"
 
 namespace slamvik::testing {
@@ -139,6 +144,77 @@ TEST_F(ScreenshotTest, CameraRendersIntoATextureThatASpriteShows) {
   Image shot = Capture();
   EXPECT_TRUE(Near(shot.At(Px(0), Py(0)), Green));
   EXPECT_TRUE(Near(shot.At(Px(-1.8f), Py(0)), Blue));
+}
+
+// A small court-like scene from the baked sample sheet, seen by a perspective camera that
+// looks slightly down: sprites at two depths, world text, a line, a mask and particles.
+TEST_F(ScreenshotTest, SampleSceneFromTheBakedSheetDrawsThroughAPerspectiveCamera) {
+  Resources::ClearContentRoots();
+  Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
+  SpriteSheets::ClearCache();
+  UseOffscreen(640, 360);
+  auto* camGo = GameObject::Create("Camera");
+  camGo->transform().SetPosition({0, 1, -8});
+  camGo->transform().SetEulerAngles({6, 0, 0});
+  auto* cam = camGo->AddComponent<Camera>();
+  cam->SetFieldOfView(36);
+  cam->SetBackgroundColor(Color(0.55f, 0.78f, 0.95f));
+  auto find = [](const char* n) { return SpriteSheets::Find("Art/SpriteSheets/Samples", n); };
+  ASSERT_TRUE(find("Square_Red"));
+
+  auto* floor = SpriteAt("Floor", find("Square_Red"), {0, -1.2f, 1}, -10);
+  floor->transform().SetLocalScale({40, 4, 1});
+  floor->SetColor(Color(0.85f, 0.55f, 0.3f));
+  SpriteAt("FarBall", find("Ball"), {2.5f, 0.6f, 6}, 0);
+  auto* nearBall = SpriteAt("NearBall", find("Ball"), {-1.2f, 0.2f, 0}, 1);
+  nearBall->transform().SetEulerAngles({0, 0, 30});
+  SpriteAt("Head", find("Head_Test"), {1, -0.4f, 0}, 2)->SetFlipX(true);
+  SpriteAt("Arrow", find("Arrow"), {1, 0.7f, 0}, 3);
+  auto* starMask = GameObject::Create("StarMask");
+  starMask->transform().SetPosition({-2.6f, 1.2f, 0});
+  starMask->AddComponent<SpriteMask>()->SetSprite(find("Star"));
+  auto* inStar = SpriteAt("InsideStar", find("Square_Red"), {-2.6f, 1.2f, 0}, 4);
+  inStar->transform().SetLocalScale({2, 2, 1});
+  inStar->SetColor(Color(0.2f, 0.3f, 1));
+  inStar->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  auto* textGo = GameObject::Create("Score");
+  textGo->transform().SetPosition({0, 2.1f, 0});
+  auto* text = textGo->AddComponent<TextMesh>();
+  text->SetText("SLAMVIK 21:19");
+  text->SetFontSize(48);
+  text->SetAnchor(TextAnchor::MiddleCenter);
+  text->SetColor(Color(1, 1, 1));
+  auto* lineGo = GameObject::Create("Arc");
+  auto* line = lineGo->AddComponent<LineRenderer>();
+  std::vector<Vector3> arc;
+  for (int i = 0; i <= 16; ++i) arc.push_back({-1.2f + i * 0.23f, 0.2f + std::sin(i / 16.0f * Mathf::PI) * 1.3f, 0});
+  line->SetPositions(arc);
+  line->startWidth = 0.06f;
+  line->endWidth = 0.02f;
+  line->startColor = Color(1, 1, 1, 0.9f);
+  line->endColor = Color(1, 1, 0, 0.2f);
+  auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  sparks->transform().SetPosition({2.5f, 0.6f, 5.9f});
+  sparks->main.playOnAwake = false;
+  sparks->main.startSize = 0.25f;
+  sparks->main.startSpeed = 1.5f;
+  sparks->main.startColor = Color(1, 0.9f, 0.2f);
+  sparks->shape.shapeType = ParticleShapeType::Circle;
+  sparks->Emit(40);
+  sparks->Simulate(0.3f);
+  Step();
+  Image img = Capture();
+  if (const char* keep = std::getenv("SLAMVIK_KEEP_SCREENSHOTS")) img.SavePng(std::string(keep) + "/sample-scene.png");
+  auto at = [&](Vector3 world) {
+    Vector3 s = cam->WorldToScreenPoint(world);
+    return img.At(static_cast<int>(s.x), static_cast<int>(360 - s.y));
+  };
+  // Tints multiply: the red square tinted (0.2, 0.3, 1) is dark red, the floor (0.85, ...) red.
+  EXPECT_TRUE(Near(at({-2.6f, 1.2f, 0}), Rgba8{51, 0, 0, 255}, 12)) << "the square shows inside the star";
+  EXPECT_TRUE(Near(at({-2.6f + 0.3f, 1.2f - 0.3f, 0}), Rgba8{140, 199, 242, 255}, 12)) << "sky between the star's points";
+  EXPECT_TRUE(Near(at({0, -1.2f, 1}), Rgba8{217, 0, 0, 255}, 12)) << "floor";
+  Resources::ClearContentRoots();
+  SpriteSheets::ClearCache();
 }
 
 }  // namespace
