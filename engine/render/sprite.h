@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/bounds.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ class Sprite final {
   Vector2 localMax() const { return localMin() + size(); }
   // The local box's corners under a matrix: bottom-left, bottom-right, top-right, top-left.
   void WorldCorners(const Matrix4x4& localToWorld, Vector3 (&out)[4]) const;
+  Bounds WorldBounds(const Matrix4x4& localToWorld) const {
+    Vector3 c[4];
+    WorldCorners(localToWorld, c);
+    return Bounds::FromPoints(c, 4);
+  }
 
  private:
   std::string name_;

@@ -7,9 +7,7 @@ namespace engine {
 
 Bounds SpriteMask::bounds() const {
   if (!sprite_) return Renderer::bounds();
-  Vector3 c[4];
-  sprite_->WorldCorners(transform().localToWorldMatrix(), c);
-  return Bounds::FromPoints(c, 4);
+  return sprite_->WorldBounds(transform().localToWorldMatrix());
 }
 
 void SpriteMask::Submit(DrawQueue& queue, const Projector& view) {

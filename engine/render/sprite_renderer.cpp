@@ -6,9 +6,7 @@ namespace engine {
 
 Bounds SpriteRenderer::bounds() const {
   if (!sprite_) return Renderer::bounds();
-  Vector3 c[4];
-  sprite_->WorldCorners(transform().localToWorldMatrix(), c);
-  return Bounds::FromPoints(c, 4);
+  return sprite_->WorldBounds(transform().localToWorldMatrix());
 }
 
 void SpriteRenderer::Submit(DrawQueue& queue, const Projector& view) {
