@@ -79,12 +79,14 @@ std::shared_ptr<Font> Font::Load(std::string_view nameOrPath) {
     if (std::filesystem::is_regular_file(p, ec)) file = p.string();
     else if (auto c = Resources::Locate("Fonts/" + name + ".ttf")) file = c->string();
   }
+  // Failures are remembered too, so a text drawn every frame logs its missing font once.
   if (file.empty()) {
     Log::Error("Font '" + name + "' not found");
+    cache.emplace(name, nullptr);
     return nullptr;
   }
   std::shared_ptr<Font> f(new Font(name, file));
-  if (!f->SizeFor(16)) return nullptr;
+  if (!f->SizeFor(16)) f = nullptr;
   cache.emplace(name, f);
   return f;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/null_backend.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
@@ -17,6 +18,10 @@ bool Drawable(const Renderer* r) { return r->alive() && r->isActiveAndEnabled();
 }  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+  if (!backend_) {
+    Log::Warning("The render system got no backend; drawing nothing");
+    backend_ = std::make_unique<NullBackend>();
+  }
   PixelSize s = backend_->outputSize();
   Screen::SetSize(s.width, s.height);
 }

@@ -29,7 +29,8 @@ class RenderSystem final : public RuntimeSystem {
   template <class T> T* backendAs() const { return dynamic_cast<T*>(backend_.get()); }
 
   // Interface drawing after the cameras: subscribers add requests through the screen projector
-  // (screen pixels, origin bottom-left).
+  // (screen pixels, origin bottom-left). Components subscribe with Component::Listen, so the
+  // connection ends with them.
   Event<DrawQueue&, const Projector&>& drawScreen() { return drawScreen_; }
 
   // Colour of screen pixels no camera clears.
