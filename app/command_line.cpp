@@ -26,7 +26,7 @@ bool ParseFloat(const std::string& s, float& out) {
 
 std::string Usage() {
   return "usage: slamvik [--headless] [--data-dir DIR] [--seed N] [--frames N] [--frame-time SECONDS] "
-         "[--screenshot PATH] [--help]";
+         "[--screenshot PATH] [--server-url URL] [--help]";
 }
 
 std::string DefaultDataDir() {
@@ -76,6 +76,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!value(i, a, v) || v.empty()) return {std::nullopt, "--screenshot needs a file path"};
       o.screenshot = v;
+    } else if (a == "--server-url") {
+      if (!value(i, a, v) || (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0))
+        return {std::nullopt, "--server-url needs an http:// or https:// address"};
+      o.serverUrl = v;
     } else {
       return {std::nullopt, "unknown option '" + a + "'"};
     }

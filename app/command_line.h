@@ -16,6 +16,8 @@ struct CommandLine {
   std::optional<int> frames;
   float frameTime = 1.0f / 60.0f;  // headless frames are this long, in real seconds
   std::optional<std::string> screenshot;
+  // Base address of the game server (http or https); empty: the game's built-in one.
+  std::string serverUrl;
   bool help = false;
 };
 

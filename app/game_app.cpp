@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -10,6 +11,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/net/http.h"
+#include "engine/storage/preference_store.h"
 #include "app/match_report.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
@@ -82,11 +85,13 @@ int RunGame(const CommandLine& options) {
   Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
   Resources::AddContentRoot(SLAMVIK_CONTENT_SOURCE_DIR);
 
+  if (!options.serverUrl.empty()) Http::SetBaseAddress(options.serverUrl);
   if (options.headless) Platform::UseDummyDrivers();
   std::unique_ptr<Window> window;  // outlives the runtime, whose renderer draws into it
   std::unique_ptr<RenderBackend> backend = MakeBackend(options.headless, window);
 
   Runtime runtime;
+  AudioSystem::Install(runtime, Audio::OpenBackend(options.headless));
   runtime.AddSystem<InputSystem>(window ? window->handle() : nullptr);
   RenderSystem& render = runtime.AddSystem<RenderSystem>(std::move(backend));
   RegisterScenes();
@@ -116,6 +121,7 @@ int RunGame(const CommandLine& options) {
   }
   if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) exitCode = 1;
   runtime.Shutdown();
+  Preferences::Save();  // what the game changed but did not save yet
   return exitCode;
 }
 

@@ -8,6 +8,10 @@ endif()
 # Warnings as errors on our own code only; imported targets are system includes.
 function(slamvik_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  # GCC 12 at -O3 reports a false overlap in "literal" + std::string (its bug 105651).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # slamvik_library(name SOURCES ... DEPENDS ...): one library of ours, headers found from the repository root.
@@ -24,11 +28,11 @@ endfunction()
 function(slamvik_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # slamvik_test_main sets the SDL dummy drivers before any test runs.
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} slamvik_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE SLAMVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   slamvik_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # slamvik_bench(name SOURCES ... DEPENDS ...): one Google Benchmark executable.

@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "600",
-                             "--frame-time", "0.02", "--screenshot", "out.png"});
+                             "--frame-time", "0.02", "--screenshot", "out.png", "--server-url", "https://s.example/"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -15,12 +15,14 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->frames, 600);
   EXPECT_FLOAT_EQ(r.options->frameTime, 0.02f);
   EXPECT_EQ(r.options->screenshot, "out.png");
+  EXPECT_EQ(r.options->serverUrl, "https://s.example/");
 }
 
 TEST(CommandLine, RejectsBadInput) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "x"},     {"--data-dir"},
       {"--what"},   {"--frame-time", "0"}, {"--frame-time", "abc"}, {"--screenshot"},
+      {"--server-url"}, {"--server-url", "file:///etc"}, {"--server-url", "s.example"},
   };
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);

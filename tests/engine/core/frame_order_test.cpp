@@ -102,5 +102,24 @@ TEST_F(FrameOrder, DeltaTimeInsideAStepIsTheFixedStep) {
   EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
 }
 
+// A service made on first use from inside another system's hook (an HTTP answer that plays a
+// sound) must not break the walk over the systems; it joins from the next stage.
+TEST_F(FrameOrder, SystemAddedDuringAStageJoinsFromTheNextStage) {
+  Trace t;
+  class Spawner final : public RuntimeSystem {
+   public:
+    explicit Spawner(Trace* t) : t_(t) {}
+    void OnInput() override {
+      // The insert grows the system list while it is being walked.
+      if (!Runtime::Current().GetSystem<StageRecorder>()) Runtime::Current().AddSystem<StageRecorder>(t_);
+    }
+   private:
+    Trace* t_;
+  };
+  runtime->AddSystem<Spawner>(&t);
+  Step(1, 0.001f);
+  EXPECT_EQ(t, (Trace{"tweens", "draw", "frame-end"}));
+}
+
 }  // namespace
 }  // namespace slamvik

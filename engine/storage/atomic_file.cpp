@@ -1,0 +1,112 @@
+#include "engine/storage/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+std::optional<size_t> g_crashAfter;
+
+std::string ErrnoText(const char* what, const std::filesystem::path& p) {
+  return std::string(what) + " '" + p.string() + "': " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    size_t chunk = data.size() - done;
+    if (g_crashAfter) {
+      if (done >= *g_crashAfter) _exit(AtomicFile::testing::CrashExitCode);
+      chunk = std::min(chunk, *g_crashAfter - done);
+    }
+    ssize_t n = ::write(fd, data.data() + done, chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (g_crashAfter && done >= *g_crashAfter) _exit(AtomicFile::testing::CrashExitCode);
+  return true;
+}
+
+// Makes the rename itself durable; a failure here loses nothing already renamed.
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
+namespace AtomicFile {
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
+  std::filesystem::path t = path;
+  t += ".tmp";
+  return t;
+}
+
+bool IsTemporaryPath(const std::filesystem::path& path) { return path.extension() == ".tmp"; }
+
+bool Write(const std::filesystem::path& path, std::string_view data, std::string* error) {
+  auto fail = [&](std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+  };
+  std::error_code ec;
+  std::filesystem::path folder = path.parent_path();
+  if (!folder.empty()) {
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return fail("cannot create the folder '" + folder.string() + "': " + ec.message());
+  }
+  const std::filesystem::path temp = TemporaryPathOf(path);
+  // Owner-only: the data folder holds the user's profile.
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return fail(ErrnoText("cannot create", temp));
+  if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
+    std::string text = ErrnoText("cannot write", temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return fail(text);
+  }
+  if (::close(fd) != 0) {
+    std::string text = ErrnoText("cannot close", temp);
+    ::unlink(temp.c_str());
+    return fail(text);
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    std::string text = ErrnoText("cannot replace", path);
+    ::unlink(temp.c_str());
+    return fail(text);
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = ErrnoText("cannot open", path);
+    return std::nullopt;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  if (in.bad()) {
+    if (error) *error = ErrnoText("cannot read", path);
+    return std::nullopt;
+  }
+  return s.str();
+}
+
+namespace testing {
+void CrashAfterBytes(std::optional<size_t> bytes) { g_crashAfter = bytes; }
+}  // namespace testing
+}  // namespace AtomicFile
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Whole-file reads and writes. A write never leaves a file half written: the data goes to a
+// temporary file beside the target, is flushed to disk, and is then renamed over the target,
+// so after a crash the file holds either the old or the new text, never a mix.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+namespace AtomicFile {
+// The temporary file beside `path` that a write goes through. Readers and listings skip it.
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
+bool IsTemporaryPath(const std::filesystem::path& path);
+
+// Creates missing parent folders. On failure returns false, leaves the old file untouched and
+// fills `error` when given.
+bool Write(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+// The whole file, or nothing (with `error` filled) when it is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
+
+namespace testing {
+// Crash simulation for tests that run in a child process: the next writes end the process
+// with exit code 86 after that many bytes of the temporary file are written. nullopt: off.
+void CrashAfterBytes(std::optional<size_t> bytes);
+inline constexpr int CrashExitCode = 86;
+}  // namespace testing
+}  // namespace AtomicFile
+
+}  // namespace engine
