@@ -5,6 +5,8 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/physics/physics_world_3d.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -94,6 +96,8 @@ int RunGame(const CommandLine& options) {
   AudioSystem::Install(runtime, Audio::OpenBackend(options.headless));
   runtime.AddSystem<InputSystem>(window ? window->handle() : nullptr);
   RenderSystem& render = runtime.AddSystem<RenderSystem>(std::move(backend));
+  PhysicsWorld2D::Get();
+  PhysicsWorld3D::Get();
   RegisterScenes();
   SceneManager::LoadScene(0);
   if (!StartLeagueMatch(QuickMatchCourt)) {
