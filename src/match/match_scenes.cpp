@@ -3,10 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/debugview/physics_debug_view.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/gameplay_controller.h"
+#include "src/match/match_physics.h"
+#include "src/match/player_rig.h"
 #include "src/presentation/coin_marker_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
@@ -16,12 +19,12 @@
 namespace slamvik {
 
 namespace {
-// A plain view of the court until the match camera lands: the court's centre at eye height,
-// seen from in front, with the physics drawn as lines.
+// A plain view of the court until the match camera lands: the court from the floor up, seen
+// from in front, with the physics drawn as lines.
 void AddCourtView() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 3.5f, -22});
+  cam->transform().SetPosition({0, 0, -22});
   auto* camera = cam->AddComponent<Camera>();
   camera->SetFieldOfView(35);
   camera->SetBackgroundColor(Color(0.18f, 0.2f, 0.26f));
@@ -29,6 +32,7 @@ void AddCourtView() {
 }
 
 void BuildGameScene(Scene&) {
+  ApplyMatchPhysics();
   AddCourtView();
   auto* mainUI = GameObject::Create("MainUI")->AddComponent<MainUI>();
   auto* banner = GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
@@ -51,14 +55,25 @@ void BuildGameScene(Scene&) {
 }
 }  // namespace
 
-void RegisterGameScene() { SceneManager::Register(GameSceneName, -1, BuildGameScene); }
+void RegisterGameScene() {
+  RegisterPlayerTemplates();
+  SceneManager::Register(GameSceneName, -1, BuildGameScene);
+}
+
+GameObject* CreateCourtFloor(Transform* parent) {
+  GameObject* floor = GameObject::Create("Floor", parent);
+  floor->SetTag("Ground");
+  floor->transform().SetLocalPosition({0, CourtFloorTop - CourtFloorThickness / 2, 0});
+  auto* box = floor->AddComponent<BoxCollider2D>();
+  box->SetSize({CourtFloorWidth, CourtFloorThickness});
+  return floor;
+}
 
 void RegisterCourtScene(const Level& court) {
   std::string code = court.ShortCode;
   SceneManager::Register(code, -1, [code](Scene&) {
     GameObject* root = GameObject::Create(code);
-    GameObject* floor = GameObject::Create("Floor", &root->transform());
-    floor->SetTag("Ground");
+    CreateCourtFloor(&root->transform());
   });
 }
 
