@@ -436,7 +436,7 @@ void GameplayController::CalculateGameLostFocusTime() {
 void GameplayController::PositionPlayersAfterAwayTime() {
   for (auto& player : _playerGOList)
     if (player)
-      if (auto* motor = player->GetComponent<PlayerMotor>()) motor->SetRandomPositionAfterAppLoseFocus();
+      if (auto* motor = player->GetComponentInChildren<PlayerMotor>()) motor->SetRandomPositionAfterAppLoseFocus();
   if (ballRef) ballRef->SetRandomBallPositionAfterAppLoseFocus();
 }
 
@@ -474,7 +474,7 @@ void GameplayController::ClearCurrentGame() {
 void GameplayController::SetActorsActive(bool active) {
   for (auto& player : _playerGOList)
     if (player)
-      if (auto* motor = player->GetComponent<PlayerMotor>()) motor->SetCanMove(active);
+      if (auto* motor = player->GetComponentInChildren<PlayerMotor>()) motor->SetCanMove(active);
 }
 
 void GameplayController::SetActorBallRef() {}

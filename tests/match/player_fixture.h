@@ -4,7 +4,6 @@
 // is exactly one physics step.
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,16 +18,10 @@
 #include "src/match/player_motor.h"
 #include "src/match/player_rig.h"
 #include "src/match/stand_in_actor_spawn.h"
+#include "tests/match/content_roots.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace slamvik::testing {
-
-inline void AddTestContentRoots() {
-  Resources::AddContentRoot(std::filesystem::path(SLAMVIK_SOURCE_DIR) / "content");
-#ifdef SLAMVIK_CONTENT_BAKED_DIR
-  Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
-#endif
-}
 
 class PlayerTest : public RuntimeTest {
  protected:
