@@ -39,6 +39,13 @@ Vector2 ClampHop(Vector2 v) {
           Mathf::Clamp(v.y, -PlayerMotor::MaxHopSpeedY, PlayerMotor::MaxHopSpeedY)};
 }
 bool IsOtherPlayer(const Collision2D& c) { return c.CompareTag("Head") || c.CompareTag("Body"); }
+
+// The horizontal and vertical parts of a hop from the stats, before the facing's shares.
+Vector2 StatParts(int speed, int jumping) {
+  float s = Maths::Normalize(1, 100, 0.8f, 1.75f, Mathf::Clamp(speed + 8, 1, 100));
+  float j = Maths::Normalize(1, 100, 0.1f, 0.5f, Mathf::Clamp(jumping + 10, 1, 100)) + 2.1f;
+  return {s, j};
+}
 }  // namespace
 
 PlayerMotor::PlayerMotor() {
@@ -50,8 +57,7 @@ PlayerMotor::PlayerMotor() {
 // ---- set-up ----
 
 void PlayerMotor::SetForcesFromStats() {
-  float s = Maths::Normalize(1, 100, 0.8f, 1.75f, Mathf::Clamp(Speed + 8, 1, 100));
-  float j = Maths::Normalize(1, 100, 0.1f, 0.5f, Mathf::Clamp(Jumping + 10, 1, 100)) + 2.1f;
+  auto [s, j] = StatParts(Speed, Jumping);
   float k = facingLeft ? ForwardShareLeft : ForwardShareRight;
   float b = facingLeft ? BackShareLeft : BackShareRight;
   ForwardImpulse = {s * k, j * k};
@@ -59,8 +65,7 @@ void PlayerMotor::SetForcesFromStats() {
 }
 
 void PlayerMotor::SetForcesForMiniGame(int, float yImpulseMultplier) {
-  float s = Maths::Normalize(1, 100, 0.8f, 1.75f, Mathf::Clamp(Speed + 8, 1, 100));
-  float j = Maths::Normalize(1, 100, 0.1f, 0.5f, Mathf::Clamp(Jumping + 10, 1, 100)) + 2.1f;
+  auto [s, j] = StatParts(Speed, Jumping);
   ForwardImpulse = {s * ForwardShareRight, j * yImpulseMultplier * ForwardShareRight};
   BackwardImpulse = {-s * BackShareRight, j * yImpulseMultplier * BackShareRight};
 }

@@ -327,5 +327,21 @@ TEST_F(Limbs, FreeArmOffsetFollowsTheFacing) {
   EXPECT_GT(left->nonDunkArmController->rotationOffset, 0);
 }
 
+// A foot on another player's head stands: the player can hop from there.
+TEST_F(Limbs, AFootOnAnotherPlayersHeadStands) {
+  SpawnStanding(true, 0);
+  PlayerMotor* top = Spawn(false, 0.1f);
+  ASSERT_TRUE(PhysicsUntil([&] { return top->Grounded(); }, 150));
+  EXPECT_GT(Position(top).y, -2.5f) << "on the head, not on the floor";
+  int jumps = 0;
+  top->Del_OnJump.Subscribe([&] { ++jumps; });
+  top->StandStill = false;
+  top->PlayerController_OnButtonChange(true, true);
+  EXPECT_EQ(jumps, 1);
+  EXPECT_GT(Velocity(top).y, 5);
+  Physics(200);
+  EXPECT_TRUE(AllFinite());
+}
+
 }  // namespace
 }  // namespace slamvik::testing
