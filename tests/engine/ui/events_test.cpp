@@ -151,6 +151,60 @@ TEST_F(EventsTest, RaycastTargetsAndRectMasksDecideWhatIsUnderThePointer) {
   EXPECT_EQ(hits[0].gameObject.get(), &button.gameObject());
 }
 
+// Writes down every pointer event it gets, with what the event data says.
+class Recorder final : public Component,
+                       public PointerEnterHandler,
+                       public PointerExitHandler,
+                       public PointerDownHandler,
+                       public PointerUpHandler,
+                       public PointerClickHandler,
+                       public BeginDragHandler,
+                       public DragHandler,
+                       public EndDragHandler {
+ public:
+  void OnPointerEnter(PointerEventData& e) override { Note("enter", e); }
+  void OnPointerExit(PointerEventData& e) override { Note("exit", e); }
+  void OnPointerDown(PointerEventData& e) override { Note("down", e); }
+  void OnPointerUp(PointerEventData& e) override { Note("up", e); }
+  void OnPointerClick(PointerEventData& e) override { Note("click", e); }
+  void OnBeginDrag(PointerEventData& e) override { Note("begin", e); }
+  void OnDrag(PointerEventData& e) override {
+    Note("drag", e);
+    deltas.push_back(e.delta);
+  }
+  void OnEndDrag(PointerEventData& e) override { Note("end", e); }
+  void Note(const char* what, const PointerEventData& e) {
+    events.push_back(what);
+    pressedObjects.push_back(e.pointerPress.get());
+    lastPosition = e.position;
+  }
+  std::vector<std::string> events;
+  std::vector<GameObject*> pressedObjects;
+  std::vector<Vector2> deltas;
+  Vector2 lastPosition;
+};
+
+TEST_F(EventsTest, PointerEventsComeInOrderWithTheirData) {
+  Image& target = Panel("Target", *canvas, {0, 0}, {400, 400});
+  auto* rec = target.gameObject().AddComponent<Recorder>();
+  MoveTo(Centre + Vector2(-300, 0));
+  EXPECT_TRUE(rec->events.empty());
+  MoveTo(Centre);
+  Press(Centre);
+  MoveTo(Centre + Vector2(5, 0));
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "down"})) << "5 pixels: no drag yet";
+  MoveTo(Centre + Vector2(20, 0));
+  MoveTo(Centre + Vector2(50, 10));
+  Release(Centre + Vector2(50, 10));
+  MoveTo(Centre + Vector2(-300, 0));
+  EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "up", "click", "end", "exit"}));
+  EXPECT_EQ(rec->deltas, (std::vector<Vector2>{{15, 0}, {30, 10}})) << "each move since the last event";
+  EXPECT_EQ(rec->pressedObjects[1], nullptr) << "down comes before the press is given";
+  EXPECT_EQ(rec->pressedObjects[3], &target.gameObject());
+  EXPECT_EQ(rec->lastPosition, Centre + Vector2(-300, 0));
+  EXPECT_FALSE(events->IsPointerOverGameObject());
+}
+
 TEST_F(EventsTest, PressSelectsAndPressingElsewhereDeselects) {
   Button& button = MakeButton("Button", *canvas, {0, 0}, {200, 200});
   Panel("Background", *canvas, {0, 300}, {400, 100});
