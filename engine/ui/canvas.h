@@ -16,8 +16,10 @@
 //
 // Drawing. Every canvas draws in the screen pass after the world, through the draw queue:
 // by sorting layer, then order (a root's own, or a nested canvas's when it overrides
-// sorting), then canvases drawn through a camera before overlays, then hierarchy order.
-// A disabled canvas draws nothing below it and takes no pointer.
+// sorting), then canvases drawn through a camera before overlays, then root canvases in the
+// order they were enabled, then hierarchy order. A disabled canvas draws nothing below it
+// and takes no pointer. A root canvas sets its own world position, rotation and (local)
+// scale, so it belongs at the root of its scene.
 
 #include <string>
 #include <string_view>

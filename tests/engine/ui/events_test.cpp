@@ -25,15 +25,8 @@ using namespace engine::ui;
 // Interface images, not pictures in memory (engine::Image).
 using engine::ui::Image;
 
-constexpr Vector2 Centre{960, 540};
-
-class EventsTest : public UiTest {
+class EventsTest : public CanvasTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    events = &MakeEventSystem();
-    canvas = &MakeCanvas();
-  }
   // Counts the clicks of a button.
   int* Counter(Button& b) {
     int* n = &counts.emplace_back(0);
@@ -41,8 +34,6 @@ class EventsTest : public UiTest {
     return n;
   }
   std::deque<int> counts;
-  EventSystem* events = nullptr;
-  Canvas* canvas = nullptr;
 };
 
 TEST_F(EventsTest, ClickOnOverlappingButtonsReachesTheTopOne) {

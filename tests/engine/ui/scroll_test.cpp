@@ -14,15 +14,8 @@ using namespace engine::ui;
 // Interface images, not pictures in memory (engine::Image).
 using engine::ui::Image;
 
-constexpr Vector2 Centre{960, 540};
-
-class ScrollTest : public UiTest {
+class ScrollTest : public CanvasTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    MakeEventSystem();
-    canvas = &MakeCanvas();
-  }
   // A horizontal view 400 wide over content 1200 wide, left edges together.
   ScrollRect& Row() {
     auto& view = Box("View", *canvas, {0, 0}, {400, 200});
@@ -36,7 +29,6 @@ class ScrollTest : public UiTest {
     s->SetContent(&content);
     return *s;
   }
-  Canvas* canvas = nullptr;
 };
 
 TEST_F(ScrollTest, ClampedViewStopsAtTheEndsAndReportsItsPosition) {

@@ -100,4 +100,18 @@ class UiTest : public RuntimeTest {
   }
 };
 
+// An event system and one canvas on a 1920x1080 screen, so canvas units are pixels and the
+// canvas's centre is the screen's.
+class CanvasTest : public UiTest {
+ protected:
+  static constexpr engine::Vector2 Centre{960, 540};
+  void SetUp() override {
+    UiTest::SetUp();
+    events = &MakeEventSystem();
+    canvas = &MakeCanvas();
+  }
+  engine::ui::EventSystem* events = nullptr;
+  engine::ui::Canvas* canvas = nullptr;
+};
+
 }  // namespace slamvik::testing
