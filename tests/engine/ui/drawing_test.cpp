@@ -133,6 +133,32 @@ TEST_F(DrawingTest, ImagesDrawSimpleSlicedFilledAndRadial) {
   EXPECT_NEAR(a[0]->Bounds().height, 100, 1e-3f) << "two to one, as the sprite";
 }
 
+TEST_F(DrawingTest, MaterialsReachTheRequests) {
+  Canvas& canvas = MakeCanvas();
+  auto grey = std::make_shared<Material>("Grey");
+  grey->SetFloat("_GrayscaleAmount", 1);
+  grey->SetColor(Color(1, 0.5f, 1, 1));
+  Image& image = Panel("Grey", canvas, {-300, 0}, {100, 100});
+  image.SetSprite(Solid(10, 10));
+  image.SetMaterial(grey);
+  // A repeating texture scrolled by half its width wraps: two pieces.
+  auto tex = std::make_shared<Texture>(engine::Image(16, 16, Rgba8{255, 255, 255, 255}), "tile");
+  tex->wrapMode = WrapMode::Repeat;
+  auto scrolling = std::make_shared<Material>("Scrolling");
+  scrolling->SetMainTextureOffset({0.5f, 0});
+  Image& background = Panel("Background", canvas, {300, 0}, {200, 100});
+  background.SetSprite(Sprite::FromTexture(tex, "tile"));
+  background.SetMaterial(scrolling);
+  Step();
+  auto g = From(image);
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_FLOAT_EQ(g[0]->grayscale, 1);
+  EXPECT_EQ(g[0]->color, Color(1, 0.5f, 1, 1));
+  auto b = From(background);
+  ASSERT_EQ(b.size(), 2u);
+  EXPECT_NEAR(b[0]->Bounds().width + b[1]->Bounds().width, 200, 1e-3f);
+}
+
 TEST_F(DrawingTest, MasksCutAndGroupsFade) {
   Canvas& canvas = MakeCanvas();
   auto& mask = Box("Mask", canvas, {0, 0}, {200, 200});
