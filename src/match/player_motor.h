@@ -16,6 +16,7 @@ class PlayerMotor final : public Component {
   void SetRandomPositionAfterAppLoseFocus();
 
   bool canMove = false;
+  bool facingLeft = false;  // the player faces left (the right side, mirrored)
 };
 
 }  // namespace slamvik
