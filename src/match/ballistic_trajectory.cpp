@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace slamvik::Brendor::Physics {
 
@@ -258,7 +259,9 @@ int BallisticTrajectory::solve_ballistic_arc(Vector3 proj_pos, float proj_speed,
   double c4 = dz * dz + dy * dy + dx * dx;
   double times[4];
   int n = SolveQuartic(c0, c1, c2, c3, c4, times[0], times[1], times[2], times[3]);
-  std::sort(times, times + n);
+  // Earliest first (at most four: a plain insertion sort, which GCC's -O3 also reads right).
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && times[j] < times[j - 1]; --j) std::swap(times[j], times[j - 1]);
   Vector3* out[2] = {&s0, &s1};
   int found = 0;
   for (int i = 0; i < n && found < 2; ++i) {

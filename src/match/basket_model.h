@@ -17,7 +17,7 @@ namespace slamvik {
 struct BasketModel {
   struct Hoop {
     float height = 6.4f;        // the rim above the foot
-    float radius = 0.6f;        // hoop centre to the rim tube's centre
+    float radius = 0.7f;        // hoop centre to the rim tube's centre
     float rimRadius = 0.07f;    // the rim tube
     float backboardGap = 0.2f;  // back of the rim to the board's face
     float aimAboveRim = 0.2f;   // the throw target above the hoop's centre
@@ -52,7 +52,7 @@ struct BasketModel {
     }
   };
   struct ScoreTriggers {
-    float width = 0.7f;  // narrower than the hoop, so a ball glancing off the rim from outside misses
+    float width = 0.9f;  // narrower than the hoop, so a ball glancing off the rim from outside misses
     float thickness = 0.1f;
     float topAboveRim = 0.15f;
     float bottomBelowRim = 0.75f;
@@ -70,7 +70,7 @@ struct BasketModel {
   struct Net {
     int columns = 8;  // >= 3
     int rows = 4;     // >= 2
-    float bottomRadius = 0.38f;
+    float bottomRadius = 0.4f;
     float length = 0.9f;
     float stiffness = 0.9f;
     float damping = 0.02f;
@@ -90,7 +90,7 @@ struct BasketModel {
     }
   };
   struct StuckPlayerFix {
-    float radius = 1.0f;  // round the hoop's centre
+    float radius = 1.1f;  // round the hoop's centre
     float timeToDisable = 3;
     float timeToEnable = 2;
     static constexpr auto JsonFields() {

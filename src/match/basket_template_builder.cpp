@@ -166,10 +166,9 @@ void BasketTemplateBuilder::Build(GameObject& root, const BasketModel& m) {
   shattered->SetActive(false);
   net->backboardController = backboard;
 
-  // Behind the board's face (a little in front of it, so a ball lying on the board is pushed
-  // off too), from the floor up.
-  const float pushFront = boardFrontZ + 0.1f;
-  GameObject* push = Child(root, "PushAway", {0, m.pushAway.height / 2, pushFront - m.pushAway.depth / 2});
+  // Behind the board's face, from the floor up: a ball or a player on top of the board is in
+  // it too.
+  GameObject* push = Child(root, "PushAway", {0, m.pushAway.height / 2, boardFrontZ - m.pushAway.depth / 2});
   Trigger<BoxCollider2D>(*push)->SetSize({m.pushAway.depth, m.pushAway.height});
   net->pushAway = push->AddComponent<AreaEffector2D>();
 

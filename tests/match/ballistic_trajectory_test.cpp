@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -42,6 +43,9 @@ struct Shot {
   Vector2 start, target;
   float angle;
 };
+void PrintTo(const Shot& s, std::ostream* os) {
+  *os << "(" << s.start.x << ", " << s.start.y << ") to (" << s.target.x << ", " << s.target.y << ") at " << s.angle;
+}
 
 class SolvedThrowTest : public RuntimeTest, public ::testing::WithParamInterface<Shot> {};
 
@@ -85,6 +89,8 @@ struct NoSolution {
   Vector3 start, target, gravity;
   float angle;
 };
+
+void PrintTo(const NoSolution& c, std::ostream* os) { *os << c.what; }
 
 class NoSolutionTest : public ::testing::TestWithParam<NoSolution> {};
 

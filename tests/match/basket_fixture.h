@@ -40,7 +40,7 @@ class LoggedErrors {
 
 class BasketTest : public MatchTest {
  protected:
-  static constexpr float BallRadius = 0.4f;
+  static constexpr float BallRadius = 0.45f;
   static constexpr float CourtX = 12, FloorY = -3.5f;
 
   void SetUp() override {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/physics/box_collider_2d.h"
@@ -108,7 +109,7 @@ class StuckPlayerTest : public BasketTest {
     go->SetTag(tag);
     go->SetLayer(11);
     go->transform().SetPosition(c + Vector3{0, 0.5f, 0});
-    go->AddComponent<BoxCollider2D>()->SetSize({1.4f, 0.4f});  // wider than the hoop
+    go->AddComponent<BoxCollider2D>()->SetSize({1.7f, 0.4f});  // wider than the hoop
     go->AddComponent<Rigidbody2D>()->SetMass(50);
     return go;
   }
@@ -184,6 +185,8 @@ struct ModelCase {
   float radius;  // hoop.radius read
 };
 
+void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.text; }
+
 class BasketModelTest : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(BasketModelTest, UnusableValuesFallBackToTheDefaultsWithAnError) {
@@ -199,11 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, BasketModelTest,
     ::testing::Values(ModelCase{R"({"hoop": {"radius": 0.8}})", false, 0.8f},
                       ModelCase{R"({"hoop": {"radius": 0.8}, "net": {"columns": "eight"}})", true, 0.8f},
-                      ModelCase{R"({"hoop": {"radius": -1}})", true, 0.6f},
-                      ModelCase{R"({"hoop": {"radius": 0.1, "rimRadius": 0.07}})", true, 0.6f},
-                      ModelCase{R"({"net": {"columns": 1}})", true, 0.6f},
-                      ModelCase{R"({"support": {"kind": "Balloon"}})", true, 0.6f},
-                      ModelCase{"not a basket", true, 0.6f}, ModelCase{"[1, 2]", true, 0.6f}));
+                      ModelCase{R"({"hoop": {"radius": -1}})", true, 0.7f},
+                      ModelCase{R"({"hoop": {"radius": 0.1, "rimRadius": 0.07}})", true, 0.7f},
+                      ModelCase{R"({"net": {"columns": 1}})", true, 0.7f},
+                      ModelCase{R"({"support": {"kind": "Balloon"}})", true, 0.7f},
+                      ModelCase{"not a basket", true, 0.7f}, ModelCase{"[1, 2]", true, 0.7f}));
 
 TEST_F(BasketTest, AMissingModelFileBuildsTheDefaultBasketWithAnError) {
   Resources::ClearContentRoots();

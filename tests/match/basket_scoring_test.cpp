@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <tuple>
 
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/cloth_net.h"
+#include "src/match/ballistic_trajectory.h"
 #include "tests/match/basket_fixture.h"
 
 namespace slamvik::testing {
@@ -53,7 +56,38 @@ TEST_P(EveryBasketTest, BuildsFacingTheCourtAndCountsABallDroppedThroughOnce) {
 INSTANTIATE_TEST_SUITE_P(NetTypesAndSides, EveryBasketTest,
                          ::testing::Combine(::testing::Values(NetType::Simple, NetType::WaterBase, NetType::Large,
                                                               NetType::SimpleHanging, NetType::SimpleBendedPole),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(NetTypeName(std::get<0>(info.param))) +
+                                  (std::get<1>(info.param) ? "Right" : "Left");
+                         });
+
+struct Throw {
+  float x, angle;
+};
+void PrintTo(const Throw& t, std::ostream* os) { *os << "from x " << t.x << " at " << t.angle; }
+
+class SolvedThrowIntoBasketTest : public BasketTest, public ::testing::WithParamInterface<Throw> {};
+
+// What the ball's throw does: aim at the basket's throw target with the solver at the throw's
+// angle, from the hand's height anywhere on the court. The ball drops through the hoop (a flat
+// 50 degree throw from under the basket arrives almost level and meets the front of the rim,
+// as it should).
+TEST_P(SolvedThrowIntoBasketTest, ScoresFromAcrossTheCourt) {
+  NetController* net = SpawnBasket();
+  Vector2 from{GetParam().x, 1.5f};
+  Vector3 aim = net->throwTargetTransform->transform().position();
+  Vector3 v = Brendor::Physics::BallisticTrajectory::HitTargetByAngle(from, aim, {0, -9.81f, 0}, GetParam().angle);
+  ASSERT_GT(v.magnitude(), 0);
+  Ball(from, v);
+  EXPECT_TRUE(StepUntil([&] { return scores == 1; }, 4)) << gc->ballRef->transform().position().x << " " << gc->ballRef->transform().position().y;
+  EXPECT_EQ(gc->leftTeamScore, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartsAndAngles, SolvedThrowIntoBasketTest,
+                         ::testing::Values(Throw{-6, 50}, Throw{-6, 60}, Throw{-6, 70}, Throw{0, 50}, Throw{0, 60},
+                                           Throw{0, 70}, Throw{5, 50}, Throw{5, 60}, Throw{5, 70}, Throw{9, 60},
+                                           Throw{9, 70}));
 
 // Up through the hoop from below and back down: the bottom trigger came first, so nothing
 // counts, unless the ball first rose out of the band above the hoop.
