@@ -5,6 +5,7 @@
 #include "engine/debugview/physics_debug_view.h"
 #include "engine/render/camera.h"
 #include "src/match/ball_spawner.h"
+#include "src/match/basket_template_builder.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/gameplay_controller.h"
 #include "src/presentation/coin_marker_controller.h"
@@ -51,7 +52,11 @@ void BuildGameScene(Scene&) {
 }
 }  // namespace
 
-void RegisterGameScene() { SceneManager::Register(GameSceneName, -1, BuildGameScene); }
+void RegisterGameScene() {
+  SceneManager::Register(GameSceneName, -1, BuildGameScene);
+  // The baskets the scene's spawner places.
+  BasketTemplateBuilder::RegisterBasketTemplates();
+}
 
 void RegisterCourtScene(const Level& court) {
   std::string code = court.ShortCode;

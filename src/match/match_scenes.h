@@ -11,7 +11,8 @@ class Level;
 inline constexpr const char* GameSceneName = "Gamescene";
 
 // Registers "Gamescene": the controller with its ball spawner and particle effects, the
-// head-up display, the won/lost banner, the coin markers and the delayed set-up.
+// head-up display, the won/lost banner, the coin markers and the delayed set-up; also the
+// basket templates its spawner places.
 void RegisterGameScene();
 // Registers the court's scene under its short code: the court floor, tagged "Ground".
 void RegisterCourtScene(const Level& court);
