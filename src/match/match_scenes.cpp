@@ -1,5 +1,9 @@
 #include "src/match/match_scenes.h"
 
+#include <set>
+#include <string>
+
+#include "engine/core/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "src/match/ball_spawner.h"
@@ -14,6 +18,11 @@
 namespace slamvik {
 
 namespace {
+std::set<std::string, std::less<>>& CourtScenes() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+
 void BuildGameScene(Scene&) {
   auto* mainUI = GameObject::Create("MainUI")->AddComponent<MainUI>();
   auto* banner = GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
@@ -38,13 +47,25 @@ void BuildGameScene(Scene&) {
 
 void RegisterGameScene() { SceneManager::Register(GameSceneName, -1, BuildGameScene); }
 
-void RegisterCourtScene(const Level& court) {
-  std::string code = court.ShortCode;
+bool RegisterCourtScene(const Level& court) {
+  const std::string& code = court.ShortCode;
+  if (!IsValidCourtCode(code)) {
+    Log::Error(Log::Text("No court scene can be named '", code, "'"));
+    return false;
+  }
+  if (SceneManager::IsRegistered(code) && !IsCourtScene(code)) {
+    Log::Error(Log::Text("Court '", code, "' would replace the scene of that name; it gets no scene"));
+    return false;
+  }
+  CourtScenes().insert(code);
   SceneManager::Register(code, -1, [code](Scene&) {
     GameObject* root = GameObject::Create(code);
     GameObject* floor = GameObject::Create("Floor", &root->transform());
     floor->SetTag("Ground");
   });
+  return true;
 }
+
+bool IsCourtScene(std::string_view shortCode) { return CourtScenes().count(shortCode) > 0; }
 
 }  // namespace slamvik
