@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 
@@ -53,12 +54,11 @@ class Validation {
  private:
   void Fail(const std::string& where, const std::string& what) { errors_.push_back(where + ": " + what); }
 
-  static std::string Label(const std::string& file, const char* kind, const Item& item) {
-    return file + ", " + kind + " " + std::to_string(item.Id) + " \"" + item.ShortCode + "\"";
-  }
   template <class T>
   static std::string Label(const std::string& file, const char* kind, const T& record) {
-    return file + ", " + kind + " " + std::to_string(record.Id);
+    std::string label = file + ", " + kind + " " + std::to_string(record.Id);
+    if constexpr (std::is_base_of_v<Item, T>) label += " \"" + record.ShortCode + "\"";
+    return label;
   }
 
   template <class T>
@@ -97,25 +97,31 @@ class Validation {
     if (item.KitItem && !c_.GetKit(item.KitId)) Fail(where, "names kit " + std::to_string(item.KitId) + ", which does not exist");
   }
 
+  // Calls f(records, file, kind) for every item kind.
+  template <class F>
+  void EachItemKind(F&& f) {
+    f(c_.Players, f_.players, "player");
+    f(c_.Jerseys, f_.jerseys, "jersey");
+    f(c_.Pants, f_.pants, "pants");
+    f(c_.Boots, f_.boots, "boots");
+    f(c_.Emblems, f_.emblems, "emblem");
+    f(c_.AccessorySets, f_.accessorySets, "accessory set");
+    f(c_.Basketballs, f_.basketballs, "basketball");
+    f(c_.Kits, f_.kits, "kit");
+  }
+
   void Items() {
-    UniqueIds(c_.Players, f_.players, "player");
-    UniqueIds(c_.Jerseys, f_.jerseys, "jersey");
-    UniqueIds(c_.Pants, f_.pants, "pants");
-    UniqueIds(c_.Boots, f_.boots, "boots");
-    UniqueIds(c_.Emblems, f_.emblems, "emblem");
+    EachItemKind([&](const auto& records, const std::string& file, const char* kind) {
+      UniqueIds(records, file, kind);
+      for (const auto& r : records) ItemBase(Label(file, kind, *r), *r);
+    });
     UniqueIds(c_.EmblemVariants, f_.emblemVariants, "emblem variant");
-    UniqueIds(c_.AccessorySets, f_.accessorySets, "accessory set");
-    UniqueIds(c_.Basketballs, f_.basketballs, "basketball");
-    UniqueIds(c_.Kits, f_.kits, "kit");
     for (const auto& p : c_.Players) PlayerRecord(*p);
     for (const auto& j : c_.Jerseys) JerseyRecord(*j);
     for (const auto& p : c_.Pants) PantsRecord(*p);
     for (const auto& b : c_.Boots) BootsRecord(*b);
-    for (const auto& e : c_.Emblems) {
-      std::string where = Label(f_.emblems, "emblem", *e);
-      ItemBase(where, *e);
-      InRange(where, "VariantCount", e->VariantCount, LookRanges::EmblemVariants);
-    }
+    for (const auto& e : c_.Emblems)
+      InRange(Label(f_.emblems, "emblem", *e), "VariantCount", e->VariantCount, LookRanges::EmblemVariants);
     for (const auto& v : c_.EmblemVariants) {
       std::string where = Label(f_.emblemVariants, "emblem variant", *v);
       auto emblem = c_.GetEmblem(v->EmblemId);
@@ -127,7 +133,6 @@ class Validation {
     for (const auto& a : c_.AccessorySets) AccessoryRecord(*a);
     for (const auto& b : c_.Basketballs) {
       std::string where = Label(f_.basketballs, "basketball", *b);
-      ItemBase(where, *b);
       InRange(where, "SpriteIndex", b->SpriteIndex, LookRanges::BallSpriteIndex);
       if (b->ReleaseCoinsOnDunk < 0) Fail(where, "ReleaseCoinsOnDunk is below 0");
     }
@@ -137,7 +142,6 @@ class Validation {
   void PlayerRecord(const Player& p) {
     namespace R = LookRanges;
     std::string where = Label(f_.players, "player", p);
-    ItemBase(where, p);
     if (!(p.Scale > 0 && p.Scale <= 2)) Fail(where, "Scale must be above 0 and at most 2");
     if (!(p.HeadScale > 0 && p.HeadScale <= 2)) Fail(where, "HeadScale must be above 0 and at most 2");
     if (!IsHeight(p.Height)) Fail(where, "Height \"" + p.Height + "\" is not feet and inches such as 6.4");
@@ -175,7 +179,6 @@ class Validation {
   void JerseyRecord(const Jersey& j) {
     namespace R = LookRanges;
     std::string where = Label(f_.jerseys, "jersey", j);
-    ItemBase(where, j);
     InRange(where, "Overlay", j.Overlay, R::JerseyOverlay);
     InRange(where, "Overlay2", j.Overlay2, R::JerseyOverlay2);
     InRange(where, "Sleeve", j.Sleeve, R::JerseyAbsentLayer);
@@ -197,7 +200,6 @@ class Validation {
 
   void PantsRecord(const Pants& p) {
     std::string where = Label(f_.pants, "pants", p);
-    ItemBase(where, p);
     InRange(where, "Belt", p.Belt, LookRanges::Belt);
     InRange(where, "LegOverlay1", p.LegOverlay1, LookRanges::LegOverlay);
     Colours(where, p,
@@ -209,7 +211,6 @@ class Validation {
 
   void BootsRecord(const Boots& b) {
     std::string where = Label(f_.boots, "boots", b);
-    ItemBase(where, b);
     InRange(where, "Base", b.Base, LookRanges::BootsBase);
     if (b.Brand.empty() || b.Brand.find('_') != std::string::npos) Fail(where, "Brand must be a name without \"_\"");
     std::string code = b.Brand + "_" + std::to_string(b.Base);
@@ -219,7 +220,6 @@ class Validation {
   void AccessoryRecord(const AccessorySet& a) {
     namespace R = LookRanges;
     std::string where = Label(f_.accessorySets, "accessory set", a);
-    ItemBase(where, a);
     InRange(where, "LeftArmAccessory", a.LeftArmAccessory, R::ArmAccessory);
     InRange(where, "RightArmAccessory", a.RightArmAccessory, R::ArmAccessory);
     InRange(where, "LeftLegAccessory", a.LeftLegAccessory, R::LegAccessory);
@@ -234,7 +234,6 @@ class Validation {
 
   void KitRecord(const Kit& k) {
     std::string where = Label(f_.kits, "kit", k);
-    ItemBase(where, k);
     if (k.Variants.empty()) Fail(where, "has no variants");
     auto partOf = [&](const Item* item, const char* kind, int id) {
       if (!item)
@@ -257,12 +256,9 @@ class Validation {
   }
 
   void Starters() {
-    Starter(c_.Players, f_.players, "player");
-    Starter(c_.Jerseys, f_.jerseys, "jersey");
-    Starter(c_.Pants, f_.pants, "pants");
-    Starter(c_.Boots, f_.boots, "boots");
-    Starter(c_.Emblems, f_.emblems, "emblem");
-    Starter(c_.Basketballs, f_.basketballs, "basketball");
+    EachItemKind([&](const auto& records, const std::string& file, const char* kind) {
+      if (std::string_view(kind) != "accessory set" && std::string_view(kind) != "kit") Starter(records, file, kind);
+    });
     for (const char* code : {"default", "slamvik2"}) {
       bool found = std::any_of(c_.Emblems.begin(), c_.Emblems.end(), [&](const auto& e) { return Lower(e->ShortCode) == code; });
       if (!found) Fail(f_.emblems, std::string("needs the emblem \"") + code + "\"");

@@ -291,24 +291,19 @@ void UserTeam::ChangePlayer(int slot, std::shared_ptr<::slamvik::Player> record)
   s.player = std::move(record);
 }
 void UserTeam::ChangeJersey(int slot, std::shared_ptr<::slamvik::Jersey> r) {
-  UserTeamPlayer& s = GetTeamPlayer(slot);
-  Put(s.jersey, s.Jersey, std::move(r));
+  Put(GetTeamPlayer(slot).jersey, GetTeamPlayer(slot).Jersey, std::move(r));
 }
 void UserTeam::ChangePants(int slot, std::shared_ptr<::slamvik::Pants> r) {
-  UserTeamPlayer& s = GetTeamPlayer(slot);
-  Put(s.pants, s.Pants, std::move(r));
+  Put(GetTeamPlayer(slot).pants, GetTeamPlayer(slot).Pants, std::move(r));
 }
 void UserTeam::ChangeBoots(int slot, std::shared_ptr<::slamvik::Boots> r) {
-  UserTeamPlayer& s = GetTeamPlayer(slot);
-  Put(s.boots, s.Boots, std::move(r));
+  Put(GetTeamPlayer(slot).boots, GetTeamPlayer(slot).Boots, std::move(r));
 }
 void UserTeam::ChangeEmblem(int slot, std::shared_ptr<::slamvik::Emblem> r) {
-  UserTeamPlayer& s = GetTeamPlayer(slot);
-  Put(s.emblem, s.Emblem, std::move(r));
+  Put(GetTeamPlayer(slot).emblem, GetTeamPlayer(slot).Emblem, std::move(r));
 }
 void UserTeam::ChangeAccessorySet(int slot, std::shared_ptr<::slamvik::AccessorySet> r) {
-  UserTeamPlayer& s = GetTeamPlayer(slot);
-  Put(s.accessorySet, s.AccessorySet, std::move(r));
+  Put(GetTeamPlayer(slot).accessorySet, GetTeamPlayer(slot).AccessorySet, std::move(r));
 }
 void UserTeam::ChangeTeamJersey(std::shared_ptr<::slamvik::Jersey> r) { Put(teamJersey, TeamJersey, std::move(r)); }
 void UserTeam::ChangeTeamPants(std::shared_ptr<::slamvik::Pants> r) { Put(teamPants, TeamPants, std::move(r)); }
