@@ -1,11 +1,12 @@
 #include "app/game_app.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
+#include <memory>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/physics/physics_world_3d.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -15,6 +16,12 @@
 #include "engine/net/http.h"
 #include "engine/storage/preference_store.h"
 #include "app/match_report.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/null_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sdl_backend.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
 #include "src/profile/item_collection.h"
@@ -26,6 +33,23 @@
 namespace slamvik {
 
 namespace {
+// Headless and windowless runs draw with SDL's software renderer into a picture in memory.
+constexpr int OffscreenWidth = 1280;
+constexpr int OffscreenHeight = 720;
+
+std::unique_ptr<RenderBackend> MakeBackend(bool headless, std::unique_ptr<Window>& window) {
+  if (!headless) {
+    window = Window::Open();
+    if (window)
+      if (auto b = SdlBackend::CreateForWindow(window->handle(), false)) return b;
+    Log::Warning("No window; drawing offscreen instead");
+    window.reset();
+  }
+  if (auto b = SdlBackend::CreateOffscreen(OffscreenWidth, OffscreenHeight)) return b;
+  Log::Warning("No offscreen renderer; nothing will be drawn");
+  return std::make_unique<NullBackend>(PixelSize{OffscreenWidth, OffscreenHeight});
+}
+
 // The court of the quick league match the executable plays until the menus exist.
 constexpr const char* QuickMatchCourt = "Harbourside";
 
@@ -74,9 +98,16 @@ int RunGame(const CommandLine& options) {
   Resources::AddContentRoot(SLAMVIK_CONTENT_SOURCE_DIR);
 
   if (!options.serverUrl.empty()) Http::SetBaseAddress(options.serverUrl);
+  if (options.headless) Platform::UseDummyDrivers();
+  std::unique_ptr<Window> window;  // outlives the runtime, whose renderer draws into it
+  std::unique_ptr<RenderBackend> backend = MakeBackend(options.headless, window);
 
   Runtime runtime;
   AudioSystem::Install(runtime, Audio::OpenBackend(options.headless));
+  runtime.AddSystem<InputSystem>(window ? window->handle() : nullptr);
+  RenderSystem& render = runtime.AddSystem<RenderSystem>(std::move(backend));
+  PhysicsWorld2D::Get();
+  PhysicsWorld3D::Get();
   RegisterScenes();
   SceneManager::LoadScene(0);
   if (!StartLeagueMatch(QuickMatchCourt)) {
@@ -87,19 +118,10 @@ int RunGame(const CommandLine& options) {
 
   MatchReport report(stdout);
   int exitCode = 0;
-  const bool paced = !options.headless;
-  double last = Clock::MonotonicSeconds();
+  const bool paced = window != nullptr;
+  FramePacer pacer;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    float dt = options.frameTime;
-    if (paced) {
-      int fps = Application::targetFrameRate();
-      double budget = fps > 0 ? 1.0 / fps : 0.0;
-      double now = Clock::MonotonicSeconds();
-      if (now - last < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - (now - last)));
-      now = Clock::MonotonicSeconds();
-      dt = static_cast<float>(now - last);
-      last = now;
-    }
+    float dt = paced ? static_cast<float>(pacer.Wait(Application::targetFrameRate())) : options.frameTime;
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
     MatchReport::Outcome outcome = report.Observe();
@@ -111,6 +133,7 @@ int RunGame(const CommandLine& options) {
       break;
     }
   }
+  if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) exitCode = 1;
   runtime.Shutdown();
   Preferences::Save();  // what the game changed but did not save yet
   return exitCode;

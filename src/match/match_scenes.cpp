@@ -3,9 +3,11 @@
 #include <set>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/debugview/physics_debug_view.h"
+#include "engine/render/camera.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/gameplay_controller.h"
@@ -23,7 +25,20 @@ std::set<std::string, std::less<>>& CourtScenes() {
   return names;
 }
 
+// A plain view of the court until the match camera lands: the court's centre at eye height,
+// seen from in front, with the physics drawn as lines.
+void AddCourtView() {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 3.5f, -22});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->SetFieldOfView(35);
+  camera->SetBackgroundColor(Color(0.18f, 0.2f, 0.26f));
+  cam->AddComponent<PhysicsDebugView>();
+}
+
 void BuildGameScene(Scene&) {
+  AddCourtView();
   auto* mainUI = GameObject::Create("MainUI")->AddComponent<MainUI>();
   auto* banner = GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
 

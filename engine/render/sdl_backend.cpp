@@ -1,0 +1,400 @@
+#include "engine/render/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/render/sdl_support.h"
+
+namespace engine {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+Image MakeVariant(const Image& src, int variant) {
+  Image out = src;
+  for (auto& p : out.pixels()) {
+    if (variant == 1) {
+      auto l = static_cast<uint8_t>(std::lround(0.299f * p.r + 0.587f * p.g + 0.114f * p.b));
+      p = {l, l, l, p.a};
+    } else {
+      p = {255, 255, 255, p.a};
+    }
+  }
+  return out;
+}
+
+// SDL's software renderer smooths a rotated copy at about four times the cost of a plain
+// one, so in software every texture samples nearest; hardware filters as asked, for free.
+SDL_ScaleMode ScaleFor(FilterMode filter, bool software) {
+  return filter == FilterMode::Point || software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+SDL_Texture* Upload(SDL_Renderer* r, const Image& img, FilterMode filter, bool software) {
+  if (img.empty()) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
+  if (!t) {
+    Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, img.pixels().data(), img.width() * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, ScaleFor(filter, software));
+  return t;
+}
+
+// Where a point of the unit square (u right, v down from the top) lands on a quad given as
+// bottom-left, bottom-right, top-right, top-left.
+Vector2 OnQuad(const Vector2 (&c)[4], float u, float v) {
+  Vector2 top = c[3] + (c[2] - c[3]) * u;
+  Vector2 bottom = c[0] + (c[1] - c[0]) * u;
+  return top + (bottom - top) * v;
+}
+
+// Inverse of the affine map of a quad's top-left corner and two edges; good for masks,
+// which are flat sprites facing the camera.
+struct Unmap {
+  Vector2 origin, ex, ey;
+  float det = 0;
+  explicit Unmap(const Vector2 (&c)[4]) : origin(c[3]), ex(c[2] - c[3]), ey(c[0] - c[3]) {
+    det = ex.x * ey.y - ex.y * ey.x;
+  }
+  bool UV(Vector2 p, float& u, float& v) const {
+    if (std::fabs(det) < 1e-9f) return false;
+    Vector2 d = p - origin;
+    u = (d.x * ey.y - d.y * ey.x) / det;
+    v = (ex.x * d.y - ex.y * d.x) / det;
+    return u >= 0 && u < 1 && v >= 0 && v < 1;
+  }
+};
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height) {
+  sdl::EnsureCore();
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!b->surface_) {
+    Log::Error(std::string("Cannot make the offscreen picture: ") + SDL_GetError());
+    return nullptr;
+  }
+  b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+  if (!b->renderer_) {
+    Log::Error(std::string("Cannot make the software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  b->software_ = true;
+  return b;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, bool vsync) {
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->window_ = window;
+  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  b->renderer_ = SDL_CreateRenderer(window, -1, flags);
+  if (!b->renderer_) {
+    Log::Warning(std::string("No hardware renderer (") + SDL_GetError() + "); drawing in software");
+    b->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    b->software_ = true;
+  }
+  if (!b->renderer_) {
+    Log::Error(std::string("The window has no renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  for (auto& [k, u] : uploads_) SDL_DestroyTexture(u.texture);
+  for (auto& [k, u] : targets_) SDL_DestroyTexture(u.texture);
+  for (auto& [k, s] : scratch_) SDL_DestroyTexture(s.texture);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::string_view SdlBackend::name() const {
+  if (surface_) return "sdl-offscreen";
+  return software_ ? "sdl-window-software" : "sdl-window";
+}
+
+PixelSize SdlBackend::outputSize() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+void SdlBackend::ResizeOffscreen(int width, int height) {
+  if (!surface_) return;
+  for (auto& [k, u] : uploads_) SDL_DestroyTexture(u.texture);
+  for (auto& [k, u] : targets_) SDL_DestroyTexture(u.texture);
+  for (auto& [k, s] : scratch_) SDL_DestroyTexture(s.texture);
+  uploads_.clear();
+  targets_.clear();
+  scratch_.clear();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(surface_);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+  renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+}
+
+void SdlBackend::BeginFrame() {
+  ++frame_;
+  if (frame_ % 120 == 0) Sweep();
+}
+
+void SdlBackend::Sweep() {
+  for (auto* map : {&uploads_, &targets_}) {
+    for (auto it = map->begin(); it != map->end();) {
+      if (it->second.source.expired()) {
+        SDL_DestroyTexture(it->second.texture);
+        it = map->erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (auto it = scratch_.begin(); it != scratch_.end();) {
+    if (frame_ - it->second.lastFrame > 120) {
+      SDL_DestroyTexture(it->second.texture);
+      it = scratch_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+SDL_Texture* SdlBackend::TargetTextureFor(const std::shared_ptr<const Texture>& t) {
+  auto& u = targets_[t->id()];
+  if (!u.texture) {
+    u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, t->width(), t->height());
+    if (!u.texture) {
+      Log::Error(std::string("Cannot make a render texture: ") + SDL_GetError());
+      targets_.erase(t->id());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(u.texture, ScaleFor(t->filterMode, software_));
+    u.source = t;
+  }
+  return u.texture;
+}
+
+SDL_Texture* SdlBackend::TextureFor(const std::shared_ptr<const Texture>& t, Variant v) {
+  if (!t) return nullptr;
+  if (t->isRenderTarget()) return v == Normal ? TargetTextureFor(t) : nullptr;
+  uint64_t key = t->id() * 4 + v;
+  auto& u = uploads_[key];
+  if (u.texture && u.version == t->version()) return u.texture;
+  if (u.texture) SDL_DestroyTexture(u.texture);
+  u.texture = v == Normal ? Upload(renderer_, t->pixels(), t->filterMode, software_)
+                          : Upload(renderer_, MakeVariant(t->pixels(), v), t->filterMode, software_);
+  u.version = t->version();
+  u.source = t;
+  return u.texture;
+}
+
+void SdlBackend::BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport,
+                             std::optional<Color> clear) {
+  SDL_SetRenderTarget(renderer_, target ? TargetTextureFor(target) : nullptr);
+  SDL_Rect clip{static_cast<int>(std::floor(viewport.x)), static_cast<int>(std::floor(viewport.y)),
+                static_cast<int>(std::ceil(viewport.width)), static_cast<int>(std::ceil(viewport.height))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  if (clear) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Color c = ToSdl(*clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
+}
+
+void SdlBackend::EndTarget() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlBackend::Present() {
+  if (surface_) SDL_RenderFlush(renderer_);
+  else SDL_RenderPresent(renderer_);
+}
+
+std::optional<Image> SdlBackend::ReadPixels(const std::shared_ptr<const RenderTexture>& target) {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, target ? TargetTextureFor(target) : nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (target) {
+    w = target->width();
+    h = target->height();
+  }
+  Image img(w, h);
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels().data(), w * 4);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (rc != 0) {
+    Log::Error(std::string("Cannot read the picture back: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  return img;
+}
+
+void SdlBackend::Draw(const DrawRequest& r) {
+  switch (r.kind) {
+    case DrawKind::Quad:
+      if (r.maskInteraction != MaskInteraction::None && !r.masks.empty()) DrawMaskedQuad(r);
+      else DrawQuad(r);
+      break;
+    case DrawKind::Lines:
+      DrawLines(r);
+      break;
+    case DrawKind::Triangles:
+      DrawTriangles(r);
+      break;
+  }
+}
+
+void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, const DrawRequest& r, Color color,
+                          Vector2 offset) {
+  if (!tex || color.a <= 0.0f) return;
+  SDL_SetTextureBlendMode(tex, r.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  if (r.fit.exact) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_Rect src{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                 static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
+    SDL_FRect dst{r.fit.center.x + offset.x - r.fit.size.x * 0.5f, r.fit.center.y + offset.y - r.fit.size.y * 0.5f,
+                  r.fit.size.x, r.fit.size.y};
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, r.fit.angle, nullptr, r.fit.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  const float iw = 1.0f / static_cast<float>(std::max(1, texW)), ih = 1.0f / static_cast<float>(std::max(1, texH));
+  const SDL_FPoint uv[4] = {{s.x * iw, s.yMax() * ih}, {s.xMax() * iw, s.yMax() * ih}, {s.xMax() * iw, s.y * ih},
+                            {s.x * iw, s.y * ih}};
+  SDL_Vertex v[4];
+  SDL_Color c = ToSdl(color);
+  for (int i = 0; i < 4; ++i) v[i] = {{r.corners[i].x + offset.x, r.corners[i].y + offset.y}, c, uv[i]};
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+}
+
+void SdlBackend::DrawQuad(const DrawRequest& r) {
+  if (!r.texture) return;
+  const int tw = r.texture->width(), th = r.texture->height();
+  if (r.outlineThickness > 0 && !r.texture->isRenderTarget()) {
+    SDL_Texture* sil = TextureFor(r.texture, Silhouette);
+    Color oc = r.outlineColor;
+    oc.a *= r.color.a;
+    const float t = r.outlineThickness;
+    static const Vector2 dirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
+                                    {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+    for (const Vector2& d : dirs) CopyQuad(sil, r.source, tw, th, r, oc, d * t);
+  }
+  if (r.grayscale >= 1.0f && !r.texture->isRenderTarget()) {
+    CopyQuad(TextureFor(r.texture, Grey), r.source, tw, th, r, r.color, {});
+  } else {
+    CopyQuad(TextureFor(r.texture, Normal), r.source, tw, th, r, r.color, {});
+    if (r.grayscale > 0.0f && !r.texture->isRenderTarget()) {
+      Color gc = r.color;
+      gc.a *= r.grayscale;
+      CopyQuad(TextureFor(r.texture, Grey), r.source, tw, th, r, gc, {});
+    }
+  }
+  if (r.flashAmount > 0.0f && !r.texture->isRenderTarget()) {
+    Color fc = r.flashColor;
+    fc.a = r.flashAmount * r.color.a * r.flashColor.a;
+    CopyQuad(TextureFor(r.texture, Silhouette), r.source, tw, th, r, fc, {});
+  }
+}
+
+void SdlBackend::DrawMaskedQuad(const DrawRequest& r) {
+  if (!r.texture || r.texture->isRenderTarget()) return;
+  const Image& src = r.texture->pixels();
+  const int x0 = static_cast<int>(std::lround(r.source.x)), y0 = static_cast<int>(std::lround(r.source.y));
+  const int w = static_cast<int>(std::lround(r.source.width)), h = static_cast<int>(std::lround(r.source.height));
+  if (w <= 0 || h <= 0) return;
+
+  std::vector<Unmap> unmaps;
+  unmaps.reserve(r.masks.size());
+  for (auto& m : r.masks) unmaps.emplace_back(m.corners);
+  const bool inside = r.maskInteraction == MaskInteraction::VisibleInsideMask;
+
+  Image out(w, h);
+  for (int y = 0; y < h; ++y) {
+    const Rgba8* in = src.row(std::clamp(y0 + y, 0, src.height() - 1));
+    Rgba8* o = out.row(y);
+    for (int x = 0; x < w; ++x) {
+      Rgba8 p = in[std::clamp(x0 + x, 0, src.width() - 1)];
+      if (p.a == 0) continue;
+      Vector2 at = OnQuad(r.corners, (x + 0.5f) / w, (y + 0.5f) / h);
+      bool covered = false;
+      for (size_t i = 0; i < r.masks.size() && !covered; ++i) {
+        float u = 0, v = 0;
+        if (!unmaps[i].UV(at, u, v) || !r.masks[i].sprite || !r.masks[i].sprite->texture()) continue;
+        const Rect& mr = r.masks[i].sprite->rect();
+        Rgba8 mp = r.masks[i].sprite->texture()->pixels().At(static_cast<int>(mr.x + u * mr.width),
+                                                             static_cast<int>(mr.y + v * mr.height));
+        covered = mp.a > r.masks[i].alphaCutoff * 255.0f;
+      }
+      if (covered != inside) continue;
+      if (r.grayscale > 0) {
+        float l = 0.299f * p.r + 0.587f * p.g + 0.114f * p.b;
+        auto mix = [&](uint8_t c) { return static_cast<uint8_t>(std::lround(c + (l - c) * r.grayscale)); };
+        p = {mix(p.r), mix(p.g), mix(p.b), p.a};
+      }
+      if (r.flashAmount > 0) {
+        auto mix = [&](uint8_t c, float f) { return static_cast<uint8_t>(std::lround(c + (f * 255.0f - c) * r.flashAmount)); };
+        p = {mix(p.r, r.flashColor.r), mix(p.g, r.flashColor.g), mix(p.b, r.flashColor.b), p.a};
+      }
+      o[x] = p;
+    }
+  }
+
+  Scratch& s = scratch_[r.sourceId];
+  if (!s.texture || s.width != w || s.height != h) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    s.width = w;
+    s.height = h;
+    if (!s.texture) return;
+    SDL_SetTextureScaleMode(s.texture, ScaleFor(r.texture->filterMode, software_));
+  }
+  s.lastFrame = frame_;
+  SDL_UpdateTexture(s.texture, nullptr, out.pixels().data(), w * 4);
+  CopyQuad(s.texture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), w, h, r, r.color, {});
+}
+
+void SdlBackend::DrawLines(const DrawRequest& r) {
+  if (r.points.size() < 2) return;
+  std::vector<SDL_FPoint> pts;
+  pts.reserve(r.points.size() + 1);
+  for (auto& p : r.points) pts.push_back({p.x, p.y});
+  if (r.closed) pts.push_back(pts.front());
+  SDL_SetRenderDrawBlendMode(renderer_, r.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_Color c = ToSdl(r.color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderDrawLinesF(renderer_, pts.data(), static_cast<int>(pts.size()));
+}
+
+void SdlBackend::DrawTriangles(const DrawRequest& r) {
+  if (r.vertices.size() < 3) return;
+  SDL_Texture* tex = r.texture ? TextureFor(r.texture, Normal) : nullptr;
+  if (tex) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, r.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, r.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  }
+  std::vector<SDL_Vertex> v;
+  v.reserve(r.vertices.size());
+  for (auto& d : r.vertices) v.push_back({{d.position.x, d.position.y}, ToSdl(d.color * r.color), {d.uv.x, d.uv.y}});
+  const int* idx = r.indices.empty() ? nullptr : r.indices.data();
+  SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx, static_cast<int>(r.indices.size()));
+}
+
+}  // namespace engine
