@@ -1,6 +1,7 @@
 #include "src/profile/level.h"
 
 #include "engine/core/log.h"
+#include "src/shell/sprite_manager.h"
 
 namespace slamvik {
 
@@ -11,6 +12,12 @@ bool IsValidCourtCode(std::string_view code) {
     if (!ok) return false;
   }
   return true;
+}
+
+std::shared_ptr<Sprite> Level::GetEmblem() const { return SpriteManager::Instance()->GetLevelEmblemSprite(ShortCode); }
+
+std::shared_ptr<Sprite> Level::GetBackground() const {
+  return SpriteManager::Instance()->GetLevelSprite(ShortCode + "_Background");
 }
 
 std::shared_ptr<Level> Level::FromJson(std::string_view text, std::string_view origin) {

@@ -13,6 +13,10 @@
 #include "engine/json/json_record.h"
 #include "src/slamvik.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace slamvik {
 
 // The basket model of a court.
@@ -58,6 +62,11 @@ class Level final : public Asset {
                       JsonField{"netType", &Level::netType},
                       JsonField{"LevelRewards", &Level::LevelRewards}};
   }
+
+  // The court emblem ("LevelEmblems" sheet, by ShortCode) and the court picture (ShortCode +
+  // "_Background", "Levels" sheet); nothing when the sprite catalogue has no such sprite.
+  std::shared_ptr<Sprite> GetEmblem() const;
+  std::shared_ptr<Sprite> GetBackground() const;
 
   // Reads one court record; nothing (and a logged error naming `origin`) when the text is not
   // a court: not an object, no Id, a wrongly typed field, or a short code that is not a

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/render/sprite.h"
+#include "src/shell/sprite_manager.h"
+#include "tests/support/runtime_fixture.h"
 
 namespace slamvik {
 namespace {
@@ -44,6 +47,23 @@ TEST_F(CourtRecord, BrokenRecordsGiveNothingOrAStatedFallback) {
   ASSERT_NE(odd, nullptr);
   EXPECT_EQ(odd->netType, NetType::Simple);
   EXPECT_TRUE(odd->LevelRewards.empty()) << "a court without rewards gives no pack";
+}
+
+class CourtPictures : public testing::RuntimeTest {};
+
+TEST_F(CourtPictures, TheBackgroundAndEmblemAreFoundByShortCode) {
+  SpriteManager* sprites = SpriteManager::Instance();
+  auto background = std::make_shared<Sprite>("Pier_Background", nullptr, Rect(0, 0, 1, 1));
+  auto emblem = std::make_shared<Sprite>("Pier", nullptr, Rect(0, 0, 1, 1));
+  sprites->LevelSprites["Pier_Background"] = background;
+  sprites->LevelEmblemSprites["Pier"] = emblem;
+  Level court;
+  court.ShortCode = "Pier";
+  EXPECT_EQ(court.GetBackground(), background);
+  EXPECT_EQ(court.GetEmblem(), emblem);
+  court.ShortCode = "Dock";
+  EXPECT_EQ(court.GetBackground(), nullptr);
+  EXPECT_EQ(court.GetEmblem(), nullptr);
 }
 
 }  // namespace
