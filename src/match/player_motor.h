@@ -1,7 +1,7 @@
 #pragma once
-// The physics motor of one player. So far only what the match controller calls: holding and
-// releasing the player, and the move after the user was away. Hops, pushes, contacts and
-// dizziness come with the motor work.
+// The physics motor of one player. So far only what the match controller and the baskets use:
+// holding and releasing the player, its facing, and the move after the user was away. Hops,
+// pushes, contacts and dizziness come with the motor work.
 
 #include "engine/core/component.h"
 #include "src/slamvik.h"
@@ -16,6 +16,7 @@ class PlayerMotor final : public Component {
   void SetRandomPositionAfterAppLoseFocus();
 
   bool canMove = false;
+  bool facingLeft = false;  // the player faces left (the right side, mirrored)
 };
 
 }  // namespace slamvik
