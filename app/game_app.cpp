@@ -24,6 +24,7 @@
 #include "engine/render/sdl_backend.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
+#include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/game_settings.h"
@@ -57,12 +58,21 @@ void RegisterScenes() {
   RegisterGameScene();
 }
 
-// What the court menu and the scene switch will do: the game-data holder kept across scenes,
-// a league match on the court in the cross-scene settings, the match scene with the court's.
+// What the court menu and the scene switch will do: the catalogue and the game-data holder
+// kept across scenes, a league match on the court in the cross-scene settings, the match
+// scene with the court's. A catalogue that fails its checks stops the game: its content ships
+// with the executable, so this is a broken build, not a user's problem to play around.
 bool StartLeagueMatch(std::string_view courtCode) {
-  std::shared_ptr<Level> court = LoadCourt(courtCode);
-  if (!court) return false;
-  RegisterCourtScene(*court);
+  ItemCollection* catalogue = ItemCollection::Instance();
+  if (!catalogue->catalogueErrors().empty()) {
+    Log::Error(Log::Text("The catalogue has ", catalogue->catalogueErrors().size(), " problems (logged above)"));
+    return false;
+  }
+  std::shared_ptr<Level> court = catalogue->GetLevelByShortCode(courtCode);
+  if (!court) {
+    Log::Error(Log::Text("The catalogue has no court '", courtCode, "'"));
+    return false;
+  }
   if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
   GameSettings* settings = GameSettings::Instance();
   settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
@@ -101,7 +111,7 @@ int RunGame(const CommandLine& options) {
   RegisterScenes();
   SceneManager::LoadScene(0);
   if (!StartLeagueMatch(QuickMatchCourt)) {
-    Log::Error("The quick match cannot start without its court");
+    Log::Error("The quick match cannot start without its catalogue and court");
     runtime.Shutdown();
     return 1;
   }

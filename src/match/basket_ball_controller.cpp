@@ -1,6 +1,15 @@
 #include "src/match/basket_ball_controller.h"
 
+#include "engine/physics/rigidbody_2d.h"
+#include "src/match/gameplay_controller.h"
+#include "src/match/net_controller.h"
+
 namespace slamvik {
+
+namespace {
+// Speed of a ball leaving the hoop after a basket, units per second downwards.
+constexpr float DropAfterBasketSpeed = 9.0f;
+}  // namespace
 
 // Like the players' move, the ball's rule comes with its physics.
 void BasketBallController::SetRandomBallPositionAfterAppLoseFocus() {}
@@ -15,6 +24,20 @@ bool BasketBallController::BasketBallCollider_OnBallGrabbed(PlayerMotor* newOwne
   transform().SetParent(&newAttachPoint->transform(), false);
   transform().SetLocalPosition({0, 0, 0});
   return true;
+}
+
+InPlayTeam BasketBallController::GetCurrentTeamHolder() const {
+  PlayerMotor* holder = Owner;
+  if (!holder) return InPlayTeam::None;
+  return holder->facingLeft ? InPlayTeam::Right : InPlayTeam::Left;
+}
+
+// The dunk and throw callbacks, coins and the holder's rim hang come with the ball work.
+void BasketBallController::OnScored(NetController*) {
+  scored = true;
+  bool dunk = Owner;
+  if (GameplayController* gc = GameplayController::i) gc->OnScored(dunk, 0);
+  if (auto* body = GetComponent<Rigidbody2D>()) body->SetVelocity({0, -DropAfterBasketSpeed});
 }
 
 }  // namespace slamvik

@@ -4,6 +4,7 @@
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "src/match/basket_ball_controller.h"
+#include "src/match/net_controller.h"
 #include "src/match/player_motor.h"
 
 namespace slamvik {
@@ -34,15 +35,16 @@ Vector2 DunkArmController::ConnectedAnchorOf(Vector2 worldPoint) const {
   return basket ? basket->GetPoint(worldPoint) : worldPoint;
 }
 
-void DunkArmController::attachArmToNet(Transform* netAnchor) {
-  if (!netAnchor || !ArmRB2D || !ArmToBasketHinge) return;
+void DunkArmController::attachArmToNet(NetController* netAnchor) {
+  GameObject* hoop = netAnchor ? netAnchor->hoopAnchor.get() : nullptr;
+  if (!hoop || !ArmRB2D || !ArmToBasketHinge) return;
   if (BodyRB2D && motor) {
     Vector2 v = BodyRB2D->velocity();
     BodyRB2D->SetVelocity({v.x + (motor->facingLeft ? DunkPush : -DunkPush), v.y});
   }
-  currentAttachedAnchor = &netAnchor->gameObject();
-  Vector2 at = netAnchor->position();
-  ArmToBasketHinge->SetConnectedBody(netAnchor->gameObject().GetComponentInParent<Rigidbody2D>());
+  currentAttachedAnchor = hoop;
+  Vector2 at = hoop->transform().position();
+  ArmToBasketHinge->SetConnectedBody(hoop->GetComponentInParent<Rigidbody2D>());
   // The hand hangs on the rim: the hinge's own point is the hand.
   Vector2 hand = myHandTransform ? Vector2(myHandTransform->transform().position()) : at;
   ArmToBasketHinge->SetAnchor(ArmRB2D->GetPoint(hand));

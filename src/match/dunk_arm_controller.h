@@ -17,6 +17,7 @@ class Rigidbody2D;
 namespace slamvik {
 
 class BasketBallController;
+class NetController;
 class PlayerMotor;
 
 class DunkArmController final : public Component {
@@ -29,10 +30,10 @@ class DunkArmController final : public Component {
 
   // Offers the ball to this player's hand; the ball decides.
   void GrabBall(BasketBallController* bbController);
-  // Hangs the arm on the rim anchor (a transform of the basket; the hinge connects to the
-  // nearest body above it, or to its world point when there is none).
-  void attachArmToNet(Transform* netAnchor);
-  void ThisPlayerScored(Transform* NetAnchor) { attachArmToNet(NetAnchor); }
+  // Hangs the hand on the basket's hoop anchor: the hinge connects to the nearest body above
+  // the anchor (the rim), or to the anchor's world point when there is none.
+  void attachArmToNet(NetController* netAnchor);
+  void ThisPlayerScored(NetController* NetAnchor) { attachArmToNet(NetAnchor); }
   void Detach();
 
   Ref<Rigidbody2D> ArmRB2D;

@@ -14,6 +14,7 @@
 #include "src/match/delayed_game_setup.h"
 #include "src/match/mini_game.h"
 #include "src/match/mini_game_controller.h"
+#include "src/match/net_controller.h"
 #include "src/match/player_motor.h"
 #include "src/match/stand_in_actor_spawn.h"
 #include "src/menu/menu_scene.h"
@@ -478,6 +479,34 @@ void GameplayController::SetActorsActive(bool active) {
 }
 
 void GameplayController::SetActorBallRef() {}
+
+// ---- baskets ----
+
+// The presentation of a basket (camera, face icons, effects, emotes, dunk streaks) arrives
+// with scoring; this is what the baskets and the flow need.
+bool GameplayController::TryTeamScored(InPlayTeam team, NetController* netReference) {
+  BasketBallController* ball = ballRef;
+  // A player cannot dunk into his own side's basket; a free ball counts in either.
+  if (ball && ball->GetCurrentTeamHolder() == team) return false;
+  bool dunk = ball && ball->Owner;
+  if (team == InPlayTeam::Right)
+    leftTeamScore += !dunk && userPlayerZone == PlayerZoneForPoints::TriplePoinsArea ? 3 : 2;
+  else if (team == InPlayTeam::Left)
+    rightTeamScore += !dunk && aiPlayerZone == PlayerZoneForPoints::TriplePoinsArea ? 3 : 2;
+  if (dunk && netReference) netReference->TryBreakBackboard(ball->PositionDelta());
+  isItADunk = dunk;
+  UpdateScore();
+  SetActorsActive(false);
+  ResetThrowCoolDownTimers();
+  if (ball) ball->OnScored(netReference);
+  _pauseTimer = true;
+  UpdateGameState();
+  return true;
+}
+
+void GameplayController::OnScored(bool boo, int i) { Del_Score.Raise(boo, i); }
+
+void GameplayController::OnSmashedBoard() { Del_BackboardBreak.Raise(); }
 
 // ---- the result ----
 

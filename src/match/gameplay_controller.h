@@ -39,10 +39,12 @@ class Level;
 class MainUI;
 class MatchEndAnimator;
 class MiniGame;
+class NetController;
 
 class GameplayController final : public Component {
  public:
   using Delegate_Empty = Event<>;
+  using Delegate_Bool_Int = Event<bool, int>;
 
   // Seconds from a basket to the next count-in or to the decision.
   static constexpr float AfterBasketSeconds = 3.0f;
@@ -117,6 +119,15 @@ class GameplayController final : public Component {
   void SetActorsActive(bool active);
   void SetActorBallRef();
 
+  // ---- baskets ----
+  // A basket went into the basket of side `team`: counts it (2 points, 3 for a free ball
+  // after a throw from the three-point zone), holds the play and tells the ball. False, with
+  // no effect, for a dunk into the dunker's own side's basket.
+  bool TryTeamScored(InPlayTeam team, NetController* netReference);
+  // Raise Del_Score (every basket: true for a dunk) and Del_BackboardBreak.
+  void OnScored(bool boo, int i);
+  void OnSmashedBoard();
+
   // ---- the result ----
   // Store the end-of-match statistics and write the result, each once per match.
   void StoreGameEndStatsTemp();
@@ -179,6 +190,8 @@ class GameplayController final : public Component {
   int userDunksInARow = 0, aiDunksInARow = 0;
   std::shared_ptr<const Template> tournamentRoundPrefab;
 
+  Delegate_Bool_Int Del_Score;
+  Delegate_Empty Del_BackboardBreak;
   Delegate_Empty Del_BallSpawned;
   Delegate_Empty Del_GameEnds;
 

@@ -1,11 +1,16 @@
 #include "src/match/match_scenes.h"
 
+#include <set>
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/debugview/physics_debug_view.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "src/match/ball_spawner.h"
+#include "src/match/basket_template_builder.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_physics.h"
@@ -19,6 +24,11 @@
 namespace slamvik {
 
 namespace {
+std::set<std::string, std::less<>>& CourtScenes() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+
 // A plain view of the court until the match camera lands: the court from the floor up, seen
 // from in front, with the physics drawn as lines.
 void AddCourtView() {
@@ -56,8 +66,10 @@ void BuildGameScene(Scene&) {
 }  // namespace
 
 void RegisterGameScene() {
-  RegisterPlayerTemplates();
   SceneManager::Register(GameSceneName, -1, BuildGameScene);
+  // The baskets and the players the scene's spawners place.
+  BasketTemplateBuilder::RegisterBasketTemplates();
+  RegisterPlayerTemplates();
 }
 
 GameObject* CreateCourtFloor(Transform* parent) {
@@ -69,12 +81,24 @@ GameObject* CreateCourtFloor(Transform* parent) {
   return floor;
 }
 
-void RegisterCourtScene(const Level& court) {
-  std::string code = court.ShortCode;
+bool RegisterCourtScene(const Level& court) {
+  const std::string& code = court.ShortCode;
+  if (!IsValidCourtCode(code)) {
+    Log::Error(Log::Text("No court scene can be named '", code, "'"));
+    return false;
+  }
+  if (SceneManager::IsRegistered(code) && !IsCourtScene(code)) {
+    Log::Error(Log::Text("Court '", code, "' would replace the scene of that name; it gets no scene"));
+    return false;
+  }
+  CourtScenes().insert(code);
   SceneManager::Register(code, -1, [code](Scene&) {
     GameObject* root = GameObject::Create(code);
     CreateCourtFloor(&root->transform());
   });
+  return true;
 }
+
+bool IsCourtScene(std::string_view shortCode) { return CourtScenes().count(shortCode) > 0; }
 
 }  // namespace slamvik

@@ -2,6 +2,8 @@
 // The match scene "Gamescene" and the courts' own scenes, loaded beside it and named by the
 // court's short code.
 
+#include <string_view>
+
 #include "engine/core/game_object.h"
 #include "src/slamvik.h"
 
@@ -11,17 +13,22 @@ class Level;
 
 inline constexpr const char* GameSceneName = "Gamescene";
 
-// The court floor's top, world units. Below 0, so a player standing on the floor or on
-// another player's head stays below the height at which the motor forgets its contacts.
-inline constexpr float CourtFloorTop = -4.5f;
+// The court floor's top, world units: where the baskets' feet stand. Below 0, so a player
+// standing on the floor, or on another player's head, stays below the height at which the
+// motor forgets its ground contacts.
+inline constexpr float CourtFloorTop = -3.5f;
 inline constexpr float CourtFloorWidth = 80, CourtFloorThickness = 2;
 
-// Registers "Gamescene" (the controller with its ball spawner and particle effects, the
-// head-up display, the won/lost banner, the coin markers and the delayed set-up) and the
-// player templates.
+// Registers "Gamescene": the controller with its ball spawner and particle effects, the
+// head-up display, the won/lost banner, the coin markers and the delayed set-up; also the
+// basket and player templates its spawners place.
 void RegisterGameScene();
-// Registers the court's scene under its short code: the court floor, tagged "Ground".
-void RegisterCourtScene(const Level& court);
+// Registers the court's scene under its short code: the court floor. The catalogue registers
+// one per court when it loads. Refused (false, logged) for a code that is not a valid court
+// code or that already names another kind of scene ("Menu", "Gamescene").
+bool RegisterCourtScene(const Level& court);
+// Whether a court scene is registered under that short code.
+bool IsCourtScene(std::string_view shortCode);
 // The floor: a solid box tagged "Ground" whose top is at CourtFloorTop.
 GameObject* CreateCourtFloor(Transform* parent = nullptr);
 

@@ -333,7 +333,7 @@ void PlayerMotor::OnBallGrabbed(PlayerMotor* newOwner, BasketBallController* bal
   // The grab flash comes with the character drawing.
 }
 
-void PlayerMotor::OnPlayerScored(Transform* netAnchor) {
+void PlayerMotor::OnPlayerScored(NetController* netAnchor) {
   if (dunkArmController) dunkArmController->attachArmToNet(netAnchor);
   if (thisRB2D) {
     Vector2 v = thisRB2D->velocity();

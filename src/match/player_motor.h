@@ -34,6 +34,7 @@ namespace slamvik {
 class BasketBallController;
 class DunkArmController;
 class LegController;
+class NetController;
 class NonDunkArmController;
 class PlayerSFXController;
 class SelfCorrection;
@@ -90,9 +91,8 @@ class PlayerMotor final : public Component {
   // ---- ball, limbs and match ----
   // A grab changed possession: called for the previous holder (no ball) and the new holder.
   void OnBallGrabbed(PlayerMotor* newOwner, BasketBallController* ballController);
-  // A dunk while holding the ball: the ball arm hangs on the rim anchor (the basket's hoop
-  // anchor; the basket's body is the nearest one above it).
-  void OnPlayerScored(Transform* netAnchor);
+  // A dunk while holding the ball: the ball arm hangs on the basket's rim.
+  void OnPlayerScored(NetController* netAnchor);
   void Dizzy();
   void StopDizzy();
   void IncreaseGroundedCount() { ++groundContacts; }

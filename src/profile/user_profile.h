@@ -10,6 +10,7 @@ class UserProfile final {
  public:
   std::string userName;  // empty in a blank profile
   int userLevel = 1;
+  int userStage = 0;  // a NewUserStage value; 0 in a blank profile
 };
 
 }  // namespace slamvik

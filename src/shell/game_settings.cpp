@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
@@ -16,20 +17,7 @@ auto Find(const Map& m, std::string_view key) {
 }
 }  // namespace
 
-GameSettings* GameSettings::Instance() {
-  if (GameSettings* s = instance.get()) return s;
-  auto stores = FindObjectsOfType<GameSettings>();
-  if (!stores.empty()) {
-    instance = stores.front();
-    if (stores.size() > 1) DontDestroyOnLoad(&stores.front()->gameObject());
-    return stores.front();
-  }
-  GameObject* go = GameObject::Create("GameSettings");
-  auto* created = go->AddComponent<GameSettings>();
-  instance = created;
-  DontDestroyOnLoad(go);
-  return created;
-}
+GameSettings* GameSettings::Instance() { return FindOrCreateInstance(instance, "GameSettings"); }
 
 void GameSettings::Awake() {
   // A copy that comes with a scene met again removes itself; the first store stays.

@@ -1,8 +1,21 @@
 #include "src/shell/maths.h"
 
+#include <climits>
+#include <cmath>
 #include <numeric>
 
+#include "engine/culture/number_format.h"
+
 namespace slamvik::Maths {
+
+int RoundToEven(double value) { return Culture::RoundToInt(value); }
+
+int CeilToInt(double value) {
+  double r = std::ceil(value);
+  if (!(r >= static_cast<double>(INT_MIN))) return INT_MIN;  // also NaN
+  if (r > static_cast<double>(INT_MAX)) return INT_MAX;
+  return static_cast<int>(r);
+}
 
 float RoundUp(float nearestIncrement, float value) {
   float step = -nearestIncrement;

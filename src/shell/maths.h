@@ -22,6 +22,13 @@ inline float Normalize(int minIn, int maxIn, float minOut, float maxOut, int val
   return (maxOut - minOut) / static_cast<float>(maxIn - minIn) * static_cast<float>(value - maxIn) + maxOut;
 }
 
+// The two roundings the game's ratings use, each written once here.
+// Half to even ("45.5 -> 46, 46.5 -> 46"): the catalogue's rating of a player and a team's
+// mean rating. Saturates at the int range; NaN gives the lowest int.
+int RoundToEven(double value);
+// Up to the next whole number ("43.25 -> 44"): an owned player's rating. Saturates likewise.
+int CeilToInt(double value);
+
 // The multiple of the increment between zero and the value nearest the value (7 by 5 -> 5).
 float RoundUp(float nearestIncrement, float value);
 

@@ -11,6 +11,7 @@
 #include "src/match/dunk_arm_controller.h"
 #include "src/match/head_collision_detection.h"
 #include "src/match/leg_controller.h"
+#include "src/match/net_controller.h"
 #include "src/match/non_dunk_arm_controller.h"
 #include "src/match/physics_toggle.h"
 #include "src/match/player_direction_helper.h"
@@ -24,6 +25,16 @@ namespace {
 
 class Limbs : public PlayerTest {
  protected:
+  // A bare basket: a rim body (kinematic, as the baskets have) with the hoop anchor on it.
+  static NetController* Basket(Vector2 hoopAt) {
+    GameObject* basket = GameObject::Create("Basket");
+    auto* net = basket->AddComponent<NetController>();
+    GameObject* rim = GameObject::Create("Rim", &basket->transform());
+    rim->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    net->hoopAnchor = GameObject::Create("HoopAnchor", &rim->transform());
+    net->hoopAnchor->transform().SetPosition({hoopAt.x, hoopAt.y, 0});
+    return net;
+  }
   static HingeJoint2D* LegHinge(PlayerMotor* m, bool right) {
     return (right ? m->rightLegRigidbody2D : m->leftLegRigidbody2D)->GetComponent<HingeJoint2D>();
   }
@@ -223,11 +234,11 @@ TEST_F(Limbs, TheHandTakesTheBall) {
 // and slowed at the moment of the basket.
 TEST_F(Limbs, ADunkHangsThePlayerOnTheRim) {
   PlayerMotor* m = SpawnStanding(false);
-  GameObject* hoop = GameObject::Create("HoopAnchor");
   Vector2 hand = m->dunkArmController->myHandTransform->transform().position();
-  hoop->transform().SetPosition({hand.x + 0.3f, hand.y + 0.8f, 0});
+  NetController* net = Basket({hand.x + 0.3f, hand.y + 0.8f});
+  GameObject* hoop = net->hoopAnchor;
   m->Rigidbody()->SetVelocity({0, -4});
-  m->OnPlayerScored(&hoop->transform());
+  m->OnPlayerScored(net);
   EXPECT_NEAR(Velocity(m).y, 0.8f, 1e-4f);
   EXPECT_TRUE(m->dunkArmController->m_attached);
   Physics(150);
@@ -245,13 +256,12 @@ TEST_F(Limbs, ADunkHangsThePlayerOnTheRim) {
 // About one dunk in four is two-handed: the free arm leaves the physics and goes up too.
 TEST_F(Limbs, AboutOneDunkInFourIsTwoHanded) {
   PlayerMotor* m = SpawnStanding(false);
-  GameObject* hoop = GameObject::Create("HoopAnchor");
-  hoop->transform().SetPosition({0, 0, 0});
+  NetController* net = Basket({0, 0});
   DunkArmController* arm = m->dunkArmController;
   int twoHanded = 0;
   const int dunks = 400;
   for (int i = 0; i < dunks; ++i) {
-    arm->attachArmToNet(&hoop->transform());
+    arm->attachArmToNet(net);
     if (arm->twoHandedDunk) {
       ++twoHanded;
       EXPECT_FALSE(arm->nonDunkArmRB2D->simulated());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <regex>
 
 #include "engine/core/log.h"
@@ -19,6 +20,20 @@ TEST(Maths, NormalizeRemapsWithoutClamping) {
   EXPECT_FLOAT_EQ(Maths::Normalize(2.0f, 4.0f, 10.0f, 20.0f, 2.0f), 10.0f);
   EXPECT_DOUBLE_EQ(Maths::Normalize(0.0, 10.0, 0.0, 1.0, -5.0), -0.5);
   EXPECT_FLOAT_EQ(Maths::Normalize(0, 3, 0.0f, 1.0f, 1), 1.0f / 3.0f);
+}
+
+TEST(Maths, TheTwoRatingRoundings) {
+  struct Case {
+    double value;
+    int toEven, up;
+  };
+  for (Case c : {Case{45.5, 46, 46}, Case{46.5, 46, 47}, Case{43.25, 43, 44}, Case{80.5, 80, 81}, Case{44.0, 44, 44},
+                 Case{0.5, 0, 1}, Case{-0.5, 0, 0}, Case{-1.5, -2, -1}, Case{2.75, 3, 3}}) {
+    EXPECT_EQ(Maths::RoundToEven(c.value), c.toEven) << c.value;
+    EXPECT_EQ(Maths::CeilToInt(c.value), c.up) << c.value;
+  }
+  EXPECT_EQ(Maths::CeilToInt(1e12), INT_MAX);
+  EXPECT_EQ(Maths::RoundToEven(-1e12), INT_MIN);
 }
 
 TEST(Maths, RoundUpGoesTowardsZero) {

@@ -1,0 +1,68 @@
+#include "src/online/matchmaking_manager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "src/profile/item_collection.h"
+#include "src/shell/csv_int_table.h"
+#include "src/shell/single_instance.h"
+
+namespace slamvik {
+
+void MatchmakingManager::Awake() {
+  if (!PublishInstance(i, this)) return;
+  auto text = Resources::LoadText(PlayerRatingsPath);
+  if (!text) {
+    Log::Error(Log::Text("The opponent search has no player-ratings table (", PlayerRatingsPath, ")"));
+    return;
+  }
+  LoadPlayerRatings(*text);
+}
+
+void MatchmakingManager::OnDestroy() { ClearInstance(i, this); }
+
+void MatchmakingManager::LoadPlayerRatings(std::string_view text) {
+  playerRatings_.clear();
+  ItemCollection* catalogue = ItemCollection::Instance();
+  for (const auto& row : CsvIntTable::ParseRows(text, 3)) {
+    if (!catalogue->GetPlayer(row[0]) || row[2] < 1 || row[2] > 10) {
+      Log::Error(Log::Text("Player-ratings row for player ", row[0], " at level ", row[2],
+                           " names no catalogue player or training level; left out"));
+      continue;
+    }
+    playerRatings_.push_back({row[0], row[1], row[2]});
+  }
+}
+
+std::pair<std::shared_ptr<Player>, int> MatchmakingManager::GetRandomMatchedPlayer(int rating,
+                                                                                   std::vector<int>& exclude) {
+  auto within = [&](bool useExclude) {
+    std::vector<const PlayerRating*> rows;
+    for (const auto& r : playerRatings_) {
+      if (std::abs(r.Rating - rating) >= ratingBuffer) continue;
+      if (useExclude && std::find(exclude.begin(), exclude.end(), r.PlayerId) != exclude.end()) continue;
+      rows.push_back(&r);
+    }
+    return rows;
+  };
+  std::vector<const PlayerRating*> rows = within(true);
+  if (rows.empty()) {
+    exclude.clear();
+    rows = within(false);
+  }
+  if (rows.empty() && !playerRatings_.empty()) {
+    int nearest = INT_MAX;
+    for (const auto& r : playerRatings_) nearest = std::min(nearest, std::abs(r.Rating - rating));
+    for (const auto& r : playerRatings_)
+      if (std::abs(r.Rating - rating) == nearest) rows.push_back(&r);
+    Log::Warning(Log::Text("No player rated within ", ratingBuffer, " of ", rating, "; taking the nearest rating"));
+  }
+  if (rows.empty()) return {nullptr, 0};
+  const PlayerRating* pick = rows[static_cast<size_t>(Random::Range(0, static_cast<int>(rows.size())))];
+  return {ItemCollection::Instance()->GetPlayer(pick->PlayerId), pick->TrainingLevel};
+}
+
+}  // namespace slamvik

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "src/online/geo_location.h"
+#include "src/online/regional_bias_controller.h"
+#include "tests/support/runtime_fixture.h"
+
+namespace slamvik::testing {
+namespace {
+
+class Countries : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    Resources::ClearContentRoots();
+    Resources::AddContentRoot(std::filesystem::path(SLAMVIK_SOURCE_DIR) / "content");
+  }
+  void TearDown() override {
+    Resources::ClearContentRoots();
+    Log::SetEchoToStderr(true);
+    RuntimeTest::TearDown();
+  }
+};
+
+TEST_F(Countries, TheCountryListGivesFlagsByIndexAndBack) {
+  RegionalBiasController* bias = RegionalBiasController::Instance();
+  const auto& flags = bias->countryDatabase.countryFlag;
+  ASSERT_GE(flags.size(), 30u);
+  EXPECT_EQ(bias->countryDatabase.countryName.size(), flags.size());
+  EXPECT_EQ(std::set<std::string>(flags.begin(), flags.end()).size(), flags.size()) << "flag keys are unique";
+  EXPECT_EQ(bias->GetCountryIndex("united-states-of-america"), 0);
+  EXPECT_EQ(bias->GetRandomCountry(bias->GetCountryIndex("iceland")), "iceland");
+  EXPECT_EQ(bias->GetCountryIndex("atlantis"), -1);
+  EXPECT_EQ(bias->GetRandomCountry(-1), "united-states-of-america");
+  EXPECT_EQ(bias->GetRandomCountry(100000), "united-states-of-america") << "past the end: the same fallback";
+}
+
+TEST_F(Countries, WithoutAListEveryLookupFallsBack) {
+  Log::SetEchoToStderr(false);
+  Resources::ClearContentRoots();
+  RegionalBiasController* bias = RegionalBiasController::Instance();
+  EXPECT_EQ(bias->GetRandomCountry(0), "united-states-of-america");
+  EXPECT_EQ(bias->GetCountryIndex("united-states-of-america"), -1);
+  EXPECT_EQ(GeoLocation::Instance()->SelectCountry(), "United States of America");
+}
+
+TEST_F(Countries, TheLookedUpCodeNamesACountryInEnglish) {
+  GeoLocation* geo = GeoLocation::Instance();
+  EXPECT_EQ(geo->SelectCountry(), "United States of America") << "before the lookup answers";
+  geo->countryCode = "lt";
+  EXPECT_EQ(geo->SelectCountry(), "Lithuania");
+  geo->countryCode = "ZZ";
+  EXPECT_EQ(geo->SelectCountry(), "United States of America");
+  const auto& names = RegionalBiasController::Instance()->countryDatabase.countryName;
+  for (const auto& region : geo->regions)
+    EXPECT_NE(std::find(names.begin(), names.end(), region.EnglishName), names.end())
+        << region.Code << ": every looked-up country has a flag";
+}
+
+}  // namespace
+}  // namespace slamvik::testing
