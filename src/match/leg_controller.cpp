@@ -61,7 +61,10 @@ void LegController::OnJump() {
 void LegController::OnLand() {
   _targetFootRotation = _footLandedRotation;
   if (LandTimer > 0) return;
-  transform().SetRotation(Quaternion::RotateTowards(transform().rotation(), ZRotation(_footLandedRotation), LandSnap));
+  Quaternion foot = transform().rotation();
+  Quaternion landed = ZRotation(_footLandedRotation);
+  if (Quaternion::Angle(foot, landed) > FootTurnSlack)
+    transform().SetRotation(Quaternion::RotateTowards(foot, landed, LandSnap));
   if (legTransform) {
     Vector3 l = legTransform->transform().localEulerAngles();
     legTransform->transform().SetLocalEulerAngles({l.x, l.y, l.z - LandBend});

@@ -17,7 +17,7 @@ inline constexpr const char* GameSceneName = "Gamescene";
 // standing on the floor, or on another player's head, stays below the height at which the
 // motor forgets its ground contacts.
 inline constexpr float CourtFloorTop = -3.5f;
-inline constexpr float CourtFloorWidth = 80, CourtFloorThickness = 2;
+inline constexpr float CourtFloorWidth = 120, CourtFloorThickness = 2;
 
 // Registers "Gamescene": the controller with its ball spawner and particle effects, the
 // head-up display, the won/lost banner, the coin markers and the delayed set-up; also the

@@ -40,8 +40,8 @@ struct RigVector {
 struct RigTorso {
   float Mass = 50;
   float Drag = 0;
-  float AngularDrag = 6;
-  RigVector Size{0.75f, 0.95f};  // upright capsule
+  float AngularDrag = 25;
+  RigVector Size{0.7f, 0.8f};  // upright capsule
   RigVector Offset;
   float Friction = 0.4f;
   static constexpr auto JsonFields() {
@@ -52,9 +52,9 @@ struct RigTorso {
 };
 
 struct RigHead {
-  RigVector Neck{0, 0.42f};   // on the body
-  RigVector Center{0, 0.4f};  // of the head, from the neck
-  float Radius = 0.36f;
+  RigVector Neck{0, 0.36f};    // on the body
+  RigVector Center{0, 0.32f};  // of the head, from the neck
+  float Radius = 0.29f;
   float Mass = 4;
   float LimitMin = -20, LimitMax = 20;
   float JointFriction = 40;  // newton metres the neck resists with
@@ -69,11 +69,11 @@ struct RigHead {
 struct RigArm {
   RigVector Shoulder;  // on the body
   float Rotation = 0;  // rest angle; 0 hangs straight down
-  float Length = 0.6f, Width = 0.18f;
+  float Length = 0.5f, Width = 0.16f;
   float Mass = 2;
   float LimitMin = -60, LimitMax = 60;
   float JointFriction = 0;
-  float HandRadius = 0.15f;
+  float HandRadius = 0.14f;
   static constexpr auto JsonFields() {
     return std::tuple{JsonField{"Shoulder", &RigArm::Shoulder}, JsonField{"Rotation", &RigArm::Rotation},
                       JsonField{"Length", &RigArm::Length},     JsonField{"Width", &RigArm::Width},
@@ -86,11 +86,11 @@ struct RigArm {
 struct RigLeg {
   RigVector Hip;       // on the pelvis
   float Rotation = 0;  // rest angle; the set-up's limits are measured from it
-  float Length = 0.5f, Width = 0.22f;
+  float Length = 0.36f, Width = 0.2f;
   float Mass = 8;
   float LimitMin = -45, LimitMax = 45;  // before the set-up sets the facing's limits
   float JointFriction = 50;
-  float FootRadius = 0.12f;
+  float FootRadius = 0.1f;
   float FootFriction = 1;
   static constexpr auto JsonFields() {
     return std::tuple{JsonField{"Hip", &RigLeg::Hip},
@@ -139,14 +139,14 @@ struct RigUpright {
 // The built-in values are the default body type's.
 struct PlayerRigSettings {
   std::string BodyType = DefaultPlayerBodyType;
-  float GravityScale = 2;  // every body of the player
+  float GravityScale = 1.5f;  // every body of the player
   RigTorso Torso;
   RigHead Head;
-  RigArm BallArm{{0.08f, 0.28f}, 0, 0.6f, 0.18f, 2, -30, 150, 0, 0.15f};
-  RigArm FreeArm{{-0.08f, 0.28f}, 0, 0.6f, 0.18f, 2, -60, 60, 5, 0.15f};
-  RigVector Pelvis{0, -0.3f};  // on the body
-  RigLeg RightLeg{{0.1f, 0}, -7};
-  RigLeg LeftLeg{{-0.1f, 0}, 5};
+  RigArm BallArm{{0.07f, 0.22f}, 0, 0.5f, 0.16f, 2, -30, 150, 0, 0.14f};
+  RigArm FreeArm{{-0.07f, 0.22f}, 0, 0.5f, 0.16f, 2, -60, 60, 5, 0.14f};
+  RigVector Pelvis{0, -0.24f};  // on the body
+  RigLeg RightLeg{{0.09f, 0}, -7};
+  RigLeg LeftLeg{{-0.09f, 0}, 5};
   RigMotor Motor;
   RigUpright SelfCorrection;
   static constexpr auto JsonFields() {

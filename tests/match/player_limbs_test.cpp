@@ -337,12 +337,16 @@ TEST_F(Limbs, FreeArmOffsetFollowsTheFacing) {
   EXPECT_GT(left->nonDunkArmController->rotationOffset, 0);
 }
 
-// A foot on another player's head stands: the player can hop from there.
+// A foot on another player's head stands: the player can hop from there. Standing there
+// keeps its body below the height at which the motor forgets its ground contacts.
 TEST_F(Limbs, AFootOnAnotherPlayersHeadStands) {
   SpawnStanding(true, 0);
   PlayerMotor* top = Spawn(false, 0.1f);
-  ASSERT_TRUE(PhysicsUntil([&] { return top->Grounded(); }, 150));
-  EXPECT_GT(Position(top).y, -2.5f) << "on the head, not on the floor";
+  ASSERT_TRUE(PhysicsUntil([&] { return top->Grounded() && Position(top).y > CourtFloorTop + 2.5f; }, 150))
+      << "lands on the head, not on the floor";
+  EXPECT_LT(Position(top).y, 0);
+  Physics(1);
+  ASSERT_TRUE(top->Grounded()) << "the count outlives the next step";
   int jumps = 0;
   top->Del_OnJump.Subscribe([&] { ++jumps; });
   top->StandStill = false;

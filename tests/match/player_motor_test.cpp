@@ -94,7 +94,7 @@ class MotorHeldButton : public Motor, public ::testing::WithParamInterface<bool>
 // Holding the button hops again on every landing, never sooner than the cool-down allows.
 TEST_P(MotorHeldButton, HopsAgainOnEveryLanding) {
   bool left = GetParam();
-  PlayerMotor* m = SpawnStanding(left, left ? 25.0f : -25.0f);
+  PlayerMotor* m = SpawnStanding(left, left ? 40.0f : -40.0f);
   Watch w;
   Follow(m, w);
   float start = Position(m).x;
@@ -320,7 +320,7 @@ TEST_F(Motor, GroundCountNeverGoesBelowZero) {
   ASSERT_GT(Position(m).y, 0);
   EXPECT_EQ(m->groundContacts, 0) << "cleared above the court";
   Destroy(ledge);
-  ASSERT_TRUE(PhysicsUntil([&] { return Position(m).y < -3; }, 200));
+  ASSERT_TRUE(PhysicsUntil([&] { return Position(m).y < CourtFloorTop + 2; }, 200));
   Physics(100);
   EXPECT_GE(m->groundContacts, 1);
   EXPECT_TRUE(m->Grounded());
