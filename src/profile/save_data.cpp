@@ -1,6 +1,7 @@
 #include "src/profile/save_data.h"
 
 #include "engine/core/log.h"
+#include "engine/culture/date_format.h"
 #include "src/online/regional_bias_controller.h"
 #include "src/profile/save_file_formats.h"
 
@@ -46,6 +47,28 @@ class NumberReader {
   std::string_view origin_;
   bool ok_ = true;
 };
+// One kind's pack slots: "k:" then each slot's unlock time and ":". An unlock time holds ":"
+// itself ("MM/dd/yyyy HH:mm:ss" is three pieces), and a slot whose timer has not started
+// writes an empty piece, so the pieces are put back together: three that join into a time
+// are one timed slot, any other piece one slot as it is (empty: not started). The piece
+// after the last ":" is the end of the field, not a slot.
+void ReadPackSlots(std::string_view field, int kind, std::vector<std::shared_ptr<UserChest>>& slots) {
+  auto pieces = Split(field, ":");
+  if (pieces.empty() || pieces[0] != std::to_string(kind)) return;
+  if (pieces.back().empty()) pieces.pop_back();
+  for (size_t k = 1; k < pieces.size();) {
+    if (k + 2 < pieces.size()) {
+      std::string joined = pieces[k] + ":" + pieces[k + 1] + ":" + pieces[k + 2];
+      if (Culture::ParseDateTime(joined)) {
+        slots.push_back(UserChest::CreateUserChest(kind, joined));
+        k += 3;
+        continue;
+      }
+    }
+    slots.push_back(UserChest::CreateUserChest(kind, pieces[k]));
+    ++k;
+  }
+}
 }  // namespace
 
 // ---- writing ----
@@ -181,12 +204,7 @@ bool SaveData::LoadUserUnlocksFromCSV(OfflineProfileData& data, std::string_view
     if (n.ok() && record->Init(id, quantity, level) && !data.userPlayers.count(id)) data.userPlayers[id] = record;
   }
   data.userChests.clear();
-  for (int kind = 1; kind <= 3; ++kind) {
-    auto pieces = Split(f[static_cast<size_t>(kind)], ":");
-    if (pieces.empty() || pieces[0] != std::to_string(kind)) continue;
-    for (size_t k = 1; k < pieces.size(); ++k)
-      if (!pieces[k].empty()) data.userChests.push_back(UserChest::CreateUserChest(kind, pieces[k]));
-  }
+  for (int kind = 1; kind <= 3; ++kind) ReadPackSlots(f[static_cast<size_t>(kind)], kind, data.userChests);
   for (auto* list : {&data.unlockedJerseys, &data.unlockedPants, &data.unlockedBoots, &data.unlockedEmblems,
                      &data.unlockedKits, &data.unlockedAccessories, &data.unlockedBasketballs})
     list->clear();
