@@ -166,7 +166,10 @@ int RunGame(const CommandLine& options) {
     }
   }
   if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) exitCode = 1;
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) holder->SaveAllData(false);
+  // Saved only when a local profile is in force: before the server's copy has been decided
+  // on, writing the blank profile would make it the local one and hide that copy for good.
+  if (MainGameDataHolder* holder = MainGameDataHolder::i.get(); holder && std::filesystem::exists(holder->profileFilePath))
+    holder->SaveAllData(false);
   runtime.Shutdown();
   Preferences::Save();  // what the game changed but did not save yet
   return exitCode;

@@ -119,6 +119,8 @@ void MainGameDataHolder::LoadProfile() {
     Listen(AdManager::OnRewardAdFailed, [this](int type) { AdManager_OnRewardAdFailed(type); });
   }
   TryOnProfileDataLoaded();
+  // A later load (a restore, a deleted server copy) starts the second's wait again.
+  CancelInvoke("FinishInitialisation");
   Invoke("FinishInitialisation", FinishInitialisationDelay);
 }
 
