@@ -6,15 +6,19 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tween_targets.h"
 
 namespace engine {
 
-class SpriteRenderer final : public Renderer {
+class SpriteRenderer final : public Renderer, public FadeTarget {
  public:
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
+  // Fades change the colour's alpha.
+  float fadeAlpha() const override { return color_.a; }
+  void SetFadeAlpha(float alpha) override { color_.a = alpha; }
   bool flipX() const { return flipX_; }
   void SetFlipX(bool f) { flipX_ = f; }
   bool flipY() const { return flipY_; }

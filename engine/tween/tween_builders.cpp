@@ -88,6 +88,23 @@ TweenHandle Fade(TweenRunner* runner, FadeTarget& target, float alpha, float dur
       duration);
 }
 
+TweenHandle MoveAnchored(TweenRunner* runner, AnchoredPositionTarget& target, Vector2 to, float duration, int axis) {
+  AnchoredPositionTarget* a = &target;
+  Object* owner = dynamic_cast<Object*>(a);
+  if (axis < 0)
+    return To<Vector2>(
+        runner, owner, [a] { return a->anchoredPosition(); }, [a](Vector2 v) { a->SetAnchoredPosition(v); }, to,
+        duration);
+  // One axis only, so a tween of the other axis can run beside it.
+  auto get = [a, axis] { return axis == 0 ? a->anchoredPosition().x : a->anchoredPosition().y; };
+  auto set = [a, axis](float value) {
+    Vector2 v = a->anchoredPosition();
+    (axis == 0 ? v.x : v.y) = value;
+    a->SetAnchoredPosition(v);
+  };
+  return To<float>(runner, owner, get, set, axis == 0 ? to.x : to.y, duration);
+}
+
 SequenceHandle MakeSequence(TweenRunner* runner) {
   if (!runner) return {};
   return SequenceHandle(runner->Add(std::make_shared<Sequence>()));

@@ -49,6 +49,8 @@ TweenHandle Rotate(TweenRunner* runner, Transform& transform, Vector3 eulerDegre
                    RotateMode mode);
 TweenHandle RotateBy(TweenRunner* runner, Transform& transform, Vector3 degrees, float duration, Space space);
 TweenHandle Fade(TweenRunner* runner, FadeTarget& target, float alpha, float duration);
+// axis: -1 both, 0 x, 1 y.
+TweenHandle MoveAnchored(TweenRunner* runner, AnchoredPositionTarget& target, Vector2 to, float duration, int axis);
 SequenceHandle MakeSequence(TweenRunner* runner);
 TweenHandle Punch(TweenRunner* runner, Transform& transform, Vector3 punch, float duration, int vibrato,
                   float elasticity, bool scale);

@@ -2,9 +2,9 @@
 // The operations both tween engines offer, each on its own engine's tweens. MotionTweens and
 // ValueTweens derive from this with themselves as Engine; Engine::System is the runner type.
 //
-// Transform tweens target the transform's game object; fade and character tweens target the
-// component that implements the target. A tween ends quietly when its target is destroyed.
-// Durations and delays are in seconds.
+// Transform tweens target the transform's game object; fade, anchored-move and character
+// tweens target the component that implements the target. A tween ends quietly when its
+// target is destroyed. Durations and delays are in seconds.
 
 #include <functional>
 
@@ -50,6 +50,17 @@ class TweenEngineApi {
   // (a spin of 1080 about y is three turns).
   static TweenHandle RotateBy(Transform& t, Vector3 degrees, float duration, Space space = Space::Self) {
     return tween_builders::RotateBy(Runner(), t, degrees, duration, space);
+  }
+
+  // ---- interface rectangles: the anchored position, in canvas units ----
+  static TweenHandle MoveAnchored(AnchoredPositionTarget& rect, Vector2 to, float duration) {
+    return tween_builders::MoveAnchored(Runner(), rect, to, duration, -1);
+  }
+  static TweenHandle MoveAnchoredX(AnchoredPositionTarget& rect, float to, float duration) {
+    return tween_builders::MoveAnchored(Runner(), rect, {to, 0}, duration, 0);
+  }
+  static TweenHandle MoveAnchoredY(AnchoredPositionTarget& rect, float to, float duration) {
+    return tween_builders::MoveAnchored(Runner(), rect, {0, to}, duration, 1);
   }
 
   // ---- fades: canvas groups, images, sprites, text ----

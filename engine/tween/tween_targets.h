@@ -18,6 +18,17 @@ class FadeTarget {
   ~FadeTarget() = default;
 };
 
+// An interface rectangle placed by an anchored position: its pivot's offset, in canvas
+// units, from the reference point its anchors give in the parent's rectangle.
+class AnchoredPositionTarget {
+ public:
+  virtual Vector2 anchoredPosition() const = 0;
+  virtual void SetAnchoredPosition(Vector2 position) = 0;
+
+ protected:
+  ~AnchoredPositionTarget() = default;
+};
+
 // Text whose characters can be displaced one by one (rich text keeps its markup out of the
 // count). Offsets are in the text's local units and add to the laid-out positions.
 class CharacterOffsetsTarget {
