@@ -1,10 +1,13 @@
 #pragma once
-// Follows the match from outside, once per frame: prints each state change and the final
+// Follows the match from outside, once per frame: prints each state change, where the
+// players stand once they have stood still for a second after being placed, and the final
 // score to standard output, and tells the headless loop when there is nothing left to run.
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -26,6 +29,8 @@ class MatchReport final {
  private:
   void Print(const std::string& line);
   void PrintFinal(const GameplayController& gc, const char* how);
+  void ObservePlayers(const GameplayController& gc);
+  std::string PlayersLine(const GameplayController& gc) const;
 
   std::FILE* out_;
   engine::Ref<GameplayController> watched_;
@@ -33,6 +38,9 @@ class MatchReport final {
   std::optional<GameState> lastState_;
   bool endPanelOpened_ = false;
   bool sawMatch_ = false;
+  std::vector<uint64_t> players_;  // the players last placed, by object id
+  int standingFrames_ = 0;
+  bool standingReported_ = false;
 };
 
 }  // namespace slamvik

@@ -16,6 +16,7 @@
 #include "src/match/mini_game_controller.h"
 #include "src/match/net_controller.h"
 #include "src/match/player_motor.h"
+#include "src/match/stand_in_actor_spawn.h"
 #include "src/menu/menu_scene.h"
 #include "src/menu/new_user_stage_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
@@ -436,16 +437,30 @@ void GameplayController::CalculateGameLostFocusTime() {
 void GameplayController::PositionPlayersAfterAwayTime() {
   for (auto& player : _playerGOList)
     if (player)
-      if (auto* motor = player->GetComponent<PlayerMotor>()) motor->SetRandomPositionAfterAppLoseFocus();
+      if (auto* motor = player->GetComponentInChildren<PlayerMotor>()) motor->SetRandomPositionAfterAppLoseFocus();
   if (ballRef) ballRef->SetRandomBallPositionAfterAppLoseFocus();
 }
 
 // ---- set-up of baskets, players and ball ----
 
-// Baskets, the teams and their placement come with match set-up; the match runs without them.
+// Baskets and the teams come with match set-up; the match runs without them.
 void GameplayController::SpawnNets() {}
 void GameplayController::LoadUserPlayers() {}
-void GameplayController::SpawnPlayers() {}
+
+// STAND-IN until match set-up: one player of the default body type per side.
+void GameplayController::SpawnPlayers() {
+  if (spawnLeftTeam)
+    if (GameObject* actor = SpawnStandInActor(false, -StandInSpawnX)) {
+      _playerGOList.push_back(actor);
+      (playerLeftTeam ? _playableTeamGoList : _opponentplayableTeamGoList).push_back(actor);
+    }
+  if (spawnRightTeam)
+    if (GameObject* actor = SpawnStandInActor(true, StandInSpawnX)) {
+      _playerGOList.push_back(actor);
+      (playerLeftTeam ? _opponentplayableTeamGoList : _playableTeamGoList).push_back(actor);
+    }
+  SetActorsActive(false);
+}
 
 void GameplayController::ClearCurrentGame() {
   if (ballRef) Destroy(&ballRef->gameObject());
@@ -460,7 +475,7 @@ void GameplayController::ClearCurrentGame() {
 void GameplayController::SetActorsActive(bool active) {
   for (auto& player : _playerGOList)
     if (player)
-      if (auto* motor = player->GetComponent<PlayerMotor>()) motor->SetCanMove(active);
+      if (auto* motor = player->GetComponentInChildren<PlayerMotor>()) motor->SetCanMove(active);
 }
 
 void GameplayController::SetActorBallRef() {}

@@ -7,11 +7,14 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/debugview/physics_debug_view.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/basket_template_builder.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/gameplay_controller.h"
+#include "src/match/match_physics.h"
+#include "src/match/player_rig.h"
 #include "src/presentation/coin_marker_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
@@ -26,12 +29,12 @@ std::set<std::string, std::less<>>& CourtScenes() {
   return names;
 }
 
-// A plain view of the court until the match camera lands: the court's centre at eye height,
-// seen from in front, with the physics drawn as lines.
+// A plain view of the court until the match camera lands: the court from the floor up, seen
+// from in front, with the physics drawn as lines.
 void AddCourtView() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 3.5f, -22});
+  cam->transform().SetPosition({0, 0, -22});
   auto* camera = cam->AddComponent<Camera>();
   camera->SetFieldOfView(35);
   camera->SetBackgroundColor(Color(0.18f, 0.2f, 0.26f));
@@ -39,6 +42,7 @@ void AddCourtView() {
 }
 
 void BuildGameScene(Scene&) {
+  ApplyMatchPhysics();
   AddCourtView();
   auto* mainUI = GameObject::Create("MainUI")->AddComponent<MainUI>();
   auto* banner = GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
@@ -63,8 +67,18 @@ void BuildGameScene(Scene&) {
 
 void RegisterGameScene() {
   SceneManager::Register(GameSceneName, -1, BuildGameScene);
-  // The baskets the scene's spawner places.
+  // The baskets and the players the scene's spawners place.
   BasketTemplateBuilder::RegisterBasketTemplates();
+  RegisterPlayerTemplates();
+}
+
+GameObject* CreateCourtFloor(Transform* parent) {
+  GameObject* floor = GameObject::Create("Floor", parent);
+  floor->SetTag("Ground");
+  floor->transform().SetLocalPosition({0, CourtFloorTop - CourtFloorThickness / 2, 0});
+  auto* box = floor->AddComponent<BoxCollider2D>();
+  box->SetSize({CourtFloorWidth, CourtFloorThickness});
+  return floor;
 }
 
 bool RegisterCourtScene(const Level& court) {
@@ -80,8 +94,7 @@ bool RegisterCourtScene(const Level& court) {
   CourtScenes().insert(code);
   SceneManager::Register(code, -1, [code](Scene&) {
     GameObject* root = GameObject::Create(code);
-    GameObject* floor = GameObject::Create("Floor", &root->transform());
-    floor->SetTag("Ground");
+    CreateCourtFloor(&root->transform());
   });
   return true;
 }

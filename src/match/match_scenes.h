@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/game_object.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -12,15 +13,23 @@ class Level;
 
 inline constexpr const char* GameSceneName = "Gamescene";
 
+// The court floor's top, world units: where the baskets' feet stand. Below 0, so a player
+// standing on the floor, or on another player's head, stays below the height at which the
+// motor forgets its ground contacts.
+inline constexpr float CourtFloorTop = -3.5f;
+inline constexpr float CourtFloorWidth = 120, CourtFloorThickness = 2;
+
 // Registers "Gamescene": the controller with its ball spawner and particle effects, the
 // head-up display, the won/lost banner, the coin markers and the delayed set-up; also the
-// basket templates its spawner places.
+// basket and player templates its spawners place.
 void RegisterGameScene();
-// Registers the court's scene under its short code: the court floor, tagged "Ground". The
-// catalogue registers one per court when it loads. Refused (false, logged) for a code that is
-// not a valid court code or that already names another kind of scene ("Menu", "Gamescene").
+// Registers the court's scene under its short code: the court floor. The catalogue registers
+// one per court when it loads. Refused (false, logged) for a code that is not a valid court
+// code or that already names another kind of scene ("Menu", "Gamescene").
 bool RegisterCourtScene(const Level& court);
 // Whether a court scene is registered under that short code.
 bool IsCourtScene(std::string_view shortCode);
+// The floor: a solid box tagged "Ground" whose top is at CourtFloorTop.
+GameObject* CreateCourtFloor(Transform* parent = nullptr);
 
 }  // namespace slamvik

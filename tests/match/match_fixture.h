@@ -1,7 +1,7 @@
 #pragma once
 // A league (or other) match in a fresh runtime: the game-data holder kept across scenes, the
-// game type in the cross-scene settings and "Gamescene" loaded. Players are plain objects
-// with a motor, added by the test.
+// game type in the cross-scene settings and "Gamescene" loaded. The match places one stand-in
+// player per side; AddPlayer adds plain objects with a motor.
 
 #include <functional>
 
@@ -19,6 +19,7 @@
 #include "src/presentation/match_end_animator.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/game_settings.h"
+#include "tests/match/content_roots.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace slamvik::testing {
@@ -29,6 +30,7 @@ class MatchTest : public RuntimeTest {
 
   void SetUp() override {
     RuntimeTest::SetUp();
+    AddTestContentRoots();
     RegisterMenuScene();
     RegisterGameScene();
   }

@@ -1,0 +1,50 @@
+#pragma once
+// One player's sounds, on its own audio source (found on the object, or added): jumps,
+// landings, throws and head hits. After a sound the controller stays quiet for a short pause,
+// so a flurry of contacts makes one sound; some sounds play only on a share of their calls.
+// Each call picks a random clip of its list (clip names under content "Audio/").
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class PlayerSFXController final : public Component {
+ public:
+  void Awake() override;
+
+  // 39 in 100 calls.
+  void OnJump();
+  // 19 in 100 calls.
+  void OnLand();
+  void OnThrow();
+  // A player hit another player or a surface with the head; 39 in 100 calls.
+  void onHitDunker();
+  void onHeadHitRing();
+  void onHeadHitGround();
+
+  std::vector<std::string> jumpClips{"PlayerJump"};
+  std::vector<std::string> landClips{"PlayerLand"};
+  std::vector<std::string> throwClips{"PlayerThrow"};
+  std::vector<std::string> hitDunkerClips{"PlayerDunkerHitDunker"};
+  std::vector<std::string> headHitRingClips{"PlayerHeadHitRing"};
+  std::vector<std::string> headHitGroundClips{"PlayerHeadHitGround"};
+  // Game seconds after a sound during which the others are skipped.
+  float pauseAfterSound = 0.15f;
+  Ref<AudioSource> audioSource;
+
+  // The clip of the last sound played and how many played, for the debug overlay and tests.
+  std::string lastClip;
+  int soundsPlayed = 0;
+
+ private:
+  // `above` < 0 always plays; otherwise a whole number drawn from 0..99 must exceed it.
+  void Play(const std::vector<std::string>& clips, int above);
+  double quietUntil_ = -1;
+};
+
+}  // namespace slamvik
