@@ -1,5 +1,7 @@
 #include "src/shell/color_utils.h"
 
+#include "engine/ui/rich_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,13 +14,6 @@
 namespace slamvik::ColorUtils {
 
 namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Whole 0-255 step of a channel value, half to even, kept within the byte.
 int ToByte(double v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(std::nearbyint(v), 0.0, 255.0)); }
 }  // namespace
@@ -28,25 +23,11 @@ Color FromArgb(int alpha, int red, int green, int blue) {
 }
 
 std::optional<Color> ParseHtmlColor(std::string_view text) {
+  // Colour numbers only ever come out as "#" and hex digits; names are not colour numbers.
   if (text.empty() || text.front() != '#') return std::nullopt;
-  std::string_view digits = text.substr(1);
-  int d[8];
-  if (digits.size() > 8) return std::nullopt;
-  for (size_t i = 0; i < digits.size(); ++i)
-    if ((d[i] = HexDigit(digits[i])) < 0) return std::nullopt;
-  switch (digits.size()) {
-    case 3:
-    case 4: {  // one digit a channel, doubled: "F" is 0xFF
-      int a = digits.size() == 4 ? d[3] * 17 : 255;
-      return FromArgb(a, d[0] * 17, d[1] * 17, d[2] * 17);
-    }
-    case 6:
-    case 8: {
-      int a = digits.size() == 8 ? d[6] * 16 + d[7] : 255;
-      return FromArgb(a, d[0] * 16 + d[1], d[2] * 16 + d[3], d[4] * 16 + d[5]);
-    }
-    default: return std::nullopt;
-  }
+  Color c;
+  if (!ui::TryParseHtmlColor(text, c)) return std::nullopt;
+  return c;
 }
 
 Color ColorFromInt(int value) {
