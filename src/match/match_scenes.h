@@ -13,7 +13,7 @@ class Level;
 inline constexpr const char* GameSceneName = "Gamescene";
 
 // Registers "Gamescene": the controller with its ball spawner and particle effects, the
-// head-up display, the won/lost banner, the coin markers and the delayed set-up; also the
+// match camera, the head-up display, the won/lost banner, the coin markers and the delayed set-up; also the
 // basket templates its spawner places.
 void RegisterGameScene();
 // Registers the court's scene under its short code: the court floor, tagged "Ground". The
