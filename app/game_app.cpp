@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -27,6 +29,7 @@
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/profile/save_store_settings.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/utility_player_prefs.h"
 
@@ -52,6 +55,26 @@ std::unique_ptr<RenderBackend> MakeBackend(bool headless, std::unique_ptr<Window
 
 // The court of the quick league match the executable plays until the menus exist.
 constexpr const char* QuickMatchCourt = "Harbourside";
+
+// The save store's pass phrase may be replaced by the environment (kept out of the command
+// line, which other users of the machine can read); it is never printed.
+constexpr const char* PassPhraseVariable = "SLAMVIK_SAVE_PASS_PHRASE";
+
+bool ConfigureSaveStore() {
+  const char* phrase = std::getenv(PassPhraseVariable);
+  if (!phrase || !*phrase) return true;
+  SaveStoreSettings settings = SaveStoreSettings::Current();
+  settings.passPhrase = phrase;
+  return SaveStoreSettings::Configure(std::move(settings));
+}
+
+void PrintProfile(std::FILE* out) {
+  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  if (!holder) return;
+  const UserProfile& p = *holder->ProfileData->userProfile;
+  std::fprintf(out, "profile level %d, XP %d, coins %d\n", p.userLevel, p.currentXP, p.currentCoins);
+  std::fflush(out);
+}
 
 void RegisterScenes() {
   RegisterMenuScene();
@@ -109,7 +132,16 @@ int RunGame(const CommandLine& options) {
   PhysicsWorld2D::Get();
   PhysicsWorld3D::Get();
   RegisterScenes();
+  if (!ConfigureSaveStore()) {
+    Log::Error("The save store's pass phrase from the environment was refused; nothing is loaded or saved");
+    runtime.Shutdown();
+    return 1;
+  }
+  // The menu scene and its first frame: the game-data holder wakes and loads the profile
+  // of the data folder, when there is one.
   SceneManager::LoadScene(0);
+  runtime.Frame(options.frameTime);
+  if (options.headless) PrintProfile(stdout);
   if (!StartLeagueMatch(QuickMatchCourt)) {
     Log::Error("The quick match cannot start without its catalogue and court");
     runtime.Shutdown();
@@ -134,6 +166,10 @@ int RunGame(const CommandLine& options) {
     }
   }
   if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) exitCode = 1;
+  // Saved only when a local profile is in force: before the server's copy has been decided
+  // on, writing the blank profile would make it the local one and hide that copy for good.
+  if (MainGameDataHolder* holder = MainGameDataHolder::i.get(); holder && std::filesystem::exists(holder->profileFilePath))
+    holder->SaveAllData(false);
   runtime.Shutdown();
   Preferences::Save();  // what the game changed but did not save yet
   return exitCode;

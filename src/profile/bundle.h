@@ -56,6 +56,10 @@ class Bundle final : public Asset {
   std::vector<int> ItemQuantities;
   int Color = 1;  // a Colors value: the pack popup's colour when granted
 
+  // A stored reward set: each text is "type:id:quantity" in decimal, one entry each, in
+  // order; a text that is not three numbers is left out (logged).
+  static std::vector<BundleItem> CreateRewardSet(const std::vector<std::string>& texts);
+
   static constexpr auto JsonFields() {
     using engine::JsonField;
     return std::tuple{JsonField{"StoreBundle", &Bundle::StoreBundle},

@@ -1,79 +1,276 @@
+// The holder's creation, start-up, server-profile decision and whole-profile operations.
+
 #include "src/profile/main_game_data_holder.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/storage/atomic_file.h"
+#include "engine/core/scene.h"
+#include "engine/storage/preference_store.h"
+#include "src/menu/ad_manager.h"
+#include "src/online/data_manager.h"
+#include "src/online/geo_location.h"
+#include "src/online/login_manager.h"
+#include "src/online/profile_backup_manager.h"
+#include "src/online/server_data_popup.h"
+#include "src/profile/save_data.h"
+#include "src/profile/save_file_formats.h"
 #include "src/shell/single_instance.h"
 
 namespace slamvik {
 
+namespace {
+constexpr float FinishInitialisationDelay = 1.0f;
+constexpr int RequestedFrameRate = 300;
+
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+}  // namespace
+
+MainGameDataHolder::MainGameDataHolder() { RegisterCall("FinishInitialisation", [this] { FinishInitialisation(); }); }
+
 void MainGameDataHolder::Awake() {
+  // A second holder (the menu scene met again) leaves at once and touches nothing.
   if (!PublishInstance(i, this)) return;
+  EnableDebugLogs = enableDebugLogs;
   DontDestroyOnLoad(&gameObject());
+  BuildPaths();
+  ResetProfileData();
   ResetGameSettings();
+  Listen(DataManager::OnProfileReceived, [this](const std::string& text) { DataManager_OnDataRetrieved(text); });
+  Listen(DataManager::OnPromoBundleReceived, [this](const PromoBundle& b) { DataManager_OnPromoBundleReceived(b); });
+  Listen(DataManager::OnUserNotificationsReceived,
+         [this](const std::vector<std::shared_ptr<UserNotification>>& n) { DataManager_OnUserNotificationsReceived(n); });
+}
+
+void MainGameDataHolder::Start() {
+  if (i.get() != this) return;
+  if (Exists(profileFilePath)) LoadProfile();
+  StartRoutine(DelayLogin());
 }
 
 void MainGameDataHolder::OnDestroy() { ClearInstance(i, this); }
 
+void MainGameDataHolder::BuildPaths() {
+  const std::string& root = Application::persistentDataPath();
+  std::string* paths[] = {&profileFilePath,  &notificationsFilePath, &playersFilePath,   &jerseysFilePath,
+                          &pantsFilePath,    &bootsFilePath,         &emblemsFilePath,   &accessoryFilePath,
+                          &basketballFilePath, &kitsFilePath,        &teamFilePath,      &chest1Path,
+                          &chest2Path,       &chest3Path,            &chest4Path,        &rewardChestsPath,
+                          &tournamentPath,   &tournamentResultsPath, &tierWinningsPath,  &seasonPassPath,
+                          &freeRewardSetPath, &goldenRewardSetPath,  &tournamentRewardsPath, &championshipPath,
+                          &championshipResultsPath, &cupResultsPath};
+  const char* names[] = {ProfileFileName,       NotificationsFileName, PlayersFileName,      JerseysFileName,
+                         PantsFileName,         BootsFileName,         EmblemsFileName,      AccessoriesFileName,
+                         BasketballsFileName,   KitsFileName,          TeamFileName,         ChestFileNames[0],
+                         ChestFileNames[1],     ChestFileNames[2],     ChestFileNames[3],    RewardChestsFileName,
+                         TournamentFileName,    TournamentResultsFileName, TierWinningsFileName, SeasonPassFileName,
+                         FreeRewardSetFileName, GoldenRewardSetFileName, TournamentRewardsFileName, ChampionshipFileName,
+                         ChampionshipResultsFileName, CupResultsFileName};
+  static_assert(std::size(paths) == std::size(names));
+  for (size_t k = 0; k < std::size(paths); ++k) *paths[k] = root + names[k];
+}
+
+bool MainGameDataHolder::isDebug() { return Application::isDevelopmentBuild(); }
+
+// ---- start-up ----
+
+Routine MainGameDataHolder::DelayLogin() {
+  co_await WaitForEndOfFrame{};
+  DataManager* data = DataManager::Instance();
+  if (data->DataProviders.empty() || !data->DataProviders.front()) co_return;
+  data->Login(data->DataProviders.front()->playerPrefsDeviceID);
+}
+
+void MainGameDataHolder::LoadProfile() {
+  OfflineProfileData& p = *ProfileData;
+  LoadProfileData();
+  LoadNotifications();
+  LoadUserPlayers(p.userPlayers);
+  LoadUserJerseys(p.unlockedJerseys);
+  LoadUserPants(p.unlockedPants);
+  LoadUserBoots(p.unlockedBoots);
+  LoadUserEmblems(p.unlockedEmblems);
+  LoadUserAccessories(p.unlockedAccessories);
+  LoadUserBasketballs(p.unlockedBasketballs);
+  LoadUserKits(p.unlockedKits);
+  LoadUserChests(p.userChests);
+  LoadRewardChests(p.rewardChests);
+  LoadUserTeam();
+  LoadUserTournament();
+  LoadUserTournamentResults(p.userTournamentsWon);
+  LoadTournamentRewards(p.tournamentRewards);
+  LoadTierWinnings();
+  LoadSeasonPass();
+  LoadRewardSet();
+  LoadUserChampionship();
+  LoadChampionshipResults(p.championships);
+  LoadCupResults(p.cups);
+  ResetGameSettings();
+  Application::SetTargetFrameRate(RequestedFrameRate);
+  if (!loadSubscriptionsMade_) {
+    loadSubscriptionsMade_ = true;
+    Listen(SceneManager::sceneLoaded(), [this](Scene* scene, LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+    Listen(AdManager::OnRewardAdCompleted, [this](int type) { AdManager_OnRewardAdCompleted(type); });
+    Listen(AdManager::OnRewardAdFailed, [this](int type) { AdManager_OnRewardAdFailed(type); });
+  }
+  TryOnProfileDataLoaded();
+  // A later load (a restore, a deleted server copy) starts the second's wait again.
+  CancelInvoke("FinishInitialisation");
+  Invoke("FinishInitialisation", FinishInitialisationDelay);
+}
+
+void MainGameDataHolder::FinishInitialisation() {
+  DataManager::Instance()->RequestNotifications();
+  initialised = true;
+}
+
+void MainGameDataHolder::OnSceneLoaded(Scene* scene, LoadSceneMode) {
+  if (scene && scene->name() == Utility_PlayerPrefs::MENU_SCENE) LoadUserChests(ProfileData->userChests);
+}
+
+// ---- the server's copy ----
+
+void MainGameDataHolder::DataManager_OnDataRetrieved(const std::string& saveData) {
+  serverProfileData = saveData;
+  if (Exists(profileFilePath)) return;  // the local profile stays in force
+  bool wellFormed = !IsBlank(saveData) && (SaveFileFormats::Split(saveData, "#").size() == 3 ||
+                                           SaveFileFormats::Split(saveData, SaveData::SectionMark).size() == 3);
+  if (!wellFormed) {
+    LoadProfile();  // no usable copy: a new user's blank profile
+    return;
+  }
+  std::string userName = saveData.substr(0, saveData.find(delimiter));
+  if (ServerDataPopup* popup = ServerDataPopup::instance.get())
+    popup->ShowPopup(userName);
+  else
+    Log::Error("The server holds a profile for this device, but there is no popup to offer it; nothing is loaded");
+}
+
+bool MainGameDataHolder::LoadServerProfile() {
+  std::unique_ptr<OfflineProfileData> restored;
+  bool taken = SaveData::ProfileDataFromCSV(serverProfileData, restored);
+  if (taken) {
+    DELETE_ALL_DATA();
+    ProfileData = std::move(restored);
+    SaveAllData(false);
+  } else {
+    Log::Error("The server's copy of the profile could not be read; the local profile stays as it is");
+  }
+  LoadProfile();
+  if (LoginManager::i) LoginManager::i->FinishLogin(false);
+  return taken;
+}
+
+// ---- whole profile ----
+
+void MainGameDataHolder::ResetProfileData() {
+  ProfileData = std::make_unique<OfflineProfileData>();
+  ProfileData->userProfile = std::make_unique<UserProfile>();
+  ProfileData->userProfile->userLevel = 1;
+}
+
+void MainGameDataHolder::CreateNewProfileData() {
+  ResetProfileData();
+  SaveProfileData();
+}
+
+bool MainGameDataHolder::WriteProfileRecord() {
+  if (!ProfileData) ResetProfileData();
+  return SaveLocal(profileFilePath, WriteJson(*ProfileData->userProfile), true);
+}
+
+void MainGameDataHolder::SaveProfileData() {
+  WriteProfileRecord();
+  TryOnProfileDataLoaded();
+}
+
+void MainGameDataHolder::SaveProfileData(bool) {
+  WriteProfileRecord();
+  SaveToServer();
+}
+
+void MainGameDataHolder::TryOnProfileDataLoaded() {
+  SaveToServer();
+  OnProfileDataLoaded.Raise();
+}
+
+void MainGameDataHolder::SaveToServer() {
+  if (ProfileBackupManager* backup = ProfileBackupManager::i.get()) backup->BackupProfile(*ProfileData);
+}
+
+void MainGameDataHolder::ProfileData_CurrencyChanged() {
+  WriteProfileRecord();
+  SaveToServer();
+  OnCurrencyChanged.Raise();
+}
+
+void MainGameDataHolder::ProfileData_StatsChanged() {
+  WriteProfileRecord();
+  SaveToServer();
+  OnStatsChanged.Raise();
+}
+
+void MainGameDataHolder::SaveAllData(bool backup) {
+  SaveProfileData(false);
+  SaveUserPlayers();
+  SaveUserJerseys();
+  SaveUserPants();
+  SaveUserBoots();
+  SaveUserEmblems();
+  SaveUserKits();
+  SaveUserAcccesories();
+  SaveUserBasketballs();
+  SaveRewardChests();
+  SaveUserTeam();
+  SaveUserChests();
+  SaveUserTournament(false);
+  SaveUserTournamentResults();
+  SaveTierWinnings();
+  if (backup) SaveToServer();
+}
+
+void MainGameDataHolder::UpdatePlayersUnlocked() {
+  if (!ProfileData || !ProfileData->userProfile) return;
+  int level = ProfileData->userProfile->userLevel;
+  if (level >= min2v2Level) playersUnlocked = std::max(playersUnlocked, 2);
+  if (level >= min3v3Level) playersUnlocked = std::max(playersUnlocked, 3);
+}
+
 void MainGameDataHolder::ResetGameSettings() {
-  if (playersUnlocked < storedPlayersPerTeam_)
+  int stored = Preferences::GetInt(Utility_PlayerPrefs::PLAYERS_PER_TEAM, 1);
+  if (playersUnlocked < stored)
     _gameSettings = std::make_shared<BaseGameSettings>();
   else
-    _gameSettings = std::make_shared<BaseGameSettings>(storedPlayersPerTeam_);
+    _gameSettings = std::make_shared<BaseGameSettings>(stored);
 }
 
 void MainGameDataHolder::SetPlayersPerTeamGameSettings(int playersPerTeam) {
-  storedPlayersPerTeam_ = playersPerTeam;
+  Preferences::SetInt(Utility_PlayerPrefs::PLAYERS_PER_TEAM, playersPerTeam);
   if (!_gameSettings) ResetGameSettings();
   _gameSettings->SetPlayersPerTeam(playersPerTeam);
   OnPlayersPerTeamUpdated.Raise();
 }
 
-void MainGameDataHolder::AddPlayerQuantity(const std::shared_ptr<Player>& player, int quantity) {
-  if (!player) return;
-  auto& owned = ProfileData->userPlayers;
-  if (auto it = owned.find(player->Id); it != owned.end()) {
-    it->second->Quantity += quantity;
-    return;
-  }
-  owned[player->Id] = UserPlayer::CreateInstance(player, quantity, 1);
-  OnItemUnlocked.Raise(static_cast<int>(ItemType::Player), player->Id);
+int MainGameDataHolder::GetBonus() const {
+  int players = _gameSettings ? _gameSettings->PlayersPerTeam() : 1;
+  if (players == 3) return bonus3v3;
+  if (players == 2) return bonus2v2;
+  return 0;
 }
 
-bool MainGameDataHolder::Unlock(std::vector<int>& unlocked, ItemType kind, int id) {
-  if (std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end()) return false;
-  unlocked.push_back(id);
-  OnItemUnlocked.Raise(static_cast<int>(kind), id);
-  return true;
+std::string MainGameDataHolder::SelectDefaultUserFlag() {
+  std::string flag = GeoLocation::Instance()->SelectCountry();
+  for (char& c : flag) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return flag;
 }
 
-bool MainGameDataHolder::UnlockJersey(const Jersey& r) { return Unlock(ProfileData->unlockedJerseys, ItemType::Jersey, r.Id); }
-bool MainGameDataHolder::UnlockPants(const Pants& r) { return Unlock(ProfileData->unlockedPants, ItemType::Pants, r.Id); }
-bool MainGameDataHolder::UnlockBoots(const Boots& r) { return Unlock(ProfileData->unlockedBoots, ItemType::Boots, r.Id); }
-bool MainGameDataHolder::UnlockEmblem(const Emblem& r) { return Unlock(ProfileData->unlockedEmblems, ItemType::Emblem, r.Id); }
-bool MainGameDataHolder::UnlockAccessory(const AccessorySet& r) {
-  return Unlock(ProfileData->unlockedAccessories, ItemType::AccessorySet, r.Id);
-}
-bool MainGameDataHolder::UnlockBasketball(const Basketball& r) {
-  return Unlock(ProfileData->unlockedBasketballs, ItemType::Basketball, r.Id);
-}
-bool MainGameDataHolder::UnlockKit(const Kit& r) { return Unlock(ProfileData->unlockedKits, ItemType::Kit, r.Id); }
+void MainGameDataHolder::RefreshChest() { OnUserChestsUpdated.Raise(); }
 
-bool MainGameDataHolder::UpgradePlayer(const Player&) { return false; }
-bool MainGameDataHolder::UpgradePlayer_IgnoreQuantity(const Player&) { return false; }
-
-bool MainGameDataHolder::SaveLocal(const std::string& path, const std::string& data, bool encrypt) {
-  if (!encrypt) return false;
-  std::string error;
-  if (AtomicFile::Write(path, data, &error)) return true;
-  Log::Error("Cannot write '" + path + "': " + error);
-  return false;
-}
-
-std::optional<std::string> MainGameDataHolder::LoadLocalFromJSON_String(const std::string& path) {
-  return AtomicFile::Read(path);
-}
+void MainGameDataHolder::TeamUpdated() { OnTeamUpdated.Raise(); }
 
 }  // namespace slamvik

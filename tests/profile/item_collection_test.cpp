@@ -221,7 +221,7 @@ TEST_F(LeaderboardCache, RewardsReceivedAreSavedAndLoadBackAfterTheProfileArrive
   EXPECT_EQ(catalogue->leaderboardRewardsFilePath, (dataDir / "LeaderboardRewards.csv").string());
   std::vector<LeaderboardReward> rewards{{1, 0, 1, 1, 5000, 100}, {2, 0, 2, 10, 2000, -5}};
   DataManager::OnLeaderboardRewardsReceived.Raise(rewards);
-  auto text = AtomicFile::Read(catalogue->leaderboardRewardsFilePath);
+  auto text = MainGameDataHolder::LoadLocalFromJSON_String(catalogue->leaderboardRewardsFilePath);
   ASSERT_TRUE(text);
   EXPECT_EQ(*text, "01/01/0001 00:00:00,1:0:1:1:5000:100,2:0:2:10:2000:-5");
 
@@ -235,7 +235,7 @@ TEST_F(LeaderboardCache, RewardsReceivedAreSavedAndLoadBackAfterTheProfileArrive
 
 TEST_F(LeaderboardCache, AnEmptyListIsTheTimeAloneAndABrokenFileChangesNothing) {
   DataManager::OnLeaderboardRewardsReceived.Raise({});
-  EXPECT_EQ(*AtomicFile::Read(catalogue->leaderboardRewardsFilePath), "01/01/0001 00:00:00");
+  EXPECT_EQ(*MainGameDataHolder::LoadLocalFromJSON_String(catalogue->leaderboardRewardsFilePath), "01/01/0001 00:00:00");
   catalogue->LeaderboardRewards = {{9, 9, 9, 9, 9, 9}};
   catalogue->LoadLeaderboardRewards();
   EXPECT_TRUE(catalogue->LeaderboardRewards.empty());

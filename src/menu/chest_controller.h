@@ -1,0 +1,29 @@
+#pragma once
+// The pack-opening popup, as far as the profile uses it so far: granting single items shown
+// in it. The reveal sequence and the pack rewards come with the packs and menus.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class Item;
+
+class ChestController final : public Component {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+
+  // One reward per item: players get one card, the other kinds are unlocked through the
+  // game-data holder at once.
+  void ShowPackPopup(const std::vector<std::shared_ptr<Item>>& items);
+
+  bool panelOpen = false;
+
+  static inline Ref<ChestController> instance;
+};
+
+}  // namespace slamvik

@@ -1,0 +1,28 @@
+#pragma once
+// The not-enough-funds popup that the spending operations open. So far it keeps which page
+// was asked for and whether it is open; the panel itself comes with the menus.
+
+#include "engine/core/component.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class NotEnoughFundsPopupController final : public Component {
+ public:
+  static constexpr const char* CashText = "You don't have enough cash for that!";
+  static constexpr const char* CoinsText = "You don't have enough coins for that!";
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Opens on the cash page (true) or the coins page (false).
+  void ShowPanel(bool cash);
+
+  bool panelOpen = false;
+  bool cashPage = false;
+  int timesShown = 0;
+
+  static inline Ref<NotEnoughFundsPopupController> instance;
+};
+
+}  // namespace slamvik

@@ -1,0 +1,27 @@
+#pragma once
+// The tournament the user is playing: when it expires, which catalogue tournament it is, the
+// round being played (an index into roundResults) and the rounds so far. Entries of the
+// round list may be empty. Stored by the game-data holder in "/UserTournament.json".
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/profile/round_result.h"
+
+namespace slamvik {
+
+class UserTournament final {
+ public:
+  // A record holding only the expiry text (the culture's general date-time text).
+  static std::shared_ptr<UserTournament> CreateUserTournament(std::string endTime);
+
+  int NumMatches = 7;  // not stored
+  int WinsNeeded = 4;  // not stored
+  std::string expiresAt;
+  int tournamentId = 0;
+  int currentRound = 0;
+  std::vector<std::shared_ptr<RoundResult>> roundResults;
+};
+
+}  // namespace slamvik
