@@ -11,6 +11,7 @@
 #include "src/competitions/tournament_round.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/basket_ball_controller.h"
+#include "src/match/camera_controller.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/mini_game.h"
 #include "src/match/mini_game_controller.h"
@@ -36,6 +37,7 @@ constexpr int SuddenDeathCountInTicks = 5;
 constexpr int MiniGameCountInTicks = 1;
 constexpr float CountInTickSeconds = 1.0f;
 constexpr float ThrowCoolDownRestart = 0.01f;
+constexpr float BasketShakeAmount = 0.25f;
 // Away-time penalty: long absences are replaced by a draw, so the penalty stays bounded.
 constexpr double LongAwaySeconds = 110;
 constexpr int LongAwayMin = 70, LongAwayMax = 119;
@@ -210,6 +212,10 @@ void GameplayController::StartGame() {
   if (!IsMiniGame()) {
     float height = 5.0f * Random::Range(0.55f, 0.9f);
     GameObject* ball = ballSpawner ? ballSpawner->SpawnBall(0.0f, height, 0.9f, false) : nullptr;
+    if (CameraController* camera = CameraController::i) {
+      camera->CameraReset();
+      camera->BallSpawner_OnBallSpawned(ball);
+    }
     ballRef = ball ? ball->GetComponent<BasketBallController>() : nullptr;
     Del_BallSpawned.Raise();
     SetActorBallRef();
@@ -482,17 +488,26 @@ void GameplayController::SetActorBallRef() {}
 
 // ---- baskets ----
 
-// The presentation of a basket (camera, face icons, effects, emotes, dunk streaks) arrives
-// with scoring; this is what the baskets and the flow need.
+// The rest of a basket's presentation (face icons, effects, emotes, dunk streaks) arrives with
+// scoring; this is what the baskets, the flow and the camera need.
 bool GameplayController::TryTeamScored(InPlayTeam team, NetController* netReference) {
   BasketBallController* ball = ballRef;
   // A player cannot dunk into his own side's basket; a free ball counts in either.
   if (ball && ball->GetCurrentTeamHolder() == team) return false;
   bool dunk = ball && ball->Owner;
-  if (team == InPlayTeam::Right)
-    leftTeamScore += !dunk && userPlayerZone == PlayerZoneForPoints::TriplePoinsArea ? 3 : 2;
-  else if (team == InPlayTeam::Left)
-    rightTeamScore += !dunk && aiPlayerZone == PlayerZoneForPoints::TriplePoinsArea ? 3 : 2;
+  int points = 2;
+  if (team == InPlayTeam::Right) {
+    points = !dunk && userPlayerZone == PlayerZoneForPoints::TriplePoinsArea ? 3 : 2;
+    leftTeamScore += points;
+  } else if (team == InPlayTeam::Left) {
+    points = !dunk && aiPlayerZone == PlayerZoneForPoints::TriplePoinsArea ? 3 : 2;
+    rightTeamScore += points;
+  }
+  if (CameraController* camera = CameraController::i) {
+    camera->DoScreenShake(Random::Range(1.0f, 2.0f), BasketShakeAmount);
+    camera->DoDunkCameraMotion(netReference && netReference->hoopAnchor ? &netReference->hoopAnchor->transform() : nullptr,
+                               points);
+  }
   if (dunk && netReference) netReference->TryBreakBackboard(ball->PositionDelta());
   isItADunk = dunk;
   UpdateScore();

@@ -121,8 +121,9 @@ class GameplayController final : public Component {
 
   // ---- baskets ----
   // A basket went into the basket of side `team`: counts it (2 points, 3 for a free ball
-  // after a throw from the three-point zone), holds the play and tells the ball. False, with
-  // no effect, for a dunk into the dunker's own side's basket.
+  // after a throw from the three-point zone), shakes the camera and zooms it on the basket,
+  // holds the play and tells the ball. False, with no effect, for a dunk into the dunker's
+  // own side's basket.
   bool TryTeamScored(InPlayTeam team, NetController* netReference);
   // Raise Del_Score (every basket: true for a dunk) and Del_BackboardBreak.
   void OnScored(bool boo, int i);

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/basket_template_builder.h"
+#include "src/match/camera_controller.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_physics.h"
@@ -29,21 +30,21 @@ std::set<std::string, std::less<>>& CourtScenes() {
   return names;
 }
 
-// A plain view of the court until the match camera lands: the court from the floor up, seen
-// from in front, with the physics drawn as lines.
-void AddCourtView() {
+// The match camera, on the court's centre line, with the physics drawn as lines.
+void AddMatchCamera() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0, -22});
+  cam->transform().SetPosition({0, 0.2f, -22});
   auto* camera = cam->AddComponent<Camera>();
-  camera->SetFieldOfView(35);
+  camera->SetFieldOfView(36);
   camera->SetBackgroundColor(Color(0.18f, 0.2f, 0.26f));
   cam->AddComponent<PhysicsDebugView>();
+  cam->AddComponent<CameraController>()->cam = camera;
 }
 
 void BuildGameScene(Scene&) {
   ApplyMatchPhysics();
-  AddCourtView();
+  AddMatchCamera();
   auto* mainUI = GameObject::Create("MainUI")->AddComponent<MainUI>();
   auto* banner = GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
 

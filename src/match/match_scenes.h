@@ -20,8 +20,8 @@ inline constexpr float CourtFloorTop = -3.5f;
 inline constexpr float CourtFloorWidth = 120, CourtFloorThickness = 2;
 
 // Registers "Gamescene": the controller with its ball spawner and particle effects, the
-// head-up display, the won/lost banner, the coin markers and the delayed set-up; also the
-// basket and player templates its spawners place.
+// match camera, the head-up display, the won/lost banner, the coin markers and the delayed
+// set-up; also the basket and player templates its spawners place.
 void RegisterGameScene();
 // Registers the court's scene under its short code: the court floor. The catalogue registers
 // one per court when it loads. Refused (false, logged) for a code that is not a valid court
