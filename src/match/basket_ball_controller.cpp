@@ -23,6 +23,7 @@ bool BasketBallController::BasketBallCollider_OnBallGrabbed(PlayerMotor* newOwne
   newOwnerMotor->OnBallGrabbed(newOwnerMotor, this);
   transform().SetParent(&newAttachPoint->transform(), false);
   transform().SetLocalPosition({0, 0, 0});
+  Del_OnBallGrabbed.Raise(newOwnerMotor);
   return true;
 }
 
@@ -33,9 +34,11 @@ InPlayTeam BasketBallController::GetCurrentTeamHolder() const {
 }
 
 // The dunk and throw callbacks, coins and the holder's rim hang come with the ball work.
-void BasketBallController::OnScored(NetController*) {
+void BasketBallController::OnScored(NetController* netReference) {
   scored = true;
   bool dunk = Owner;
+  if (dunk) Del_OnDunkScore.Raise(Owner.get());
+  else Del_OnThrowScore.Raise(netReference && netReference->GetFacingLeft());
   if (GameplayController* gc = GameplayController::i) gc->OnScored(dunk, 0);
   if (auto* body = GetComponent<Rigidbody2D>()) body->SetVelocity({0, -DropAfterBasketSpeed});
 }

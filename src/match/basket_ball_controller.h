@@ -6,6 +6,7 @@
 // which also tells the match (GameplayController::BuzzerBallGrounded).
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "src/match/match_types.h"
 #include "src/match/player_motor.h"
@@ -31,6 +32,11 @@ class BasketBallController final : public Component {
   // World units moved during the last physics step (kept by the ball's own step).
   float PositionDelta() const { return positionDelta; }
   void SetPositionDelta(float d) { positionDelta = d; }
+
+  // The thrower, the dunker, the new holder; a thrown basket gives the basket's facing
+  // (NetController::GetFacingLeft).
+  Event<PlayerMotor*> Del_OnBallThrown, Del_OnDunkScore, Del_OnBallGrabbed;
+  Event<bool> Del_OnThrowScore;
 
   Ref<PlayerMotor> Owner;  // current holder, empty when loose
   Ref<GameObject> AttachPoint;  // the holder's hand
