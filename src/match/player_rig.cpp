@@ -21,6 +21,7 @@
 #include "src/match/physics_toggle.h"
 #include "src/match/player_direction_helper.h"
 #include "src/match/player_joints_setter.h"
+#include "src/match/player_look_rig.h"
 #include "src/match/player_motor.h"
 #include "src/match/self_correction.h"
 #include "src/presentation/player_sfx_controller.h"
@@ -392,6 +393,7 @@ void BuildPlayerRig(GameObject& root, const PlayerRigSettings& rig) {
   upright->thisRB2d = b.body;
   auto* toggle = root.AddComponent<PhysicsToggle>();
   for (Rigidbody2D* rb : b.bodies) toggle->rigidbodies2d.emplace_back(rb);
+  AttachPlayerLook(root, rig, true);
 }
 
 void RegisterPlayerTemplates() {
@@ -406,6 +408,7 @@ void RegisterPlayerTemplates() {
     Resources::RegisterTemplate(PlayerTemplatePathFor(type), t);
     if (bodyType == DefaultPlayerBodyType) Resources::RegisterTemplate(PlayerTemplatePath, t);
   }
+  RegisterDisplayTemplates();
 }
 
 }  // namespace slamvik

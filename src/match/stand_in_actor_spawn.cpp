@@ -4,9 +4,13 @@
 #include "engine/core/resources.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "src/match/player_look_rig.h"
 #include "src/match/player_joints_setter.h"
 #include "src/match/player_motor.h"
 #include "src/match/player_rig.h"
+#include "src/profile/item_collection.h"
+#include "src/profile/main_game_data_holder.h"
+#include "src/profile/user_team.h"
 
 namespace slamvik {
 
@@ -14,6 +18,23 @@ namespace {
 constexpr float SpawnHeight = 1;
 constexpr float ActorScale = 1.35f;
 constexpr float MinBodyMass = 47, MaxBodyMass = 53;
+
+// The side's team of the profile (the user's on the left, the next opponent on the right), or
+// a random one when the profile has none yet; the catalogue must be running.
+std::shared_ptr<UserTeam> StandInTeam(bool leftFacingTeam) {
+  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  OfflineProfileData* profile = holder ? holder->ProfileData.get() : nullptr;
+  std::shared_ptr<UserTeam> team = profile ? (leftFacingTeam ? profile->opponentUserTeam : profile->userTeam) : nullptr;
+  if (!team || !team->GetTeamPlayer(0).player) team = UserTeam::CreateRandomUserTeam();
+  return team;
+}
+
+// Draws the actor as its side's first team player.
+void DrawStandInLook(GameObject& actor, bool leftFacingTeam) {
+  ItemCollection::Instance();  // a match always has the catalogue
+  std::shared_ptr<UserTeam> team = StandInTeam(leftFacingTeam);
+  DrawMatchLook(actor, team->GetTeamPlayer(0).player, team.get(), 0);
+}
 }  // namespace
 
 GameObject* SpawnStandInActor(bool leftFacingTeam, float x) {
@@ -28,6 +49,7 @@ GameObject* SpawnStandInActor(bool leftFacingTeam, float x) {
   if (joints) joints->StoreAndSetHinges(true, motor, actor);
   const float s = 1;  // the catalogue player's scale, once there are catalogue players
   actor->transform().SetLocalScale({(leftFacingTeam ? -ActorScale : ActorScale) * s, ActorScale * s, 1});
+  DrawStandInLook(*actor, leftFacingTeam);
   if (motor) {
     if (auto* body = motor->GetComponent<Rigidbody2D>())
       body->SetMass(Mathf::Clamp(body->mass() + 5 * (1 - 1 / s), MinBodyMass, MaxBodyMass));
