@@ -1,20 +1,53 @@
 #include "src/match/ball_spawner.h"
 
+#include "engine/core/log.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/match/basket_ball_controller.h"
+#include "src/match/match_physics.h"
 
 namespace slamvik {
 
+namespace {
+void BuildBall(GameObject& root) {
+  root.SetTag("Ball");
+  root.SetLayer(MatchLayers::Ball);
+  auto* circle = root.AddComponent<CircleCollider2D>();
+  circle->SetRadius(BallSpawner::BallRadius);
+  circle->SetBounciness(BallSpawner::BallBounciness);
+  auto* body = root.AddComponent<Rigidbody2D>();
+  body->SetMass(BallSpawner::BallMass);
+  body->SetCollisionDetection(CollisionDetectionMode2D::Continuous);
+  auto* renderer = root.AddComponent<SpriteRenderer>();
+  GameObject* sphere = GameObject::Create("NetSphere", &root.transform());
+  sphere->AddComponent<SphereCollider>()->SetRadius(BallSpawner::BallRadius);
+  auto* ball = root.AddComponent<BasketBallController>();
+  ball->ballCollider2D = circle;
+  ball->rb2d = body;
+  ball->ballRenderer = renderer;
+}
+}  // namespace
+
+void BallSpawner::RegisterBallTemplate() {
+  Resources::RegisterTemplate(BallTemplatePath, std::make_shared<Template>("Basketball", BuildBall));
+}
+
+void BallSpawner::Awake() {
+  if (!ballPrefab) ballPrefab = Resources::LoadTemplate(BallTemplatePath);
+}
+
 GameObject* BallSpawner::SpawnBall(float x, float y, float ballScale, bool) {
-  GameObject* ball = GameObject::Create("Basketball");
-  ball->SetTag("Ball");
-  ball->SetLayer(10);
-  ball->transform().SetPosition({x, y, 0});
-  ball->transform().SetLocalScale({ballScale, ballScale, ballScale});
-  ball->AddComponent<BasketBallController>();
+  auto t = ballPrefab ? ballPrefab : Resources::LoadTemplate(BallTemplatePath);
+  if (!t) {
+    Log::Error(Log::Text("No ball template under '", BallTemplatePath, "'; no ball spawned"));
+    return nullptr;
+  }
+  GameObject* ball = Instantiate(*t, Vector3{x, y, 0}, Quaternion::identity());
+  ball->transform().SetLocalScale({ballScale, ballScale, 0.1f});
   SetupBall(ball);
   return ball;
 }
-
-void BallSpawner::SetupBall(GameObject*) {}
 
 }  // namespace slamvik

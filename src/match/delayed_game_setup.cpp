@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "src/match/base_game_settings.h"
 #include "src/match/gameplay_controller.h"
+#include "src/presentation/main_ui.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/single_instance.h"
@@ -38,6 +39,8 @@ void DelayedGameSetup::InitialiseGameValues() {
   UpdateUI();
   if (GameplayController* gc = GameplayController::i) gc->InitializeGameScene();
   if (MainSceneLoader* loader = MainSceneLoader::i) loader->CloseScenetransition();
+  // The transition overlay shows the controls once it has closed; it closes at once here.
+  if (GameplayController* gc = GameplayController::i; gc && gc->mainUI) gc->mainUI->CheckAndEnableInputButtons();
   gameObject().SetActive(false);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "src/competitions/tournament_round.h"
+#include "src/match/actor_spawner.h"
+#include "src/match/ai_controller.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/basket_ball_controller.h"
 #include "src/match/camera_controller.h"
@@ -16,8 +18,10 @@
 #include "src/match/mini_game.h"
 #include "src/match/mini_game_controller.h"
 #include "src/match/net_controller.h"
+#include "src/match/net_spawner.h"
+#include "src/match/player_controller.h"
 #include "src/match/player_motor.h"
-#include "src/match/stand_in_actor_spawn.h"
+#include "src/match/team_ai_controller.h"
 #include "src/menu/menu_scene.h"
 #include "src/menu/new_user_stage_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
@@ -56,6 +60,9 @@ void GameplayController::Awake() {
     rightTeamGameData.teamName = holder->ProfileData->opponentUsername;
   }
   ballSpawner = GetComponent<BallSpawner>();
+  if (!actorSpawner) actorSpawner = GetComponent<ActorSpawner>();
+  if (!netSpawner) netSpawner = GetComponent<NetSpawner>();
+  if (!teamAIController) teamAIController = GetComponent<TeamAIController>();
   if (!particleController) particleController = GetComponent<GameplayParticleController>();
   if (!mainUI) mainUI = FindObjectOfType<MainUI>();
   Application::SetTargetFrameRate(300);
@@ -175,7 +182,9 @@ void GameplayController::ReturnToMenu(const std::string& why) {
 
 void GameplayController::ChangeState(GameState state) {
   gameState = state;
-  if (state == GameState::Ended) CancelPendingOutcome();
+  if (state != GameState::Ended) return;
+  CancelPendingOutcome();
+  CancelPendingReleases();
 }
 
 // A decided match drops what a basket scheduled before the decision: a late "ResumeGame"
@@ -210,15 +219,7 @@ void GameplayController::State_WaitingToStart() {
 
 void GameplayController::StartGame() {
   if (!IsMiniGame()) {
-    float height = 5.0f * Random::Range(0.55f, 0.9f);
-    GameObject* ball = ballSpawner ? ballSpawner->SpawnBall(0.0f, height, 0.9f, false) : nullptr;
-    if (CameraController* camera = CameraController::i) {
-      camera->CameraReset();
-      camera->BallSpawner_OnBallSpawned(ball);
-    }
-    ballRef = ball ? ball->GetComponent<BasketBallController>() : nullptr;
-    Del_BallSpawned.Raise();
-    SetActorBallRef();
+    SpawnKickOffBall({0.0f, 5.0f * Random::Range(0.55f, 0.9f)}, 0.9f);
     SetActorsActive(true);
   } else if (MiniGameController* mini = MiniGameController::instance) {
     mini->StartGame();
@@ -377,9 +378,6 @@ void GameplayController::TickStartUpTimer(float tick) {
   if (_startupTick == 0) StartGame();
 }
 
-// Control switching to the closest team-mate arrives with match set-up.
-void GameplayController::TickCheckClosestTeammate(float) {}
-
 // The cool-downs run in game time: the tick is real time, so it is not used here. While a
 // side cools down its throw icon stops; once ready the display highlights it (once per period).
 void GameplayController::TickThrowCoolTime(float& coolTime, float maxCoolTime, bool& canThrow, bool& iconAnimated) {
@@ -447,45 +445,6 @@ void GameplayController::PositionPlayersAfterAwayTime() {
   if (ballRef) ballRef->SetRandomBallPositionAfterAppLoseFocus();
 }
 
-// ---- set-up of baskets, players and ball ----
-
-// Baskets and the teams come with match set-up; the match runs without them.
-void GameplayController::SpawnNets() {}
-void GameplayController::LoadUserPlayers() {}
-
-// STAND-IN until match set-up: one player of the default body type per side.
-void GameplayController::SpawnPlayers() {
-  if (spawnLeftTeam)
-    if (GameObject* actor = SpawnStandInActor(false, -StandInSpawnX)) {
-      _playerGOList.push_back(actor);
-      (playerLeftTeam ? _playableTeamGoList : _opponentplayableTeamGoList).push_back(actor);
-    }
-  if (spawnRightTeam)
-    if (GameObject* actor = SpawnStandInActor(true, StandInSpawnX)) {
-      _playerGOList.push_back(actor);
-      (playerLeftTeam ? _opponentplayableTeamGoList : _playableTeamGoList).push_back(actor);
-    }
-  SetActorsActive(false);
-}
-
-void GameplayController::ClearCurrentGame() {
-  if (ballRef) Destroy(&ballRef->gameObject());
-  ballRef = nullptr;
-  for (auto& player : _playerGOList)
-    if (player) Destroy(player.get());
-  _playerGOList.clear();
-  _playableTeamGoList.clear();
-  _opponentplayableTeamGoList.clear();
-}
-
-void GameplayController::SetActorsActive(bool active) {
-  for (auto& player : _playerGOList)
-    if (player)
-      if (auto* motor = player->GetComponentInChildren<PlayerMotor>()) motor->SetCanMove(active);
-}
-
-void GameplayController::SetActorBallRef() {}
-
 // ---- baskets ----
 
 // The rest of a basket's presentation (face icons, effects, emotes, dunk streaks) arrives with
@@ -522,6 +481,37 @@ bool GameplayController::TryTeamScored(InPlayTeam team, NetController* netRefere
 void GameplayController::OnScored(bool boo, int i) { Del_Score.Raise(boo, i); }
 
 void GameplayController::OnSmashedBoard() { Del_BackboardBreak.Raise(); }
+
+// ---- what the ball and the motor report ----
+// Throws, possession changes and shots; the statistics beyond these counts and the basket's
+// presentation come with scoring.
+
+void GameplayController::PlayerZoneForPointsUpdate() {
+  if (PlayerController* user = activeUserTeamPlayer) userPlayerZone = user->CheckPlayerPosAndUpdateScoreZone();
+  if (AI_Controller* ai = activeAITeamPlayer) aiPlayerZone = ai->CheckPlayerPosAndUpdateScoreZone_AI();
+}
+
+void GameplayController::BallHasThrown(GameObject* thrower) {
+  PlayerZoneForPointsUpdate();
+  auto* user = thrower ? thrower->GetComponentInParent<PlayerController>() : nullptr;
+  auto* ai = thrower ? thrower->GetComponentInParent<AI_Controller>() : nullptr;
+  int zone = 0;
+  if (user && user->isActiveAndEnabled()) {
+    zone = static_cast<int>(userPlayerZone);
+    throwCoolTimeForUserPlayer = ThrowCoolDownRestart;
+    userPlayerCanThrow = false;
+  } else if (ai && ai->isActiveAndEnabled()) {
+    zone = static_cast<int>(aiPlayerZone);
+    throwCoolTimeForAIPlayer = ThrowCoolDownRestart;
+    aiPlayerCanThrow = false;
+  }
+  Del_ThrowMade.Raise(zone);
+}
+
+void GameplayController::AddShotTaken(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).shotsTaken; }
+void GameplayController::AddBallSteal(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).steals; }
+void GameplayController::AddRebound(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).rebounds; }
+void GameplayController::AddPass(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).passes; }
 
 // ---- the result ----
 

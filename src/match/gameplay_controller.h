@@ -9,9 +9,11 @@
 // and the clock stands while the time scale is below 0.1; throw cool-downs run in game time.
 // Nothing ticks while the time scale is 0 or without a head-up display.
 //
-// Players, baskets and the ball are placed by the set-up operations below; until match set-up
-// lands they place nothing but the ball, and the players are whatever objects are in
-// _playerGOList (each with a PlayerMotor).
+// Set-up (gameplay_controller_setup.cpp): the baskets from the court's basket type, the two
+// sides' player lists from the user's team and the opponent's team, the players placed by the
+// actor spawner (the user's side on the left facing right), the ball at each kick-off; and
+// control switching: every 0.2 s the user's player nearest the ball becomes the controlled
+// one while the user's side does not hold it.
 
 #include <memory>
 #include <string>
@@ -21,7 +23,9 @@
 #include "engine/core/date_time.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "engine/core/resources.h"
+#include "engine/tween/tween_handle.h"
 #include "src/match/base_game_settings.h"
 #include "src/match/current_game_data.h"
 #include "src/match/game_state.h"
@@ -30,6 +34,8 @@
 
 namespace slamvik {
 
+class AI_Controller;
+class ActorSpawner;
 class BallSpawner;
 class BasketBallController;
 class CoinMarkerController;
@@ -40,16 +46,26 @@ class MainUI;
 class MatchEndAnimator;
 class MiniGame;
 class NetController;
+class NetSpawner;
+class PlayerController;
+class PlayerMotor;
+class TeamAIController;
+class UserPlayer;
 
 class GameplayController final : public Component {
  public:
   using Delegate_Empty = Event<>;
+  using Delegate_Int = Event<int>;
+  using Delegate_Bool = Event<bool>;
   using Delegate_Bool_Int = Event<bool, int>;
+  using Delegate_Motor = Event<PlayerMotor*>;
 
   // Seconds from a basket to the next count-in or to the decision.
   static constexpr float AfterBasketSeconds = 3.0f;
   // Seconds from scene start to the set-up.
   static constexpr float SetupDelaySeconds = 2.0f;
+  // Seconds between two looks for the user's player nearest the ball.
+  static constexpr float TeamCheckSeconds = 0.2f;
   // Time scales below this hold the clock.
   static constexpr float MinClockTimeScale = 0.1f;
 
@@ -110,14 +126,35 @@ class GameplayController final : public Component {
   void PositionPlayersAfterAwayTime();
 
   // ---- set-up of baskets, players and ball ----
+  // The two baskets (once per scene: a sudden-death restart keeps them), then the court's scale.
   void SpawnNets();
+  // Both sides' player lists from the profile: the user's owned team players, and the
+  // opponent team's players at training levels drawn within the user side's total.
   void LoadUserPlayers();
+  // Players per team on each side, the first left one the user's.
   void SpawnPlayers();
+  void SpawnMiniGamePlayer(int leftPlayerPos, int rightPlayerPos);
+  // A mini-game shot's kick-off: the ball at `ballPosition`, the players released when asked.
+  void StartGame(Vector2 ballPosition, bool enableMovement);
   // Removes the ball and every player.
   void ClearCurrentGame();
-  // False holds every player's motor, true releases them.
+  void ClearPlayers();
+  // False holds every player's motor at once; true frees the user's side at once and each
+  // computer player after its reaction delay. Holding cancels releases still to come.
   void SetActorsActive(bool active);
   void SetActorBallRef();
+  void SelectRandomBall() {}
+  // Sorts the players into the user's side and the computer's side by facing.
+  void PopulatePlayableGOList();
+  // The user's player nearest the ball (led by half its horizontal velocity when
+  // predictClosestPlayerUsingBallVelocity) becomes the controlled one; nothing without a ball
+  // or while the user's side holds it.
+  void SetClosestPlayableActive();
+  // `player` gets the user control, every other player the computer control. True when its
+  // user control was already on.
+  bool SetPlayerCharacter(GameObject* player);
+  // The throw target of the basket a thrower attacks: the left one when facing left.
+  Vector2 GetTargetNetForThrow(bool facingLeft) const;
 
   // ---- baskets ----
   // A basket went into the basket of side `team`: counts it (2 points, 3 for a free ball
@@ -128,6 +165,23 @@ class GameplayController final : public Component {
   // Raise Del_Score (every basket: true for a dunk) and Del_BackboardBreak.
   void OnScored(bool boo, int i);
   void OnSmashedBoard();
+
+  // ---- what the ball and the motor report ----
+  // A throw by that player's object: both active players' zones are refreshed, the thrower's
+  // side's cool-down restarts, and Del_ThrowMade carries the zone (2 or 3), or 0 when neither
+  // control of the thrower is on.
+  void BallHasThrown(GameObject* playerWhoThrowedTheBall);
+  void PlayerZoneForPointsUpdate();
+  // One more for the left side (true: a right-facing player) or the right side.
+  void AddShotTaken(bool leftTeam);
+  void AddBallSteal(bool leftTeam);
+  void AddRebound(bool leftTeam);
+  void AddPass(bool leftTeam);
+  void OnTackled() { Del_Tackle.Raise(); }
+  void OnBallCatch() { Del_CatchBall.Raise(); }
+  void OnThrowMissed() { Del_ThrowMissed.Raise(); }
+  void OnThrowMade(int i) { Del_ThrowMade.Raise(i); }
+  void SetLastPlayerID(int id) { lastHeldPlayerID = id; }
 
   // ---- the result ----
   // Store the end-of-match statistics and write the result, each once per match.
@@ -145,6 +199,12 @@ class GameplayController final : public Component {
   Ref<GameObject> gameplayTutorialObj;
   Ref<CoinMarkerController> leftCoinMarker, rightCoinMarker;
   Ref<BallSpawner> ballSpawner;
+  Ref<ActorSpawner> actorSpawner;
+  Ref<NetSpawner> netSpawner;
+  Ref<TeamAIController> teamAIController;
+  Ref<PlayerController> activeUserTeamPlayer;
+  Ref<AI_Controller> activeAITeamPlayer;
+  std::vector<std::shared_ptr<UserPlayer>> leftTeamList, rightTeamList;
 
   float _currentGameTime = 0;
   bool _pauseTimer = false;
@@ -193,8 +253,14 @@ class GameplayController final : public Component {
 
   Delegate_Bool_Int Del_Score;
   Delegate_Empty Del_BackboardBreak;
-  Delegate_Empty Del_BallSpawned;
+  Delegate_Empty Del_Tackle;
+  Delegate_Empty Del_CatchBall;
+  Delegate_Empty Del_ThrowMissed;
+  Delegate_Int Del_ThrowMade;
   Delegate_Empty Del_GameEnds;
+  Delegate_Empty Del_BallSpawned;
+  Delegate_Empty Del_UserDataLoaded;
+  Event<> OnPlayerPoolUpdated;
 
   DateTime awayStartTime;
 
@@ -210,6 +276,15 @@ class GameplayController final : public Component {
   void ShowBanner();
   void ShowSetupOnDisplay();
   void TickThrowCoolTime(float& coolTime, float maxCoolTime, bool& canThrow, bool& iconAnimated);
+  // The entry of a side's list for a position; a missing one falls back to a starter player
+  // of the catalogue (logged).
+  std::shared_ptr<UserPlayer> TeamListEntry(std::vector<std::shared_ptr<UserPlayer>>& list, size_t index,
+                                            const char* side);
+  void CancelPendingReleases();
+  void SpawnKickOffBall(Vector2 at, float scale);
+
+  // Computer players' delayed releases still to come.
+  std::vector<TweenHandle> pendingReleases_;
 };
 
 }  // namespace slamvik

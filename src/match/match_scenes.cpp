@@ -9,13 +9,17 @@
 #include "engine/debugview/physics_debug_view.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "src/match/actor_spawner.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/basket_template_builder.h"
 #include "src/match/camera_controller.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_physics.h"
+#include "src/match/net_spawner.h"
 #include "src/match/player_rig.h"
+#include "src/match/team_ai_controller.h"
+#include "src/match/ui_player_controller.h"
 #include "src/presentation/coin_marker_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
@@ -50,6 +54,9 @@ void BuildGameScene(Scene&) {
 
   GameObject* controllerObject = GameObject::Create("GameplayController");
   controllerObject->AddComponent<BallSpawner>();
+  controllerObject->AddComponent<ActorSpawner>();
+  controllerObject->AddComponent<NetSpawner>();
+  controllerObject->AddComponent<TeamAIController>();
   auto* particles = controllerObject->AddComponent<GameplayParticleController>();
   auto* gc = controllerObject->AddComponent<GameplayController>();
   gc->mainUI = mainUI;
@@ -59,6 +66,8 @@ void BuildGameScene(Scene&) {
       GameObject::Create("LeftCoinMarker", &controllerObject->transform())->AddComponent<CoinMarkerController>();
   gc->rightCoinMarker =
       GameObject::Create("RightCoinMarker", &controllerObject->transform())->AddComponent<CoinMarkerController>();
+
+  GameObject::Create("UIPlayerController")->AddComponent<UIPlayerController>();
 
   auto* setup = GameObject::Create("DelayedGameSetup")->AddComponent<DelayedGameSetup>();
   setup->gcRef = gc;
@@ -71,6 +80,7 @@ void RegisterGameScene() {
   // The baskets and the players the scene's spawners place.
   BasketTemplateBuilder::RegisterBasketTemplates();
   RegisterPlayerTemplates();
+  BallSpawner::RegisterBallTemplate();
 }
 
 GameObject* CreateCourtFloor(Transform* parent) {

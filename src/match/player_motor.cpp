@@ -13,6 +13,7 @@
 #include "src/match/leg_controller.h"
 #include "src/match/non_dunk_arm_controller.h"
 #include "src/match/self_correction.h"
+#include "src/menu/new_user_stage_controller.h"
 #include "src/presentation/player_sfx_controller.h"
 #include "src/shell/maths.h"
 
@@ -52,6 +53,8 @@ PlayerMotor::PlayerMotor() {
   SetForcesFromStats();
   RegisterCall("StopDizzy", [this] { StopDizzy(); });
   RegisterCall("TakeShotType", [this] { motorShotType = GetShotType(); });
+  RegisterCall("ClearForcedThrowing", [this] { isForcedThrowing = false; });
+  RegisterCall("HideGaugesAfterThrow", [this] { HideGaugesAfterThrow(); });
 }
 
 // ---- set-up ----
@@ -98,6 +101,12 @@ void PlayerMotor::Start() {
   // Euler angles read back in [0, 360): already positive.
   if (ballForearm) _ballForearmStartRotation = ballForearm->transform().localEulerAngles().z;
   if (backForearm) _backforearmStartRotation = backForearm->transform().localEulerAngles().z;
+  // Throw set-up: a wider window during onboarding, a harder fade-away in league and
+  // championship matches.
+  if (NewUserStageController* stages = NewUserStageController::instance)
+    playerShootingAbilityDivider = stages->currentUserStage == NewUserStage::UserInitialised ? 4.0f : 10.0f;
+  _fadeAwayPower = IsGameType(1, 5) ? 8.0f : 1.0f;
+  SclaeGaugeAndSetMinTimings();
   Invoke("TakeShotType", ShotTypeDelaySeconds);
 }
 
@@ -272,6 +281,7 @@ void PlayerMotor::FixedUpdate() {
   if (DunkArmHinge) DunkArmHinge->SetUseMotor(!Scored && (ForwardState || BackwardState || (!hasBall && canMove)));
   if (ForwardState) DoForwardsState();
   if (BackwardState) DoBackwardsState();
+  if (chargingThrow) ChargeThrowStep();
   // Above the court nothing is under the player: contacts whose exits were missed go.
   if (thisRB2D && thisRB2D->position().y > 0) groundContacts = 0;
 }
@@ -322,13 +332,16 @@ ShotType PlayerMotor::GetShotType() const {
 void PlayerMotor::OnBallGrabbed(PlayerMotor* newOwner, BasketBallController* ballController) {
   ball = ballController;
   hasBall = newOwner == this;
-  // Handing the user control to the new holder of the user's side arrives with the control
-  // switching of the match set-up.
+  // A new holder of the user's side becomes the controlled player.
+  if (GameplayController* gc = GameplayController::i; gc && hasBall && facingLeft != gc->playerLeftTeam)
+    if (Transform* actor = transform().parent()) gc->SetPlayerCharacter(&actor->gameObject());
   if (nonDunkArmController)
     nonDunkArmController->BasketBallCollider_OnBallGrabbed(newOwner,
                                                            ballController ? ballController->AttachPoint.get() : nullptr);
   dunkArmMotor.maxMotorTorque = maxArmMotorTorque();
   ApplyDunkArmMotor();
+  // A charge froze the arms; a player who lost the ball in it gets them back.
+  if (chargingThrow && !hasBall) SetArmsPhysicsActive(true);
   chargingThrow = false;
   // The grab flash comes with the character drawing.
 }

@@ -8,11 +8,18 @@
 // timers run in the physics step; presses come from the frame.
 //
 // The actor's horizontal scale gives the facing: negative faces left (the right-hand side).
-// The spawner sets the stats and the facing and calls SetForcesFromStats before Start. The
-// throw (charge, gauge, release) joins this class with the user control.
+// The spawner sets the stats, the catalogue player and the facing and calls
+// SetForcesFromStats before Start.
+//
+// The throw: a charge starts on the throw button (or a computer player's decision) while the
+// player holds the ball, runs in game time and is judged at the release against a good window
+// with a perfect line in its middle; the window comes from the region the thrower stood in at
+// the start of the charge and its Shooting stat, and the aim point from that region. The
+// window is worked out in the physics step whether or not the gauge is on screen.
 //
 // Units: world units, seconds, degrees; velocities in units per second.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -31,11 +38,14 @@ struct Collision2D;
 
 namespace slamvik {
 
+class AI_Controller;
 class BasketBallController;
 class DunkArmController;
 class LegController;
 class NetController;
 class NonDunkArmController;
+class Player;
+class PlayerController;
 class PlayerSFXController;
 class SelfCorrection;
 
@@ -53,9 +63,20 @@ class PlayerMotor final : public Component {
   // Seconds a dizzy player stays dizzy; torque (newton metres, one step) of the hit.
   static constexpr float DizzySeconds = 0.5f, DizzyTorque = 8000;
 
+  // A charge held this far past maxThrowChargeTime releases by itself.
+  static constexpr float ForcedReleaseMargin = 0.125f;
+
+  // What a release of a given charge gives the ball.
+  struct ThrowRelease {
+    float grouping = 0.05f;
+    float charge = 0.01f;
+    ShotDeviation deviation = ShotDeviation::NormalRandomized;
+  };
+
   PlayerMotor();
   void Start() override;
   void FixedUpdate() override;
+  void Update() override;
   void OnCollisionEnter2D(const Collision2D& collision) override;
   void OnCollisionExit2D(const Collision2D& collision) override;
 
@@ -106,6 +127,33 @@ class PlayerMotor final : public Component {
   void TickTimers(float tickTime);
   void PerfectShotSetter(ShotType temp) { motorShotType = temp; }
   ShotType GetShotType() const;
+
+  // ---- throw (user control and computer players) ----
+  // With the ball: the arms freeze, the charge starts. False (arms back in the physics)
+  // without it.
+  bool TryStartThrow();
+  // Releases the charge: judges it, aims by the region and throws the ball; false (nothing
+  // thrown) without a charge or a ball, after the match has ended, or when the tutorial's
+  // perfect shot was released early.
+  bool TryThrowBall();
+  // The aim point for a region, from the target basket of this thrower's side; sets
+  // ballThrowAngleMax.
+  Vector2 CalculateTargetAccordingToPlayerDistance(DistanceToNet playerDist);
+  // The good window for a region from this thrower's Shooting stat; another value leaves the
+  // window as it was.
+  void SetGoodShotWindow(DistanceToNet dist);
+  // The window (SetGoodShotWindow), then the gauge on the display when this is the controlled
+  // player and the match is playing.
+  void DrawThrowGauge(DistanceToNet dist);
+  // The release judgement of a charge of `t` seconds against the current window.
+  ThrowRelease JudgeRelease(float t) const;
+  void RotateArmsToThrowPosition();
+  // Degrees between `startRotation` and a z turn of `targetRotation`, over 120, plus 5.5.
+  static float GetArmRotateMod(float targetRotation, const Quaternion& startRotation);
+  // The start of the good window per region (mini-games have their own).
+  void SclaeGaugeAndSetMinTimings();
+  // The charge's part of the physics step.
+  void ChargeThrowStep();
 
   // The contact rule against other players: a component above `limit` becomes `limit`, its
   // sign kept, and the other component is scaled by the share of the excess.
@@ -166,11 +214,56 @@ class PlayerMotor final : public Component {
   Ref<GameObject> ballForearm, backForearm;
   float defaultThrowRotationPerFrame = -0.2f;
   float _ballForearmStartRotation = 0, _backforearmStartRotation = 0;
-  // Throw state this part of the motor touches: a grab cancels the charge; the shoulders'
-  // local positions are where the arms go back to.
+  std::shared_ptr<Player> playerID;  // the catalogue player, set at spawn
+  // ---- throw ----
   bool chargingThrow = false;
-  Vector3 _ballArmStartPosition, _backArmStartPosition;
+  float chargeThrowTimer = 0;  // game seconds of the current charge
+  float maxChargeThrow = 0;
+  float _armRotateSpeed = 500;  // degrees per second
+  float _armRotateMod = 1;
+  float _ballArmThrowRotation = 60;
+  Vector3 _ballArmStartPosition;
+  float _backArmThrowRotation = 20;
+  Vector3 _backArmStartPosition;
+  float throwAccuracyMod = 2;
+  float maxThrowChargeTime = 2;
+  float ballThrowAngleMax = 60;
+  float chargeThrowBarImgMaximum = 8;
+  float maxThrowChargeTimeForFarShots = 5, maxThrowChargeTimeForMidShots = 3, maxThrowChargeTimeForCloseShots = 0.15f;
+  bool gaugePositionOnTop = false;
+  float farRegion_MinGoodShotInSeconds = 0.7f;
+  float centerRegion_MinGoodShotInSeconds = 0.4f;
+  float closeRegion_MinGoodShotInSeconds = 0.15f;
+  PlayerDistanceToNet tempPlayerDistToNet = PlayerDistanceToNet::Center;
+  AIDistanceToNet tempAIDistToNet = AIDistanceToNet::Center;
+  float gaugeStart_Degree = 0, gaugeEnd_Degree = 0;  // 90 degrees stand for one second
+  float offSetDegrees = 45, offSetDegreesBack = 315;
+  float _gaugeFillAmount_Time = 0.1f;
+  float posStartX = 50;
+  float perfectShotDegree = 0;
+  float perfectShotLineThickness = 0.006f;  // seconds either side of the window's middle
+  float perfectVisualCorrection = 0.037f;
+  float gaugeDelayTime = 0.25f;
+  float playerShootingAbilityDivider = 10;
+  float playerAppliedShootingAbility = 100;
+  float playerShootingAbility = 100;
+  float gaugeFillAmount = 0;
+  float minGoodShotInSeconds = 0.15f, maxGoodShotInSeconds = 0.7f;
+  float gaugeFill_Max_Degree = 0;
+  float perfectShotInSec = 0.425f;
+  ShotDeviation shotDeviation = ShotDeviation::NormalRandomized;
+  bool regionDetected = false;
+  Ref<PlayerController> tempPlayerController;
+  Ref<AI_Controller> tempAIController;
+  Color flashColor{205 / 255.0f, 205 / 255.0f, 205 / 255.0f, 10 / 255.0f};
+  bool aiLoseTheBall = false, isPerfectShotOn = false;
+  bool rotateArmsAllowed = true;
+  bool isForcedThrowing = false;
   ShotType motorShotType = ShotType::Normal;
+  bool displayGauge = false;
+  float gaugeTapDelayTime = 0.1f;
+  DistanceToNet tempDistToNet = DistanceToNet::Center;
+  float _fadeAwayPower = 4;
   float maxSpeed = 12;
 
  private:
@@ -178,6 +271,15 @@ class PlayerMotor final : public Component {
   void Hop(bool forward, float extraForce);
   void ApplyDunkArmMotor();
   SelfCorrection* selfCorrection() const;
+  // The region measured once per charge, and the window from it.
+  void DetectRegionOnce();
+  void ShowGauge(bool show);
+  void HideGaugesAfterThrow();
+  bool IsGameType(int a, int b = -1) const;
+
+  // Game time at the start of the charge: the charge is measured from it, not summed from
+  // frame lengths, so it runs at the same speed at any frame rate.
+  float chargeStartTime_ = 0;
 };
 
 }  // namespace slamvik

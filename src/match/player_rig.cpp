@@ -12,6 +12,7 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "src/match/ai_controller.h"
 #include "src/match/ball_hand.h"
 #include "src/match/dunk_arm_controller.h"
 #include "src/match/head_collision_detection.h"
@@ -19,12 +20,15 @@
 #include "src/match/match_physics.h"
 #include "src/match/non_dunk_arm_controller.h"
 #include "src/match/physics_toggle.h"
+#include "src/match/player_controller.h"
 #include "src/match/player_direction_helper.h"
 #include "src/match/player_joints_setter.h"
 #include "src/match/player_look_rig.h"
 #include "src/match/player_motor.h"
 #include "src/match/self_correction.h"
+#include "src/presentation/player_indicator.h"
 #include "src/presentation/player_sfx_controller.h"
+#include "src/presentation/power_indicator.h"
 
 namespace slamvik {
 
@@ -200,6 +204,7 @@ struct Built {
   Rigidbody2D* body = nullptr;
   PlayerMotor* motor = nullptr;
   PlayerSFXController* sfx = nullptr;
+  GameObject* head = nullptr;
   std::vector<Rigidbody2D*> bodies;
 };
 
@@ -226,6 +231,7 @@ void BuildHead(Built& b, const PlayerRigSettings& rig) {
   const RigHead& h = rig.Head;
   GameObject* neck = Child(*b.pivot, "NeckJoint", h.Neck);
   GameObject* head = Child(*neck, "Head");
+  b.head = head;
   head->SetTag(HeadTag);
   head->SetLayer(MatchLayers::PlayerHead);
   Rigidbody2D* rb = Body(*head, h.Mass, rig.GravityScale);
@@ -359,6 +365,24 @@ void BuildLegs(Built& b, GameObject& root, const PlayerRigSettings& rig) {
   direction->LeftLeg = left->GetComponent<HingeJoint2D>();
 }
 
+// Both controls start off: the spawner switches on the user's on the user's player and the
+// computer's on every other one.
+void AddPlayerControls(GameObject& root, const Built& b) {
+  auto* marker = root.AddComponent<PlayerIndicator>();
+  marker->head = b.head;
+  marker->SetEnabled(false);
+  root.AddComponent<PowerIndicator>()->head = b.head;
+  auto* user = root.AddComponent<PlayerController>();
+  user->Motor = b.motor;
+  user->playerBody = b.pivot;
+  user->playerIndicator = marker;
+  user->SetEnabled(false);
+  auto* computer = root.AddComponent<AI_Controller>();
+  computer->Motor = b.motor;
+  computer->AIBody = b.pivot;
+  computer->SetEnabled(false);
+}
+
 void SetMotorValues(PlayerMotor& m, const RigMotor& v) {
   m.impulseForce = v.ImpulseForce;
   m.force = v.Force;
@@ -393,6 +417,7 @@ void BuildPlayerRig(GameObject& root, const PlayerRigSettings& rig) {
   upright->thisRB2d = b.body;
   auto* toggle = root.AddComponent<PhysicsToggle>();
   for (Rigidbody2D* rb : b.bodies) toggle->rigidbodies2d.emplace_back(rb);
+  AddPlayerControls(root, b);
   AttachPlayerLook(root, rig, true);
 }
 

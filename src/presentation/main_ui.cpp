@@ -3,9 +3,17 @@
 #include <cstdio>
 
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/competitions/match_end_info.h"
 #include "src/match/gameplay_controller.h"
 #include "src/presentation/emote_controller.h"
+#include "src/presentation/ui_control_buttons.h"
 #include "src/shell/main_scene_loader.h"
 
 namespace slamvik {
@@ -17,6 +25,46 @@ std::string TwoDigits(int v) {
   return buf;
 }
 bool IsMatchType(int type) { return type == 1 || type == 4 || type == 5; }
+
+// Canvas units of the controls (reference 1920 x 1080).
+constexpr Vector2 MoveButtonSize{220, 220}, ThrowButtonSize{260, 260};
+constexpr float ButtonMargin = 40;
+constexpr Color ButtonColor{1, 1, 1, 0.35f};
+// The bar gauge is 100 units long for one second of charge, drawn three times as large.
+constexpr Vector2 BarSize{100, 12};
+constexpr float BarScale = 3;
+constexpr Vector2 DialSize{160, 160};
+
+ui::RectTransform& Rect(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
+                        Vector2 size) {
+  auto& rt = ui::RectTransform::Create(name, &parent);
+  rt.SetAnchors(anchor, anchor);
+  rt.SetPivot(pivot);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(position);
+  return rt;
+}
+
+ui::Image& Filled(const char* name, Transform& parent, Vector2 pivot, Vector2 size, ui::Image::FillMethod method,
+                  Color color) {
+  auto& rt = Rect(name, parent, pivot, pivot, {0, 0}, size);
+  auto* image = rt.gameObject().AddComponent<ui::Image>();
+  image->SetColor(color);
+  image->SetType(ui::Image::Type::Filled);
+  image->SetFillMethod(method);
+  image->SetFillAmount(0);
+  image->SetRaycastTarget(false);
+  return *image;
+}
+
+template <class ButtonKind>
+GameObject* ControlButton(const char* name, Transform& panel, Vector2 anchor, Vector2 position, Vector2 size) {
+  auto& rt = Rect(name, panel, anchor, anchor, position, size);
+  rt.gameObject().AddComponent<ui::Image>()->SetColor(ButtonColor);
+  rt.gameObject().AddComponent<ui::Button>();
+  rt.gameObject().AddComponent<ButtonKind>();
+  return &rt.gameObject();
+}
 }  // namespace
 
 MainUI::MainUI() {
@@ -25,16 +73,61 @@ MainUI::MainUI() {
 
 void MainUI::Awake() {
   Instance = this;
-  if (!inputPanel) inputPanel = MakePanel("inputPanel", false);
+  if (!inputPanel) BuildControls();
   if (!gameplayPanel) gameplayPanel = MakePanel("gameplayPanel", false);
   if (!matchEndPanel) matchEndPanel = MakePanel("matchEndPanel", false);
   if (!settingsPanel) settingsPanel = MakePanel("settingsPanel", false);
-  if (!powerFiller) powerFiller = MakePanel("powerFiller", false);
-  if (!powerFiller_Bottom) powerFiller_Bottom = MakePanel("powerFiller_Bottom", false);
   if (!throwReadyImg) throwReadyImg = MakePanel("throwReadyImg", false);
   if (!timerObj) timerObj = MakePanel("timerObj", true);
   if (!suddenDeathObj) suddenDeathObj = MakePanel("suddenDeathObj", false);
   if (!pipView) pipView = MakePanel("pipView", false);
+}
+
+void MainUI::Start() {
+  if (!mainGameCam) mainGameCam = Camera::main();
+}
+
+void MainUI::BuildControls() {
+  GameObject* root = GameObject::Create("MatchControls");
+  root->AddComponent<ui::Canvas>();
+  root->AddComponent<ui::CanvasScaler>()->SetUiScaleMode(ui::ScaleMode::ScaleWithScreenSize);
+  if (!FindObjectOfType<ui::EventSystem>()) GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+  Transform& canvas = root->transform();
+
+  auto& panel = ui::RectTransform::Create("inputPanel", &canvas);
+  panel.SetAnchors({0, 0}, {1, 1});
+  panel.SetSizeDelta({0, 0});
+  inputPanel = &panel.gameObject();
+  const float m = ButtonMargin;
+  leftButton = ControlButton<UIButtonLeft>("leftButton", panel.transform(), {0, 0}, {m + MoveButtonSize.x / 2, m + MoveButtonSize.y / 2}, MoveButtonSize);
+  rightButton = ControlButton<UIButtonRight>("rightButton", panel.transform(), {0, 0}, {2 * m + 1.5f * MoveButtonSize.x, m + MoveButtonSize.y / 2}, MoveButtonSize);
+  throwButton = ControlButton<UIButtonThrow>("throwButton", panel.transform(), {1, 0}, {-m - ThrowButtonSize.x / 2, m + ThrowButtonSize.y / 2}, ThrowButtonSize);
+  inputPanel->SetActive(false);
+
+  const Color fill{1, 0.55f, 0.1f, 0.9f}, good{0.2f, 0.85f, 0.3f, 0.8f}, line{1, 1, 1, 1};
+  auto& dial = Rect("powerFiller", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, DialSize);
+  powerFillBar = &Filled("powerFillBar", dial.transform(), {0.5f, 0.5f}, DialSize, ui::Image::FillMethod::Radial360, fill);
+  powerFillBarGoodShootGauge =
+      &Filled("powerFillBarGoodShootGauge", dial.transform(), {0.5f, 0.5f}, DialSize, ui::Image::FillMethod::Radial360, good);
+  powerFillBar_PerfectLine =
+      &Filled("powerFillBar_PerfectLine", dial.transform(), {0.5f, 0.5f}, DialSize, ui::Image::FillMethod::Radial360, line);
+  powerFillBar_SineGlow = &Rect("powerFillBar_SineGlow", dial.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, DialSize).gameObject();
+  powerFillBar_SineGlow->SetActive(false);
+  powerFiller = &dial.gameObject();
+  powerFiller->SetActive(false);
+
+  auto& bar = Rect("powerFiller_Bottom", canvas, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, BarSize);
+  bar.transform().SetLocalScale({BarScale, BarScale, 1});
+  powerFillBar_Bottom = &Filled("powerFillBar_Bottom", bar.transform(), {0, 0.5f}, BarSize, ui::Image::FillMethod::Horizontal, fill);
+  powerFillBarGoodShootGauge_Bottom = &Filled("powerFillBarGoodShootGauge_Bottom", bar.transform(), {0, 0.5f}, BarSize,
+                                              ui::Image::FillMethod::Horizontal, good);
+  powerFillBar_PerfectLine_Bottom =
+      &Filled("powerFillBar_PerfectLine_Bottom", bar.transform(), {0, 0.5f}, {1, BarSize.y}, ui::Image::FillMethod::Horizontal, line);
+  powerFillBar_PerfectLine_Bottom->SetFillAmount(1);
+  powerFillBar_BottomSineGlow = &Rect("powerFillBar_BottomSineGlow", bar.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, BarSize).gameObject();
+  powerFillBar_BottomSineGlow->SetActive(false);
+  powerFiller_Bottom = &bar.gameObject();
+  powerFiller_Bottom->SetActive(false);
 }
 
 void MainUI::OnDestroy() {

@@ -1,7 +1,8 @@
 #pragma once
-// The match head-up display, one per match scene. Until the interface toolkit exists its
-// panels are plain child objects switched on and off, and what it would show is kept as text
-// and flags that tests read.
+// The match head-up display, one per match scene. Its panels are mostly plain child objects
+// switched on and off, and what it would show is kept as text and flags that tests read. The
+// on-screen controls (left, right and throw buttons in the input panel) and the throw gauge
+// are interface objects of their own canvas, built when the scene does not give them.
 
 #include <string>
 
@@ -9,6 +10,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "src/slamvik.h"
+
+namespace engine {
+class Camera;
+namespace ui {
+class Image;
+}
+}  // namespace engine
 
 namespace slamvik {
 
@@ -18,6 +26,7 @@ class MainUI final : public Component {
   static constexpr int ExecutionOrder = -10;
   MainUI();
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   // Hides the match panels, records the result, fills and shows the end panel.
@@ -41,7 +50,16 @@ class MainUI final : public Component {
 
   // Panels and objects.
   Ref<GameObject> inputPanel, gameplayPanel, matchEndPanel, settingsPanel;
+  // The on-screen controls (inside inputPanel) and the throw gauge: the dial (powerFiller) or
+  // the bar (powerFiller_Bottom), each with its charge fill, good window and perfect line.
+  Ref<GameObject> leftButton, rightButton, throwButton;
   Ref<GameObject> powerFiller, powerFiller_Bottom;
+  Ref<ui::Image> powerFillBar, powerFillBar_Bottom;
+  Ref<ui::Image> powerFillBarGoodShootGauge, powerFillBarGoodShootGauge_Bottom;
+  Ref<ui::Image> powerFillBar_PerfectLine, powerFillBar_PerfectLine_Bottom;
+  Ref<GameObject> powerFillBar_SineGlow, powerFillBar_BottomSineGlow;
+  bool isOnTopGaugeSelected = false;
+  Ref<Camera> mainGameCam;  // places the gauge; the scene's main camera when not set
   Ref<GameObject> throwReadyImg;
   Ref<GameObject> timerObj, suddenDeathObj;
   Ref<GameObject> pipView;
@@ -68,6 +86,8 @@ class MainUI final : public Component {
 
  private:
   Ref<GameObject> MakePanel(const char* name, bool active);
+  // The controls' canvas: the input panel with its three buttons, and both gauges (hidden).
+  void BuildControls();
   static void Show(const Ref<GameObject>& panel, bool on);
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // A league match kicked off in "Gamescene" with baskets placed the way the spawner places
 // them, and a stand-in ball: a plain physics circle on layer 10 tagged "Ball" with the ball
-// component and a sphere for the cloth net, made the match's ball.
+// component and a sphere for the cloth net, made the match's ball. The match's own baskets
+// are removed at the start: each test places the ones it needs where the match would.
 
 #include <filesystem>
 #include <string>
@@ -49,6 +50,10 @@ class BasketTest : public MatchTest {
     Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
     LoadMatch();
     KickOff();
+    for (Ref<GameObject>* target : {&gc->leftNetTarget, &gc->rightNetTarget}) {
+      if (*target && (*target)->transform().parent()) Destroy(&(*target)->transform().parent()->gameObject());
+      target->reset();
+    }
     scoreConnection = gc->Del_Score.Subscribe([this](bool dunk, int) {
       ++scores;
       lastWasDunk = dunk;
@@ -70,6 +75,7 @@ class BasketTest : public MatchTest {
     GameObject* go = Instantiate(*t, {right ? CourtX : -CourtX, FloorY, 0}, Quaternion::Euler(0, right ? -90.0f : 90.0f, 0));
     auto* net = go->GetComponentInChildren<NetController>();
     net->SetFacingDirection(right ? InPlayTeam::Right : InPlayTeam::Left);
+    (right ? gc->rightNetTarget : gc->leftNetTarget) = net->throwTargetTransform;
     Step(2, Frame);
     return net;
   }

@@ -156,8 +156,8 @@ TEST_F(BasketTest, DunksCountOnlyIntoTheOtherSidesBasket) {
 
   PlayerMotor* user = AddPlayer("User");
   ball->Owner = user;
-  ball->SetPositionDelta(0.5f);
-  Place(ball, {c.x, c.y + 1.2f});
+  // Moving 0.3 a physics step, past the board's 0.2.
+  Place(ball, {c.x, c.y + 1.2f}, {0, -15});
   ASSERT_TRUE(StepUntil([&] { return scores == 1; }, 2));
   EXPECT_TRUE(lastWasDunk);
   EXPECT_EQ(gc->leftTeamScore, 2);

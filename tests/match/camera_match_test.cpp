@@ -187,11 +187,10 @@ class CameraMatchTest : public BasketTest, public ::testing::WithParamInterface<
 
 TEST_P(CameraMatchTest, KeepsTheBallOnScreenForAMinute) {
   gc->_useTimelimit = false;  // a minute of play, whatever the rules' clock
-  // The scripted stand-in below is the only player: the match's own players would take the
-  // ball from it.
-  for (auto& actor : gc->_playerGOList)
-    if (actor) DestroyImmediate(actor.get());
-  gc->_playerGOList.clear();
+  // The stand-in plays alone: the match's own players would take the ball from it. They fell
+  // off this floorless court during the count-in, and the camera with them: it settles first.
+  gc->spawnLeftTeam = gc->spawnRightTeam = false;
+  gc->ClearPlayers();
   // The script's own draws, whatever the set-up drew before it.
   Random::InitState(2024);
   BuildCourt();
@@ -206,6 +205,7 @@ TEST_P(CameraMatchTest, KeepsTheBallOnScreenForAMinute) {
   StandInPlayer player(FloorY, left, right);
   camera->SetPlayerPositionTransform(&player.head());
   Camera& view = *camera->cam;
+  Step(120, Frame);
 
   int framesWithBall = 0, zoomFrames = 0;
   float minX = 0, maxX = 0, maxY = -10, worstMargin = 1e9f;

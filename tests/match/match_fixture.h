@@ -1,7 +1,9 @@
 #pragma once
 // A league (or other) match in a fresh runtime: the game-data holder kept across scenes, the
-// game type in the cross-scene settings and "Gamescene" loaded. The match places one stand-in
-// player per side; AddPlayer adds plain objects with a motor.
+// game type in the cross-scene settings and "Gamescene" loaded. The match places its players
+// and baskets (the court's floor is not loaded); AddPlayer adds plain objects with a motor.
+// At kick-off the ball is parked out of play: kinematic, below the height at which a ball
+// forgets the ground, so a test decides when it lands.
 
 #include <functional>
 
@@ -10,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "src/match/basket_ball_controller.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
@@ -27,6 +30,7 @@ namespace slamvik::testing {
 class MatchTest : public RuntimeTest {
  protected:
   static constexpr float Frame = 1.0f / 60.0f;
+  static constexpr float ParkedBallY = -3;
 
   void SetUp() override {
     RuntimeTest::SetUp();
@@ -61,7 +65,18 @@ class MatchTest : public RuntimeTest {
     return StepUntil([&] { return gc->gameState == state; }, seconds);
   }
   // Set-up, count-in and kick-off of a league match.
-  void KickOff() { ASSERT_TRUE(StepToState(GameState::Playing)); }
+  void KickOff() {
+    ASSERT_TRUE(StepToState(GameState::Playing));
+    ParkBall();
+  }
+  void ParkBall() {
+    Rigidbody2D* body = ball() ? ball()->GetComponent<Rigidbody2D>() : nullptr;
+    if (!body) return;
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetVelocity({0, 0});
+    ball()->transform().SetPosition({0, ParkedBallY, 0});
+    ASSERT_TRUE(StepUntil([&] { return body->position().y < ParkedBallY + 0.1f; }, 0.5f));
+  }
 
   PlayerMotor* AddPlayer(const char* name) {
     GameObject* go = GameObject::Create(name);

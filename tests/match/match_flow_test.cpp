@@ -49,6 +49,8 @@ TEST_F(MatchFlow, ALeagueMatchIsSetUpTwoSecondsAfterStartThenCountsInThreeAndKic
   EXPECT_EQ(gc->gameDetails->GameLengthInSeconds(), 120);
   EXPECT_NE(gc->gameDetails, holder->gameSettings()) << "the holder starts fresh rules for the next match";
 
+  float spawnedAt = -100;
+  ScopedConnection spawned = gc->Del_BallSpawned.Subscribe([&] { spawnedAt = gc->ballRef->transform().position().y; });
   auto seen = RecordCountIn(4.5f);
   EXPECT_EQ(Texts(seen), (std::vector<std::string>{"3", "2", "1", "Play!", ""}));
   // Each tick resets its timer to 1 s, so a tick may end up to one frame late.
@@ -56,9 +58,8 @@ TEST_F(MatchFlow, ALeagueMatchIsSetUpTwoSecondsAfterStartThenCountsInThreeAndKic
     EXPECT_NEAR(seen[k].second - setupAt, float(k), (k + 1) * Frame) << seen[k].first;
   EXPECT_EQ(gc->gameState, GameState::Playing);
   ASSERT_NE(gc->ballRef, nullptr);
-  float y = gc->ballRef->transform().position().y;
-  EXPECT_GE(y, 2.75f);
-  EXPECT_LE(y, 4.5f);
+  EXPECT_GE(spawnedAt, 2.75f);
+  EXPECT_LE(spawnedAt, 4.5f);
   EXPECT_FLOAT_EQ(gc->ballRef->transform().localScale().x, 0.9f);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "src/match/dunk_arm_controller.h"
 #include "src/match/match_scenes.h"
-#include "src/match/stand_in_actor_spawn.h"
 #include "tests/match/match_fixture.h"
 
 namespace slamvik::testing {
@@ -38,8 +37,9 @@ TEST_F(MatchPlayers, OnePlayerPerSideStandsOnTheFloorAtKickOff) {
   EXPECT_LT(gc->_playerGOList[1]->transform().localScale().x, 0) << "the computer's side is mirrored";
   EXPECT_EQ(gc->_playableTeamGoList.size(), 1u);
   EXPECT_EQ(gc->_opponentplayableTeamGoList.size(), 1u);
+  EXPECT_TRUE(user->canMove) << "the user's side is released at kick-off";
+  EXPECT_TRUE(StepUntil([&] { return opponent->canMove; }, 0.55f)) << "the computer's side within its reaction time";
   for (PlayerMotor* m : {user, opponent}) {
-    EXPECT_TRUE(m->canMove) << "released at kick-off";
     ASSERT_TRUE(StepUntilStanding(m, 3));
     float y = m->Rigidbody()->position().y;
     EXPECT_GT(y, CourtFloorTop + 0.5f);
@@ -108,6 +108,7 @@ TEST_F(MatchPlayers, StandingOnTheHeldBallCountsAsStanding) {
   PlayerMotor* m = UserSide();
   ASSERT_TRUE(StepUntilStanding(m, 3));
   ASSERT_TRUE(ball());
+  ASSERT_TRUE(StepUntil([&] { return ball()->_grabTimer <= 0; }, 0.1f)) << "a new ball's short grab cool-down";
   ASSERT_TRUE(ball()->BasketBallCollider_OnBallGrabbed(m, m->dunkArmController->myHandTransform));
   EXPECT_TRUE(m->hasBall);
   m->groundContacts = 0;

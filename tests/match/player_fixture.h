@@ -1,7 +1,7 @@
 #pragma once
 // Players on a bare court floor in a fresh runtime: the game's physics layers, the rig files
-// from the source content folder and the stand-in spawn of the match. Each frame of Physics()
-// is exactly one physics step.
+// from the source content folder and the match's actor spawner (players without catalogue
+// players, under their computer control). Each frame of Physics() is exactly one physics step.
 
 #include <cmath>
 #include <string>
@@ -17,7 +17,7 @@
 #include "src/match/match_scenes.h"
 #include "src/match/player_motor.h"
 #include "src/match/player_rig.h"
-#include "src/match/stand_in_actor_spawn.h"
+#include "src/match/actor_spawner.h"
 #include "tests/match/content_roots.h"
 #include "tests/support/runtime_fixture.h"
 
@@ -33,11 +33,12 @@ class PlayerTest : public RuntimeTest {
     RegisterPlayerTemplates();
     ApplyMatchPhysics();
     floor = CreateCourtFloor();
+    spawner = GameObject::Create("ActorSpawner")->AddComponent<ActorSpawner>();
   }
 
   // A player as the match places it, released (as at kick-off) unless asked otherwise.
   PlayerMotor* Spawn(bool leftFacing, float x, bool release = true) {
-    GameObject* actor = SpawnStandInActor(leftFacing, x);
+    GameObject* actor = spawner->SpawnActorAt(nullptr, leftFacing, x, false);
     EXPECT_NE(actor, nullptr);
     actors.push_back(actor);
     auto* motor = actor->GetComponentInChildren<PlayerMotor>();
@@ -79,6 +80,7 @@ class PlayerTest : public RuntimeTest {
   }
 
   GameObject* floor = nullptr;
+  ActorSpawner* spawner = nullptr;
   std::vector<GameObject*> actors;
 };
 

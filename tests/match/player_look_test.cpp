@@ -13,7 +13,8 @@
 #include "src/match/match_physics.h"
 #include "src/match/match_scenes.h"
 #include "src/shell/color_utils.h"
-#include "src/match/stand_in_actor_spawn.h"
+#include "src/match/actor_spawner.h"
+#include "src/profile/user_player.h"
 #include "tests/match/look_fixture.h"
 
 namespace slamvik::testing {
@@ -371,8 +372,9 @@ TEST_F(PlayerLook, MatchPlayersStandDrawnOnTheCourt) {
   UseOffscreen(960, 540);
   ApplyMatchPhysics();
   CreateCourtFloor();
-  GameObject* left = SpawnStandInActor(false, -1.2f);
-  GameObject* right = SpawnStandInActor(true, 1.2f);
+  auto* spawner = GameObject::Create("Spawner")->AddComponent<ActorSpawner>();
+  GameObject* left = spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(0), 0, 1), false, -1.2f, false);
+  GameObject* right = spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(1), 0, 1), true, 1.2f, false);
   ASSERT_TRUE(left && right);
   OrthoCamera({0, -2.2f}, 1.6f);
   Step(90, 0.02f);

@@ -1,0 +1,37 @@
+#include "src/lockerroom/equipment_menu_controller.h"
+
+#include "engine/core/log.h"
+#include "src/lockerroom/item_card_controller.h"
+#include "src/profile/item_collection.h"
+#include "src/profile/main_game_data_holder.h"
+
+namespace slamvik {
+
+void EquipmentMenuController::ToggleAllItems(bool on) {
+  showAllItems = on;
+  RedrawItemCards();
+}
+
+void EquipmentMenuController::UnlockAllItems(bool) {
+  MainGameDataHolder* holder = MainGameDataHolder::i;
+  if (!holder) {
+    Log::Error("EquipmentMenuController: nothing unlocked without the game-data holder");
+    return;
+  }
+  ItemCollection* c = ItemCollection::Instance();
+  for (const auto& p : c->Players) holder->AddPlayerQuantity(p, 1);
+  for (const auto& j : c->Jerseys) holder->UnlockJersey(*j);
+  for (const auto& p : c->Pants) holder->UnlockPants(*p);
+  for (const auto& b : c->Boots) holder->UnlockBoots(*b);
+  for (const auto& e : c->Emblems) holder->UnlockEmblem(*e);
+  for (const auto& a : c->AccessorySets) holder->UnlockAccessory(*a);
+  for (const auto& b : c->Basketballs) holder->UnlockBasketball(*b);
+  RedrawItemCards();
+}
+
+void EquipmentMenuController::RedrawItemCards() {
+  for (const auto& card : itemCards)
+    if (ItemCardController* c = card) c->Draw();
+}
+
+}  // namespace slamvik

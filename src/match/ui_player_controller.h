@@ -1,0 +1,47 @@
+#pragma once
+// The one receiver of the user's buttons in a match scene: the on-screen left, right and throw
+// buttons call it on pointer down and up, and where a keyboard is present the arrow keys and
+// A, D and W do the same (left, right, throw). It passes them to the controlled player's
+// PlayerController, keeping the match's held-button flags up to date first.
+//
+// Keys are read in the frame (Update) as pressed or released this frame.
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class PlayerController;
+
+class UIPlayerController final : public Component {
+ public:
+  // The scene's receiver: the published one, else the first in the loaded scenes, else a new
+  // one in the active scene.
+  static UIPlayerController* Instance();
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void LeftDown() { Move(false, true); }
+  void LeftUp() { Move(false, false); }
+  void RightDown() { Move(true, true); }
+  void RightUp() { Move(true, false); }
+  void ThrowDown();
+  void ThrowUp();
+  void SetPlayer1Controller(PlayerController* pc);
+
+  // Not read: the match's flags are the state.
+  bool leftBtnDown = false, leftBtnUp = true, rightBtnDown = false, rightBtnUp = true;
+  Ref<PlayerController> playerController;
+  // Off on a device without a keyboard: the keys are then not read.
+  bool keyboardPresent = true;
+
+  static inline Ref<UIPlayerController> instance;
+
+ private:
+  void Move(bool right, bool down);
+};
+
+}  // namespace slamvik
