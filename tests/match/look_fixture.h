@@ -25,6 +25,11 @@
 
 namespace slamvik::testing {
 
+// Saves the last frame where SLAMVIK_KEEP_SCREENSHOTS points, for people to look at.
+inline void KeepScreenshot(RenderSystem& render, const std::string& name) {
+  if (const char* dir = std::getenv("SLAMVIK_KEEP_SCREENSHOTS")) render.SaveScreenshot(std::string(dir) + "/" + name);
+}
+
 class LookTest : public RuntimeTest {
  protected:
   void SetUp() override {
@@ -83,10 +88,7 @@ class LookTest : public RuntimeTest {
     return nullptr;
   }
 
-  // Saves the last frame where SLAMVIK_KEEP_SCREENSHOTS points, for people to look at.
-  void Keep(const std::string& name) {
-    if (const char* dir = std::getenv("SLAMVIK_KEEP_SCREENSHOTS")) render->SaveScreenshot(std::string(dir) + "/" + name);
-  }
+  void Keep(const std::string& name) { KeepScreenshot(*render, name); }
 
   ItemCollection* catalogue = nullptr;
   SpriteManager* sprites = nullptr;
