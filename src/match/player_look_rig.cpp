@@ -176,6 +176,7 @@ void AttachPlayerLook(GameObject& root, const PlayerRigSettings& rig, bool gamep
     look->frontHandSpriteMask = ArmOutlineMask(*At(root, "Pivot/LeftShoulder"), "LeftArmOutlineMask", 19);
     look->backHandSpriteMask = ArmOutlineMask(*At(root, "Pivot/RightShoulder"), "RightArmOutlineMask", -40);
     auto* motor = pivot ? pivot->GetComponent<PlayerMotor>() : nullptr;
+    if (motor) motor->playerCharacterSpriteController = look;
     auto* face = root.AddComponent<FaceAnimator>();
     face->spriteController = look;
     face->motor = motor;

@@ -10,6 +10,7 @@
 #include "engine/render/debug_draw.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
+#include "src/match/dunk_arm_controller.h"
 #include "src/match/face_animator.h"
 #include "src/match/net_controller.h"
 #include "src/match/player_character_sprite_controller.h"
@@ -144,6 +145,37 @@ TEST_F(MatchLook, SixDressedPlayersAndTheirFacesAfterABasket) {
       EXPECT_TRUE(face == "Happy" || face == "Smug") << LookOf(actor)->player->ShortCode << " " << face;
   }
   Picture("match_3v3_after_basket.png");
+}
+
+// The ball hand opens round the ball and both close on the throw; a grab in play flashes the
+// outlines.
+TEST_F(MatchLook, HandsOpenOnTheBallAndCloseOnTheThrow) {
+  PlayerMotor* motor = gc->_playerGOList.at(0)->GetComponentInChildren<PlayerMotor>();
+  ASSERT_TRUE(motor && motor->dunkArmController && ball());
+  PlayerCharacterSpriteController* look = motor->playerCharacterSpriteController;
+  ASSERT_TRUE(look);
+  auto shown = [](const Ref<SpriteRenderer>& r) { return r && r->sprite() ? r->sprite()->name() : std::string(); };
+  EXPECT_EQ(shown(look->frontHand), "Closed_Front");
+
+  ball()->_grabTimer = 0;
+  motor->dunkArmController->GrabBall(ball());
+  ASSERT_TRUE(motor->hasBall);
+  EXPECT_EQ(shown(look->frontHand), "Open_Front");
+  EXPECT_EQ(shown(look->frontHandOutline), "Open_Front_Outline_GP");
+  EXPECT_EQ(shown(look->backHand), "Closed_Back");
+  EXPECT_TRUE(look->flashPlayer) << "a grab in play flashes the player";
+  Step(10, Frame);
+  EXPECT_FALSE(look->flashPlayer) << "a short flash";
+  for (const auto& outline : look->allOutlines)
+    if (outline && outline->gameObject().name() != "TailOutline") {
+      EXPECT_EQ(outline->color(), look->outlineColor);
+    }
+
+  ASSERT_TRUE(motor->TryStartThrow());
+  Step(20, Frame);
+  ASSERT_TRUE(motor->TryThrowBall());
+  EXPECT_EQ(shown(look->frontHand), "Closed_Front");
+  EXPECT_EQ(shown(look->backHand), "Closed_Back");
 }
 
 }  // namespace
