@@ -45,6 +45,13 @@ void PlayerCharacterSpriteController::DrawJersey() {
                             &jerseyEmblemRenderers, &jerseyHoodRenderers, &jerseyNecklineRenderers,
                             &jerseyBadgeRenderers})
     AssignNulls(jerseyParents, *list);
+  // The number is text, not one of the collected sprite renderers: it follows the character's
+  // sorting offset and layer once, on the first jersey draw.
+  if (TextMesh* text = NumberText(); text && !numberSortingSet_) {
+    numberSortingSet_ = true;
+    if (SortingOrderOffset != 0) text->SetSortingOrder(text->sortingOrder() + SortingOrderOffset);
+    if (!SortingLayerName.empty()) text->SetSortingLayerName(SortingLayerName);
+  }
   if (silhouette) {
     ShowNumber(false);
     return;

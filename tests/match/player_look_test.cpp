@@ -241,6 +241,15 @@ TEST_F(PlayerLook, MasksCoverTheTwoOrdersAboveTheirSprite) {
       EXPECT_LE(masked->sortingOrder, own->sortingOrder + 2) << path;
     }
   }
+  // The shirt number follows the offset once, however often the jersey is drawn.
+  Transform* number = look->transform().Find("Pivot/PlayerBody/Torso/PlayerNumber");
+  ASSERT_TRUE(number);
+  auto* text = number->gameObject().GetComponent<TextMesh>();
+  int numberOrder = text->sortingOrder();
+  EXPECT_GT(numberOrder, 100);
+  look->DrawJersey();
+  EXPECT_EQ(text->sortingOrder(), numberOrder);
+
   // The front leg's mask is another character layer's: the back leg's sleeve is not cut by it.
   auto* frontLegMask = At(*look, "Pivot/Pelvis/RightLegJoint/RightLeg")->GetComponent<SpriteMask>();
   auto backSleeve = request("Pivot/Pelvis/LeftLegJoint/LeftLegSleeve");
