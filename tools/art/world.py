@@ -280,8 +280,8 @@ COURTS = {
 def court_background(code):
     sky0, sky1, far, near, floor, line = COURTS[code]
     p = Picture(code + "_Background", 480, 270)
-    for i in range(8):
-        p.rect(0, i * 24, 480, 25, mix(sky0, sky1, i / 7))
+    for i in range(9):  # the sky reaches down to the floor, behind every gap
+        p.rect(0, i * 30, 480, 31, mix(sky0, sky1, i / 8))
     p.circle(380, 70, 28, mix(sky1, "#ffffff", 0.6))
     if code == "Harbourside":
         p.rect(0, 170, 480, 100, "#4a7fb0")
