@@ -69,8 +69,8 @@ bool GameplayController::TryTeamScored(InPlayTeam team, NetController* netRefere
   }
   if (CameraController* camera = CameraController::i) {
     camera->DoScreenShake(Random::Range(BasketShakeMinSeconds, BasketShakeMaxSeconds), BasketShakeAmount);
-    camera->DoDunkCameraMotion(netReference && netReference->hoopAnchor ? &netReference->hoopAnchor->transform() : nullptr,
-                               points);
+    camera->DoDunkCameraMotion(
+        netReference && netReference->hoopAnchor ? &netReference->hoopAnchor->transform() : nullptr, points);
   }
   if (mainUI) mainUI->LoadPlayerFaceIconsToScoreBoard(team, points);
   OnScoreParticleEffects(netReference, points);
@@ -180,7 +180,9 @@ void GameplayController::BallHasThrown(GameObject* thrower) {
 }
 
 void GameplayController::AddDunk(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).dunks; }
-void GameplayController::AddTotalPoints(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).totalPoints; }
+void GameplayController::AddTotalPoints(bool leftTeam) {
+  ++(leftTeam ? leftTeamGameData : rightTeamGameData).totalPoints;
+}
 void GameplayController::AddShotTaken(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).shotsTaken; }
 void GameplayController::AddBallSteal(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).ballSteals; }
 void GameplayController::AddRebound(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).rebounds; }
@@ -196,7 +198,7 @@ void GameplayController::StoreGameEndStatsTemp() {
   if (gameEndStasSaved) return;
   if (AnalyticsController* analytics = AnalyticsController::Instance)
     analytics->LevelFinish(currentLevel.get(), rightTeamScore >= leftTeamScore ? AnalyticsController::GameResult::Lose
-                                                                                : AnalyticsController::GameResult::Win);
+                                                                               : AnalyticsController::GameResult::Win);
   if (MatchEndInfo* info = MatchEndInfo::instance) info->Init(leftTeamScore, rightTeamScore);
 
   int playersPerTeam = gameDetails ? gameDetails->PlayersPerTeam() : 1;

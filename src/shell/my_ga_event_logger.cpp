@@ -5,8 +5,8 @@
 namespace slamvik {
 
 void MyGAEventLogger::LogProgressionEvent(LevelProgressStatus status, const std::string& gameType,
-                                          const std::string& court, const std::string& playersPerTeam,
-                                          int earnedCoins, const std::string& tempScore) {
+                                          const std::string& court, const std::string& playersPerTeam, int earnedCoins,
+                                          const std::string& tempScore) {
   Log::Info(Log::Text("progression event ", static_cast<int>(status), " GType", gameType, " ", court, " ",
                       playersPerTeam, "v", playersPerTeam, "_", tempScore, "_ coins ", earnedCoins,
                       " (not sent: no progression service yet)"));
