@@ -14,6 +14,10 @@
 // actor spawner (the user's side on the left facing right), the ball at each kick-off; and
 // control switching: every 0.2 s the user's player nearest the ball becomes the controlled
 // one while the user's side does not hold it.
+//
+// Scoring and the result (gameplay_controller_scoring.cpp): baskets worth 2 or 3 with their
+// effects and dunk streaks, both sides' statistics, the callback fields, the end-of-match
+// statistics and the result written into the profile, each once per match.
 
 #include <memory>
 #include <string>
