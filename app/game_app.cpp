@@ -229,6 +229,8 @@ int RunGame(const CommandLine& options) {
   // on, writing the blank profile would make it the local one and hide that copy for good.
   if (MainGameDataHolder* holder = MainGameDataHolder::i.get(); holder && std::filesystem::exists(holder->profileFilePath))
     holder->SaveAllData(false);
+  // What the match wrote into the profile (the next run starts from it).
+  if (options.headless) PrintProfile(stdout);
   runtime.Shutdown();
   Preferences::Save();  // what the game changed but did not save yet
   return exitCode;

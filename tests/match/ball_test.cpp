@@ -71,8 +71,8 @@ TEST_F(MatchBall, GrabStealPassAndThrowChangeHands) {
   ASSERT_TRUE(Grab(Right(0)));
   EXPECT_EQ(b->Owner.get(), Right(0));
   EXPECT_FALSE(Left(0)->hasBall);
-  EXPECT_EQ(gc->rightTeamGameData.steals, 1);
-  EXPECT_EQ(gc->leftTeamGameData.steals, 0);
+  EXPECT_EQ(gc->rightTeamGameData.ballSteals, 1);
+  EXPECT_EQ(gc->leftTeamGameData.ballSteals, 0);
   EXPECT_EQ(tackleCount, 1);
   EXPECT_EQ(b->GetCurrentTeamHolder(), InPlayTeam::Right);
 
@@ -96,8 +96,8 @@ TEST_F(MatchBall, GrabStealPassAndThrowChangeHands) {
   ASSERT_TRUE(Grab(Right(0)));
   EXPECT_EQ(b->Owner.get(), Right(0));
   EXPECT_EQ(tackleCount, 2);
-  EXPECT_EQ(gc->rightTeamGameData.steals, 1);
-  EXPECT_EQ(gc->leftTeamGameData.passes + gc->leftTeamGameData.rebounds + gc->leftTeamGameData.steals, 0);
+  EXPECT_EQ(gc->rightTeamGameData.ballSteals, 1);
+  EXPECT_EQ(gc->leftTeamGameData.passes + gc->leftTeamGameData.rebounds + gc->leftTeamGameData.ballSteals, 0);
 }
 
 struct ZoneCase {
