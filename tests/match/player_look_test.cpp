@@ -13,6 +13,7 @@
 #include "src/match/match_physics.h"
 #include "src/match/match_scenes.h"
 #include "src/shell/color_utils.h"
+#include "src/lockerroom/team_view.h"
 #include "src/match/actor_spawner.h"
 #include "src/profile/user_player.h"
 #include "tests/match/look_fixture.h"
@@ -359,6 +360,30 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
         std::string name = std::string(HandPoseName(pose)) + side + outline;
         EXPECT_TRUE(sprites->GetCharacterHandsSprite(name)) << name;
       }
+}
+
+// The locker room's team view draws each slot's player in the team's kit.
+TEST_F(PlayerLook, TheTeamViewDrawsItsSlots) {
+  auto team = UserTeam::CreateRandomUserTeam();
+  ASSERT_TRUE(team && team->teamJersey);
+  auto* view = GameObject::Create("TeamView")->AddComponent<TeamView>();
+  view->team = team;
+  std::vector<Look*> looks;
+  for (int k = 0; k < TeamView::SlotCount; ++k) {
+    looks.push_back(Display(nullptr, 1.2f * k));
+    ASSERT_TRUE(looks.back());
+    view->characterDrawers[static_cast<size_t>(k)] = &looks.back()->gameObject();
+  }
+  Step(1);
+  view->DrawTeam();
+  for (int k = 0; k < TeamView::SlotCount; ++k) {
+    Look& look = *looks[static_cast<size_t>(k)];
+    const UserTeamPlayer& slot = team->GetTeamPlayer(k);
+    EXPECT_EQ(look.player, slot.player) << k;
+    EXPECT_EQ(look.jersey, team->teamJersey) << k;
+    EXPECT_EQ(look.boots, slot.boots) << k;
+    EXPECT_EQ(SpriteName(look, FacePath), slot.player->ShortCode + "_Normal") << k;
+  }
 }
 
 TEST_F(PlayerLook, EveryBodyTypeSideBySide) {
