@@ -71,24 +71,26 @@ def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
 W, H = 90, 60
 
 
-def stripes_h(p, colours, weights=None):
+def stripes(p, colours, weights=None, across=True):
+    """Bands of a flag: across (stacked top to bottom) or down (side by side)."""
     weights = weights or [1] * len(colours)
     total = sum(weights)
-    y = 0
+    at = 0
     for c, w in zip(colours, weights):
-        h = H * w / total
-        p.rect(0, y, W, h + 0.5, c)
-        y += h
+        size = (H if across else W) * w / total
+        if across:
+            p.rect(0, at, W, size + 0.5, c)
+        else:
+            p.rect(at, 0, size + 0.5, H, c)
+        at += size
+
+
+def stripes_h(p, colours, weights=None):
+    stripes(p, colours, weights, True)
 
 
 def stripes_v(p, colours, weights=None):
-    weights = weights or [1] * len(colours)
-    total = sum(weights)
-    x = 0
-    for c, w in zip(colours, weights):
-        w_ = W * w / total
-        p.rect(x, 0, w_ + 0.5, H, c)
-        x += w_
+    stripes(p, colours, weights, False)
 
 
 def nordic(p, field, cross, inner=None):
