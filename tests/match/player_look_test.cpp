@@ -15,6 +15,7 @@
 #include "src/shell/color_utils.h"
 #include "src/lockerroom/team_view.h"
 #include "src/match/actor_spawner.h"
+#include "src/match/player_graphics.h"
 #include "src/profile/user_player.h"
 #include "tests/match/look_fixture.h"
 
@@ -384,6 +385,40 @@ TEST_F(PlayerLook, TheTeamViewDrawsItsSlots) {
     EXPECT_EQ(look.boots, slot.boots) << k;
     EXPECT_EQ(SpriteName(look, FacePath), slot.player->ShortCode + "_Normal") << k;
   }
+}
+
+// The older one-sprite-per-part look.
+TEST_F(PlayerLook, TheOlderLookPutsOneSpritePerPart) {
+  auto a = sprites->GetCharacterSprite("Arm1"), b = sprites->GetCharacterSprite("Leg1");
+  auto boot = sprites->GetBootsSprite("Zephyr_1");
+  ASSERT_TRUE(a && b && boot);
+  SO_PlayerGraphicDatabase db;
+  EXPECT_FALSE(db.GetAvatar(0)) << "no avatars";
+  db.avatarSprites = {a, b};
+  EXPECT_EQ(db.GetAvatar(-3), a);
+  EXPECT_EQ(db.GetAvatar(1), b);
+  EXPECT_EQ(db.GetAvatar(9), b);
+
+  auto* graphics = GameObject::Create("Old")->AddComponent<PlayerGraphics>();
+  for (auto* slot : {&graphics->leftSneakerSR, &graphics->rightSneakerSR, &graphics->ballArmSR})
+    *slot = GameObject::Create("Part", &graphics->transform())->AddComponent<SpriteRenderer>();
+  SO_PlayerGraphicAsset asset;
+  asset.sneaker = boot;
+  asset.ballArm = a;
+  graphics->SetPartGraphic(&asset, PlayerGraphics::BodyPart::sneaker);
+  EXPECT_EQ(graphics->leftSneakerSR->sprite(), boot);
+  EXPECT_EQ(graphics->rightSneakerSR->sprite(), boot);
+  graphics->SetPartGraphic(&asset, PlayerGraphics::BodyPart::ballArm);
+  asset.ballArm = nullptr;
+  graphics->SetPartGraphic(&asset, PlayerGraphics::BodyPart::ballArm);
+  graphics->SetPartGraphic(&asset, PlayerGraphics::BodyPart::full);
+  graphics->SetPartGraphic(&asset, PlayerGraphics::BodyPart::head);  // no renderer
+  EXPECT_EQ(graphics->ballArmSR->sprite(), a) << "a missing sprite keeps the old one";
+
+  PlayerDetails details("Ignored", 1.1f, PlayerDetails::BodyType::thick);
+  EXPECT_TRUE(details.playerName.empty());
+  EXPECT_EQ(details.playerSize, 1.1f);
+  EXPECT_TRUE(details.randomiseMe);
 }
 
 TEST_F(PlayerLook, EveryBodyTypeSideBySide) {
