@@ -215,6 +215,9 @@ class GameplayController final : public Component {
   float _teamCheckTimer = 0;
   bool predictClosestPlayerUsingBallVelocity = true;
   bool playerLeftTeam = true;
+  // The user's controlled player is also played by its computer control (headless runs
+  // without a user); its user control stays the controlled one.
+  bool computerPlaysUserSide = false;
   int leftTeamScore = 0;
   int rightTeamScore = 0;
   bool isSuddenDeath = false;
