@@ -26,7 +26,7 @@ bool ParseFloat(const std::string& s, float& out) {
 
 std::string Usage() {
   return "usage: slamvik [--headless] [--data-dir DIR] [--seed N] [--frames N] [--frame-time SECONDS] "
-         "[--screenshot PATH] [--server-url URL] [--help]";
+         "[--screenshot PATH] [--server-url URL] [--script FILE] [--players-per-team N] [--help]";
 }
 
 std::string DefaultDataDir() {
@@ -80,6 +80,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(i, a, v) || (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0))
         return {std::nullopt, "--server-url needs an http:// or https:// address"};
       o.serverUrl = v;
+    } else if (a == "--script") {
+      if (!value(i, a, v) || v.empty()) return {std::nullopt, "--script needs a file path"};
+      o.script = v;
+    } else if (a == "--players-per-team") {
+      if (!value(i, a, v) || !ParseInt(v, n) || n < 1 || n > 6)
+        return {std::nullopt, "--players-per-team needs a whole number from 1 to 6"};
+      o.playersPerTeam = static_cast<int>(n);
     } else {
       return {std::nullopt, "unknown option '" + a + "'"};
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
@@ -17,6 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/net/http.h"
 #include "engine/storage/preference_store.h"
+#include "app/input_script.h"
 #include "app/match_report.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
@@ -24,8 +26,10 @@
 #include "engine/render/null_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
+#include "src/match/basketball_chooser.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
+#include "src/online/matchmaking_manager.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
@@ -81,11 +85,46 @@ void RegisterScenes() {
   RegisterGameScene();
 }
 
+bool OwnsATeamPlayer(const OfflineProfileData& p) {
+  if (!p.userTeam) return false;
+  for (int id : p.userTeam->GetPlayerIds())
+    if (p.userPlayers.count(id)) return true;
+  return false;
+}
+
+// What the onboarding, the opponent search and the pre-match screen will do: a new profile
+// gets the catalogue's starter team; the opponent is a random catalogue team whose players
+// are matched to the user's by rating; the match ball is chosen.
+void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPerTeam) {
+  OfflineProfileData& p = *holder.ProfileData;
+  if (!OwnsATeamPlayer(p)) {
+    Log::Info("A new profile: the user's side is the catalogue's starter team");
+    holder.AssignStarterTeam();
+  }
+  if (playersPerTeam) holder.gameSettings()->SetPlayersPerTeam(*playersPerTeam);
+  if (!p.opponentUserTeam && p.userTeam) {
+    auto opponent = UserTeam::CreateRandomUserTeam();
+    GameObject* search = GameObject::Create("MatchmakingManager");
+    search->AddComponent<MatchmakingManager>();
+    opponent->SelectMatchedTeam(*p.userTeam);
+    opponent->AssignAllItems();
+    DestroyImmediate(search);
+    p.opponentUserTeam = opponent;
+    if (p.opponentUsername.empty()) p.opponentUsername = "Rival";
+  }
+  GameObject* screen = GameObject::Create("BasketballChooser");
+  auto* chooser = screen->AddComponent<BasketballChooser>();
+  chooser->PickBall();  // the reveal's second of suspense is skipped
+  chooser->CancelInvoke("DelayPickBall");
+  chooser->DelayPickBall();
+  DestroyImmediate(screen);
+}
+
 // What the court menu and the scene switch will do: the catalogue and the game-data holder
 // kept across scenes, a league match on the court in the cross-scene settings, the match
 // scene with the court's. A catalogue that fails its checks stops the game: its content ships
 // with the executable, so this is a broken build, not a user's problem to play around.
-bool StartLeagueMatch(std::string_view courtCode) {
+bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerTeam) {
   ItemCollection* catalogue = ItemCollection::Instance();
   if (!catalogue->catalogueErrors().empty()) {
     Log::Error(Log::Text("The catalogue has ", catalogue->catalogueErrors().size(), " problems (logged above)"));
@@ -97,6 +136,7 @@ bool StartLeagueMatch(std::string_view courtCode) {
     return false;
   }
   if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+  PrepareQuickMatch(*MainGameDataHolder::i, playersPerTeam);
   GameSettings* settings = GameSettings::Instance();
   settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
   settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
@@ -142,7 +182,18 @@ int RunGame(const CommandLine& options) {
   SceneManager::LoadScene(0);
   runtime.Frame(options.frameTime);
   if (options.headless) PrintProfile(stdout);
-  if (!StartLeagueMatch(QuickMatchCourt)) {
+  std::optional<ScriptedInput> scripted;
+  if (options.script) {
+    std::string error;
+    auto script = InputScript::Load(*options.script, error);
+    if (!script) {
+      Log::Error(error);
+      runtime.Shutdown();
+      return 2;
+    }
+    scripted.emplace(std::move(*script), stdout);
+  }
+  if (!StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
     Log::Error("The quick match cannot start without its catalogue and court");
     runtime.Shutdown();
     return 1;
@@ -152,24 +203,34 @@ int RunGame(const CommandLine& options) {
   int exitCode = 0;
   const bool paced = window != nullptr;
   FramePacer pacer;
+  bool stopped = false;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     float dt = paced ? static_cast<float>(pacer.Wait(Application::targetFrameRate())) : options.frameTime;
+    if (scripted) scripted->BeforeFrame();
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
+    if (options.headless) report.SetUserInputDone(!scripted || scripted->finished());
     MatchReport::Outcome outcome = report.Observe();
     if (!options.headless) continue;
-    if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) break;
+    if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) {
+      stopped = true;
+      break;
+    }
     if (outcome == MatchReport::Outcome::Left) {
       Log::Error("The match scene closed before the match ended");
       exitCode = 1;
+      stopped = true;
       break;
     }
   }
+  if (options.headless && !stopped && !Application::quitRequested()) report.PrintStopped("the frame limit was reached");
   if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) exitCode = 1;
   // Saved only when a local profile is in force: before the server's copy has been decided
   // on, writing the blank profile would make it the local one and hide that copy for good.
   if (MainGameDataHolder* holder = MainGameDataHolder::i.get(); holder && std::filesystem::exists(holder->profileFilePath))
     holder->SaveAllData(false);
+  // What the match wrote into the profile (the next run starts from it).
+  if (options.headless) PrintProfile(stdout);
   runtime.Shutdown();
   Preferences::Save();  // what the game changed but did not save yet
   return exitCode;

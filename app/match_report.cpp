@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "src/match/basket_ball_controller.h"
 #include "src/match/gameplay_controller.h"
+#include "src/match/player_controller.h"
 #include "src/match/player_motor.h"
 
 namespace slamvik {
@@ -21,12 +23,66 @@ constexpr int StandingFrames = 60;
 PlayerMotor* MotorOf(const engine::Ref<GameObject>& player) {
   return player ? player->GetComponentInChildren<PlayerMotor>() : nullptr;
 }
+std::string Fixed(float v, int decimals) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(v));
+  return buf;
+}
+const char* SideOf(const PlayerMotor& m) { return m.facingLeft ? "right" : "left"; }
+float BodyX(const PlayerMotor& m) { return m.Rigidbody() ? m.Rigidbody()->position().x : m.transform().position().x; }
+const char* Judgement(ShotDeviation d) {
+  switch (d) {
+    case ShotDeviation::NoDeviation: return "on the perfect line";
+    case ShotDeviation::NormalRandomized: return "in the good window";
+    case ShotDeviation::ShortRandomized: return "short of the good window";
+    case ShotDeviation::LongRandomized: return "past the good window";
+    case ShotDeviation::NormalNonManipulated: break;
+  }
+  return "unjudged";
+}
 }  // namespace
+
+void MatchReport::WatchBall(GameplayController& gc) {
+  BasketBallController* ball = gc.ballRef;
+  if (watchedBall_.get() == ball) return;
+  watchedBall_ = ball;
+  grabConnection_.Disconnect();
+  thrownConnection_.Disconnect();
+  missConnection_.Disconnect();
+  if (!ball) return;
+  Vector3 at = ball->transform().position();
+  Print(Log::Text("kick-off: the ball at (", Fixed(at.x, 2), ", ", Fixed(at.y, 2), ")"));
+  grabConnection_ = ball->Del_OnBallGrabbed.Subscribe([this](PlayerMotor* m) {
+    if (m) Print(Log::Text("ball taken by a ", SideOf(*m), " side player at x ", Fixed(BodyX(*m), 2)));
+  });
+  thrownConnection_ = ball->Del_OnBallThrown.Subscribe([this](PlayerMotor* m) { thrower_ = m; });
+  missConnection_ = ball->Del_OnThrowMiss.Subscribe([this](bool) { Print("the throw missed"); });
+}
+
+void MatchReport::PrintThrow(int zone) {
+  PlayerMotor* m = thrower_;
+  if (!m) return;
+  Print(Log::Text("throw by a ", SideOf(*m), " side player from x ", Fixed(BodyX(*m), 2), " (",
+                  DistanceToNetName(m->tempDistToNet), "): released after ", Fixed(m->chargeThrowTimer, 3),
+                  " s, good window ", Fixed(m->minGoodShotInSeconds, 3), " to ", Fixed(m->maxGoodShotInSeconds, 3),
+                  " s, ", Judgement(m->shotDeviation), "; zone ", zone));
+}
+
+void MatchReport::PrintBasket(const GameplayController& gc, bool dunk) {
+  int left = gc.leftTeamScore - lastLeft_, right = gc.rightTeamScore - lastRight_;
+  const char* side = left > 0 ? "left" : right > 0 ? "right" : "no";
+  Print(Log::Text("basket: a ", dunk ? "dunk" : "throw", " by the ", side, " side for ", left > 0 ? left : right,
+                  " points; score ", gc.leftTeamScore, ":", gc.rightTeamScore));
+}
 
 void MatchReport::PrintFinal(const GameplayController& gc, const char* how) {
   if (!gc._playerGOList.empty()) Print("players at the end: " + PlayersLine(gc));
   Print(Log::Text("final score ", gc.leftTeamScore, ":", gc.rightTeamScore, " (clock ", gc.TimeRemaining(), " s; ", how,
                   ")"));
+}
+
+void MatchReport::PrintStopped(const char* why) {
+  if (GameplayController* gc = watched_.get()) PrintFinal(*gc, why);
 }
 
 std::string MatchReport::PlayersLine(const GameplayController& gc) const {
@@ -77,25 +133,37 @@ MatchReport::Outcome MatchReport::Observe() {
     lastState_.reset();
     endPanelOpened_ = false;
     endConnection_ = gc->Del_GameEnds.Subscribe([this] { endPanelOpened_ = true; });
+    throwConnection_ = gc->Del_ThrowMade.Subscribe([this](int zone) { PrintThrow(zone); });
+    scoreConnection_ = gc->Del_Score.Subscribe([this, gc](bool dunk, int) {
+      PrintBasket(*gc, dunk);
+      lastLeft_ = gc->leftTeamScore;
+      lastRight_ = gc->rightTeamScore;
+    });
+    lastLeft_ = gc->leftTeamScore;
+    lastRight_ = gc->rightTeamScore;
   }
   if (!lastState_ || *lastState_ != gc->gameState) {
     lastState_ = gc->gameState;
     Print(Log::Text("match state ", GameStateName(gc->gameState), " (clock ", gc->TimeRemaining(), " s, score ",
                     gc->leftTeamScore, ":", gc->rightTeamScore, gc->isSuddenDeath ? ", sudden death" : "", ")"));
   }
+  WatchBall(*gc);
   ObservePlayers(*gc);
   if (gc->gameState == GameState::Ended && endPanelOpened_) {
     PrintFinal(*gc, "match ended");
     return Outcome::Ended;
   }
-  // Without players or without baskets nobody can score, so a tie after the clock, or the
-  // wait for a ball that never lands, would last for ever.
+  // Without players, baskets or anyone pressing buttons nobody can score, so a tie after the
+  // clock, or the wait for a ball that never lands, would last for ever.
   bool clockOut = gc->_useTimelimit && gc->_currentGameTime <= 0;
   bool noPlayers = gc->_playerGOList.empty();
   bool noBaskets = !gc->leftNetTarget && !gc->rightNetTarget;
-  if (gc->gameState == GameState::Playing && (noPlayers || noBaskets) && (clockOut || gc->isSuddenDeath)) {
-    PrintFinal(*gc, noPlayers ? "no players on the court: nothing can decide the match"
-                              : "no baskets on the court: nothing can decide the match");
+  if (gc->gameState == GameState::Playing && (noPlayers || noBaskets || userInputDone_) &&
+      (clockOut || gc->isSuddenDeath)) {
+    PrintFinal(*gc, noPlayers    ? "no players on the court: nothing can decide the match"
+                    : noBaskets  ? "no baskets on the court: nothing can decide the match"
+                                 : "nobody is left to play: the computer players press nothing yet and the user's "
+                                   "input has ended, so nothing can decide the match");
     return Outcome::Stalled;
   }
   return Outcome::Running;

@@ -1,7 +1,9 @@
 #pragma once
 // Follows the match from outside, once per frame: prints each state change, where the
-// players stand once they have stood still for a second after being placed, and the final
-// score to standard output, and tells the headless loop when there is nothing left to run.
+// players stand once they have stood still for a second after being placed, every grab,
+// throw (its charge against the good window, its judgement and its zone), miss and basket,
+// and the final score to standard output, and tells the headless loop when there is nothing
+// left to run.
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,7 @@
 namespace slamvik {
 
 class GameplayController;
+class PlayerMotor;
 
 class MatchReport final {
  public:
@@ -25,16 +28,30 @@ class MatchReport final {
   // Call after every frame.
   Outcome Observe();
   bool sawMatch() const { return sawMatch_; }
+  // The run stops before the match has ended (its frame limit): the score so far.
+  void PrintStopped(const char* why);
+  // No more input will come for the user's side (a headless run without a script, or after
+  // its end). The computer players press nothing yet, so a tie after the clock then cannot
+  // be decided.
+  void SetUserInputDone(bool done) { userInputDone_ = done; }
 
  private:
   void Print(const std::string& line);
   void PrintFinal(const GameplayController& gc, const char* how);
   void ObservePlayers(const GameplayController& gc);
   std::string PlayersLine(const GameplayController& gc) const;
+  void WatchBall(GameplayController& gc);
+  void PrintThrow(int zone);
+  void PrintBasket(const GameplayController& gc, bool dunk);
 
   std::FILE* out_;
   engine::Ref<GameplayController> watched_;
-  engine::ScopedConnection endConnection_;
+  engine::ScopedConnection endConnection_, throwConnection_, scoreConnection_;
+  engine::Ref<engine::Object> watchedBall_;
+  engine::ScopedConnection grabConnection_, thrownConnection_, missConnection_;
+  engine::Ref<PlayerMotor> thrower_;
+  int lastLeft_ = 0, lastRight_ = 0;
+  bool userInputDone_ = false;
   std::optional<GameState> lastState_;
   bool endPanelOpened_ = false;
   bool sawMatch_ = false;

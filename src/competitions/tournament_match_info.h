@@ -14,12 +14,12 @@ class TournamentMatchInfo final {
         opponentTeamScore(rightTeamScore),
         userDunks(leftTeam.dunks),
         userShotsTaken(leftTeam.shotsTaken),
-        userSteals(leftTeam.steals),
+        userSteals(leftTeam.ballSteals),
         userRebounds(leftTeam.rebounds),
         userPasses(leftTeam.passes),
         opponentDunks(rightTeam.dunks),
         opponentShotsTaken(rightTeam.shotsTaken),
-        opponentSteals(rightTeam.steals),
+        opponentSteals(rightTeam.ballSteals),
         opponentRebounds(rightTeam.rebounds),
         opponentPasses(rightTeam.passes) {}
 

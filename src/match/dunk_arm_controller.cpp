@@ -4,6 +4,7 @@
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "src/match/basket_ball_controller.h"
+#include "src/match/gameplay_controller.h"
 #include "src/match/net_controller.h"
 #include "src/match/player_motor.h"
 
@@ -61,7 +62,7 @@ void DunkArmController::attachArmToNet(NetController* netAnchor) {
     }
   }
   m_attached = true;
-  // Counting the dunk in the match statistics comes with the scoring.
+  if (GameplayController* gc = GameplayController::i; gc && motor) gc->AddDunk(!motor->facingLeft);
 }
 
 void DunkArmController::FixedUpdate() {

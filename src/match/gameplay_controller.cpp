@@ -40,8 +40,6 @@ constexpr int CountInTicks = 3;
 constexpr int SuddenDeathCountInTicks = 5;
 constexpr int MiniGameCountInTicks = 1;
 constexpr float CountInTickSeconds = 1.0f;
-constexpr float ThrowCoolDownRestart = 0.01f;
-constexpr float BasketShakeAmount = 0.25f;
 // Away-time penalty: long absences are replaced by a draw, so the penalty stays bounded.
 constexpr double LongAwaySeconds = 110;
 constexpr int LongAwayMin = 70, LongAwayMax = 119;
@@ -444,94 +442,5 @@ void GameplayController::PositionPlayersAfterAwayTime() {
       if (auto* motor = player->GetComponentInChildren<PlayerMotor>()) motor->SetRandomPositionAfterAppLoseFocus();
   if (ballRef) ballRef->SetRandomBallPositionAfterAppLoseFocus();
 }
-
-// ---- baskets ----
-
-// The rest of a basket's presentation (face icons, effects, emotes, dunk streaks) arrives with
-// scoring; this is what the baskets, the flow and the camera need.
-bool GameplayController::TryTeamScored(InPlayTeam team, NetController* netReference) {
-  BasketBallController* ball = ballRef;
-  // A player cannot dunk into his own side's basket; a free ball counts in either.
-  if (ball && ball->GetCurrentTeamHolder() == team) return false;
-  bool dunk = ball && ball->Owner;
-  int points = 2;
-  if (team == InPlayTeam::Right) {
-    points = !dunk && userPlayerZone == PlayerZoneForPoints::TriplePoinsArea ? 3 : 2;
-    leftTeamScore += points;
-  } else if (team == InPlayTeam::Left) {
-    points = !dunk && aiPlayerZone == PlayerZoneForPoints::TriplePoinsArea ? 3 : 2;
-    rightTeamScore += points;
-  }
-  if (CameraController* camera = CameraController::i) {
-    camera->DoScreenShake(Random::Range(1.0f, 2.0f), BasketShakeAmount);
-    camera->DoDunkCameraMotion(netReference && netReference->hoopAnchor ? &netReference->hoopAnchor->transform() : nullptr,
-                               points);
-  }
-  if (dunk && netReference) netReference->TryBreakBackboard(ball->PositionDelta());
-  isItADunk = dunk;
-  UpdateScore();
-  SetActorsActive(false);
-  ResetThrowCoolDownTimers();
-  if (ball) ball->OnScored(netReference);
-  _pauseTimer = true;
-  UpdateGameState();
-  return true;
-}
-
-void GameplayController::OnScored(bool boo, int i) { Del_Score.Raise(boo, i); }
-
-void GameplayController::OnSmashedBoard() { Del_BackboardBreak.Raise(); }
-
-// ---- what the ball and the motor report ----
-// Throws, possession changes and shots; the statistics beyond these counts and the basket's
-// presentation come with scoring.
-
-void GameplayController::PlayerZoneForPointsUpdate() {
-  if (PlayerController* user = activeUserTeamPlayer) userPlayerZone = user->CheckPlayerPosAndUpdateScoreZone();
-  if (AI_Controller* ai = activeAITeamPlayer) aiPlayerZone = ai->CheckPlayerPosAndUpdateScoreZone_AI();
-}
-
-void GameplayController::BallHasThrown(GameObject* thrower) {
-  PlayerZoneForPointsUpdate();
-  auto* user = thrower ? thrower->GetComponentInParent<PlayerController>() : nullptr;
-  auto* ai = thrower ? thrower->GetComponentInParent<AI_Controller>() : nullptr;
-  int zone = 0;
-  if (user && user->isActiveAndEnabled()) {
-    zone = static_cast<int>(userPlayerZone);
-    throwCoolTimeForUserPlayer = ThrowCoolDownRestart;
-    userPlayerCanThrow = false;
-  } else if (ai && ai->isActiveAndEnabled()) {
-    zone = static_cast<int>(aiPlayerZone);
-    throwCoolTimeForAIPlayer = ThrowCoolDownRestart;
-    aiPlayerCanThrow = false;
-  }
-  Del_ThrowMade.Raise(zone);
-}
-
-void GameplayController::AddShotTaken(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).shotsTaken; }
-void GameplayController::AddBallSteal(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).steals; }
-void GameplayController::AddRebound(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).rebounds; }
-void GameplayController::AddPass(bool leftTeam) { ++(leftTeam ? leftTeamGameData : rightTeamGameData).passes; }
-
-// ---- the result ----
-
-void GameplayController::StoreGameEndStatsTemp() {
-  if (gameEndStasSaved) return;
-  gameEndStasSaved = true;
-  if (!mainUI) return;
-  mainUI->lDunkCounter_TEMP = leftTeamGameData.dunks;
-  mainUI->lShotsCounter_TEMP = leftTeamGameData.shotsTaken;
-  mainUI->lBallStealCounter_TEMP = leftTeamGameData.steals;
-  mainUI->lReboundCounter_TEMP = leftTeamGameData.rebounds;
-  mainUI->lPassesCounter_TEMP = leftTeamGameData.passes;
-  mainUI->rDunkCounter_TEMP = rightTeamGameData.dunks;
-  mainUI->rShotsCounter_TEMP = rightTeamGameData.shotsTaken;
-  mainUI->rBallStealCounter_TEMP = rightTeamGameData.steals;
-  mainUI->rReboundCounter_TEMP = rightTeamGameData.rebounds;
-  mainUI->rPassesCounter_TEMP = rightTeamGameData.passes;
-}
-
-// Writing the result into the profile comes with the profile's match records.
-void GameplayController::RecordProfileData() { recordedProfileData = true; }
 
 }  // namespace slamvik

@@ -14,6 +14,10 @@
 // actor spawner (the user's side on the left facing right), the ball at each kick-off; and
 // control switching: every 0.2 s the user's player nearest the ball becomes the controlled
 // one while the user's side does not hold it.
+//
+// Scoring and the result (gameplay_controller_scoring.cpp): baskets worth 2 or 3 with their
+// effects and dunk streaks, both sides' statistics, the callback fields, the end-of-match
+// statistics and the result written into the profile, each once per match.
 
 #include <memory>
 #include <string>
@@ -68,6 +72,8 @@ class GameplayController final : public Component {
   static constexpr float TeamCheckSeconds = 0.2f;
   // Time scales below this hold the clock.
   static constexpr float MinClockTimeScale = 0.1f;
+  // A side's throw cool-down restarts from this many seconds, unable to throw.
+  static constexpr float ThrowCoolDownRestart = 0.01f;
 
   GameplayController();
   void Awake() override;
@@ -159,34 +165,58 @@ class GameplayController final : public Component {
   // ---- baskets ----
   // A basket went into the basket of side `team`: counts it (2 points, 3 for a free ball
   // after a throw from the three-point zone), shakes the camera and zooms it on the basket,
-  // holds the play and tells the ball. False, with no effect, for a dunk into the dunker's
-  // own side's basket.
+  // shows the scorer, the effects and the points, updates the dunk streaks, starts the emote
+  // exchange, holds the play and tells the ball. False, with no effect, for a dunk into the
+  // dunker's own side's basket.
   bool TryTeamScored(InPlayTeam team, NetController* netReference);
-  // Raise Del_Score (every basket: true for a dunk) and Del_BackboardBreak.
-  void OnScored(bool boo, int i);
-  void OnSmashedBoard();
+  // The bursts of every basket (3 or 2 points) at the basket's effect points.
+  void OnScoreParticleEffects(NetController* netReference, int scoreValue);
+  // The extra bursts of a dunk.
+  void DunkScoreVFX(NetController* netReference);
+  // Each counter holds one side's dunks since the other side last scored; 3 in a row shows
+  // the small explosion, 5 the big one and starts both streaks over.
+  void DunkInARowUpdate(InPlayTeam team, bool isItADunk, NetController* netReference);
+  void ResetDunkInARowCounter(bool user);
 
-  // ---- what the ball and the motor report ----
+  // ---- what the ball, the motor and the limbs report ----
   // A throw by that player's object: both active players' zones are refreshed, the thrower's
   // side's cool-down restarts, and Del_ThrowMade carries the zone (2 or 3), or 0 when neither
   // control of the thrower is on.
   void BallHasThrown(GameObject* playerWhoThrowedTheBall);
   void PlayerZoneForPointsUpdate();
   // One more for the left side (true: a right-facing player) or the right side.
+  void AddDunk(bool leftTeam);
+  void AddTotalPoints(bool leftTeam);
   void AddShotTaken(bool leftTeam);
   void AddBallSteal(bool leftTeam);
   void AddRebound(bool leftTeam);
   void AddPass(bool leftTeam);
+  // Each raises its callback field (a field without listeners is skipped).
+  void OnThrowMade(int i) { Del_ThrowMade.Raise(i); }
+  void OnThrowMissed() { Del_ThrowMissed.Raise(); }
+  // Del_Score: (true, 0) for a dunk, (false, 0) for a throw.
+  void OnScored(bool boo, int i);
   void OnTackled() { Del_Tackle.Raise(); }
   void OnBallCatch() { Del_CatchBall.Raise(); }
-  void OnThrowMissed() { Del_ThrowMissed.Raise(); }
-  void OnThrowMade(int i) { Del_ThrowMade.Raise(i); }
+  void OnSmashedBoard();
+  void OnHeadCollision() { Del_HeadCollision.Raise(); }
+  void OnGameBegin() { Del_GameBegins.Raise(); }
+  void OnGameEnd() { Del_GameEnds.Raise(); }
   void SetLastPlayerID(int id) { lastHeldPlayerID = id; }
+  void SetShotType(ShotType shot) { shotType = shot; }
 
   // ---- the result ----
-  // Store the end-of-match statistics and write the result, each once per match.
+  // When the match is decided, once: the analytics, the match-end carrier, the profile's
+  // dunk, shot and per-format game counts, the championship's stage, the end panel's counters
+  // and the progression event.
   void StoreGameEndStatsTemp();
+  // When the end panel opens, once (recordedProfileData; marked even without a game-data
+  // holder): the profile's steals, points and games, the tournament round or the championship,
+  // the last results, and for a win the winnings, XP, coins and a pack, for a loss XP and a
+  // drawn pack for the post-match screens.
   void RecordProfileData();
+  // The user's side has the higher score.
+  bool CheckForPlayerWin() const;
 
   bool buttonLeftIsDown = false;
   bool buttonRightIsDown = false;
@@ -256,10 +286,13 @@ class GameplayController final : public Component {
 
   Delegate_Bool_Int Del_Score;
   Delegate_Empty Del_BackboardBreak;
+  Delegate_Empty Del_Dribbling;  // for listeners; nothing raises it
   Delegate_Empty Del_Tackle;
   Delegate_Empty Del_CatchBall;
+  Delegate_Empty Del_HeadCollision;
   Delegate_Empty Del_ThrowMissed;
   Delegate_Int Del_ThrowMade;
+  Delegate_Empty Del_GameBegins;  // only OnGameBegin raises it; the match flow does not
   Delegate_Empty Del_GameEnds;
   Delegate_Empty Del_BallSpawned;
   Delegate_Empty Del_UserDataLoaded;

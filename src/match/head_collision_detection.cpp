@@ -2,17 +2,28 @@
 
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "src/match/camera_controller.h"
+#include "src/match/gameplay_controller.h"
 #include "src/match/player_motor.h"
 #include "src/presentation/player_sfx_controller.h"
 
 namespace slamvik {
 
-// The match's head-collision rule (a held ball knocked loose) and the dunk zoom that silences
-// the ring come with the scoring and the match camera.
+namespace {
+// The ball holder's head knocked the ring or, hard, the ground during play: the match is told.
+void ReportHolderHeadHit(const PlayerMotor* motor) {
+  GameplayController* gc = GameplayController::i;
+  if (gc && motor && motor->hasBall && gc->gameState == GameState::Playing) gc->OnHeadCollision();
+}
+}  // namespace
+
 void HeadCollisionDetection::OnCollisionEnter2D(const Collision2D& c) {
   PlayerSFXController* sfx = playerSFXController;
   float speedSquared = c.relativeVelocity.sqrMagnitude();
   if (c.CompareTag("Net")) {
+    // The ring stays silent while the camera zooms on a dunk.
+    if (CameraController* camera = CameraController::i; camera && camera->dunkZoom) return;
+    ReportHolderHeadHit(myMotor);
     if (sfx) sfx->onHeadHitRing();
     Rigidbody2D* body = myMotor ? myMotor->Rigidbody() : nullptr;
     if (body && body->velocity().magnitude() > DizzyBodySpeed) myMotor->Dizzy();
@@ -21,8 +32,10 @@ void HeadCollisionDetection::OnCollisionEnter2D(const Collision2D& c) {
   } else if (c.CompareTag("Head")) {
     if (sfx && speedSquared >= HeadKnockSpeed * HeadKnockSpeed) sfx->onHitDunker();
   } else if (c.CompareTag("Ground")) {
+    bool hard = speedSquared >= HardGroundSpeedSquared;
+    if (hard) ReportHolderHeadHit(myMotor);
     if (!sfx) return;
-    if (speedSquared >= HardGroundSpeedSquared)
+    if (hard)
       sfx->onHeadHitGround();
     else
       sfx->onHitDunker();

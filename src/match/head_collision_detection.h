@@ -1,6 +1,8 @@
 #pragma once
 // A player's head, on the head's body: knocking it on the ring makes a fast player dizzy, and
-// its knocks on players and the ground make their sounds.
+// its knocks on players and the ground make their sounds. The ball holder's knocks on the ring
+// and hard knocks on the ground during play are reported to the match (OnHeadCollision). The
+// ring does nothing while the camera zooms on a dunk.
 
 #include "engine/core/component.h"
 #include "src/slamvik.h"

@@ -1,4 +1,5 @@
 #include "src/presentation/emote_controller.h"
+#include "engine/core/log.h"
 #include "src/shell/single_instance.h"
 
 namespace slamvik {
@@ -8,6 +9,11 @@ void EmoteController::Awake() {
 }
 
 void EmoteController::OnDestroy() { ClearInstance(Instance, this); }
+
+void EmoteController::EmoteProcessStart(InPlayTeam inPlayTeam, int scorePoints, bool isItADunk) {
+  Log::Info(Log::Text("emote exchange after ", scorePoints, isItADunk ? " (dunk)" : "", " into basket ",
+                      static_cast<int>(inPlayTeam), " not shown yet"));
+}
 
 void EmoteController::ActivateEmotePanel(bool active) {
   if (emotePanel) emotePanel->SetActive(active);

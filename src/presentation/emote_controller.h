@@ -1,9 +1,10 @@
 #pragma once
 // The emote exchange with the simulated opponent. So far only its panel switch; the exchange
-// itself comes with the presentation work.
+// itself comes with the presentation work (a start is logged).
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "src/match/match_types.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -13,6 +14,8 @@ class EmoteController final : public Component {
   void Awake() override;
   void OnDestroy() override;
 
+  // After a basket of `inPlayTeam`'s basket (worth scorePoints, a dunk or not).
+  void EmoteProcessStart(InPlayTeam inPlayTeam, int scorePoints, bool isItADunk);
   // Shows or hides the emote panel; nothing when there is none.
   void ActivateEmotePanel(bool active);
 

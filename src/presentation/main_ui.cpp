@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -196,6 +197,15 @@ void MainUI::HighlightCanThrowIcon() {
     Show(throwReadyImg, true);
   }
   if (gc->aiPlayerCanThrow && !animateTheAIIcon) animateTheAIIcon = true;
+}
+
+void MainUI::LoadPlayerFaceIconsToScoreBoard(InPlayTeam inPlayTeam, int scorePoints) {
+  Log::Info(Log::Text("scoreboard: + ", scorePoints, " for the ", inPlayTeam == InPlayTeam::Right ? "left" : "right",
+                      " side (faces not drawn yet)"));
+}
+
+void MainUI::ShowScorePointsText(int score, bool isDunk) {
+  Log::Info(Log::Text("points text: ", score, isDunk ? " (dunk)" : "", " (not drawn yet)"));
 }
 
 void MainUI::SetBuzzerBeaterActive(bool active) {

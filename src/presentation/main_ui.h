@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "src/match/match_types.h"
 #include "src/slamvik.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ class MainUI final : public Component {
   void SetSuddenDeathActive(bool active);
   void SetTimerActive(bool active);
   void ShowPiPView(bool show, bool facingLeft);
+  // The scorer's face with "+ " and the points on the scoring side of the scoreboard (`Right`
+  // means the left side scored), and the points word of a basket. Not drawn yet: logged.
+  void LoadPlayerFaceIconsToScoreBoard(InPlayTeam inPlayTeam, int scorePoints);
+  void ShowScorePointsText(int score, bool isDunk);
   // "Sudden Death" above 3 in sudden death, else the number; "Play!" at 0, cleared 1 s later.
   void UpdateCountInUI(int time);
   // Both scores with two digits; resets the throw-ready marker.

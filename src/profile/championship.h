@@ -19,10 +19,12 @@ class Stage final : public Asset {
 
   int Id = 0;
   int StageType = 0;  // 2 marks a cup stage
+  int EntryFee = 0;   // coins of a match or cup game there; a win pays twice this
 
   static constexpr auto JsonFields() {
     using engine::JsonField;
-    return std::tuple{JsonField{"Id", &Stage::Id}, JsonField{"StageType", &Stage::StageType}};
+    return std::tuple{JsonField{"Id", &Stage::Id}, JsonField{"StageType", &Stage::StageType},
+                      JsonField{"EntryFee", &Stage::EntryFee}};
   }
 };
 

@@ -44,6 +44,7 @@ enum class LoadSceneMode;
 
 namespace slamvik {
 
+class GameResultTracker;
 class Item;
 
 class MainGameDataHolder final : public Component {
@@ -190,6 +191,14 @@ class MainGameDataHolder final : public Component {
   void AddPointScored(int points);
   void AddGamesPlayed(int played);
   void AddGamesWon(int won);
+  // ---- match results on the competition records and packs ----
+  // Not kept yet (they come with the competition records and the packs): each is logged and
+  // changes nothing; the two pack draws answer -1, no pack.
+  void AddWinnings(int index, int amount);
+  void ChampionshipGameWon();
+  void CupGameWon();
+  int AwardLevelReward(int levelId);
+  int RandomLevelReward(int levelId);
   // Stores the team size in "PLAYERS PER TEAM", starting fresh rules first when there are
   // none, and raises OnPlayersPerTeamUpdated.
   void SetPlayersPerTeamGameSettings(int playersPerTeam);
@@ -282,6 +291,7 @@ class MainGameDataHolder final : public Component {
 
   // ---- fields ----
   bool enableGatchaSystem = false;
+  Ref<GameResultTracker> gameResultTracker;  // the last results; may be empty
   bool enableDebugLogs = false;
   static inline bool EnableDebugLogs = false;
   std::unique_ptr<OfflineProfileData> ProfileData = std::make_unique<OfflineProfileData>();

@@ -93,6 +93,22 @@ void MainGameDataHolder::AddPointScored(int points) { ProfileData->AddPointScore
 void MainGameDataHolder::AddGamesPlayed(int played) { ProfileData->AddGamesPlayed(played); }
 void MainGameDataHolder::AddGamesWon(int won) { ProfileData->AddGamesWon(won); }
 
+// ---- match results on the competition records and packs ----
+
+void MainGameDataHolder::AddWinnings(int index, int amount) {
+  Log::Info(Log::Text("tier winnings ", amount, " for tier ", index, " not kept yet"));
+}
+void MainGameDataHolder::ChampionshipGameWon() { Log::Info("championship game won: the stage is not moved on yet"); }
+void MainGameDataHolder::CupGameWon() { Log::Info("cup game won: the cup's progress is not kept yet"); }
+int MainGameDataHolder::AwardLevelReward(int levelId) {
+  Log::Info(Log::Text("no pack awarded for court ", levelId, ": the court packs are not drawn yet"));
+  return -1;
+}
+int MainGameDataHolder::RandomLevelReward(int levelId) {
+  Log::Info(Log::Text("no pack drawn for court ", levelId, ": the court packs are not drawn yet"));
+  return -1;
+}
+
 // ---- notifications ----
 
 void MainGameDataHolder::LoadNotifications() {

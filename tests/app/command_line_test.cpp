@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "600",
-                             "--frame-time", "0.02", "--screenshot", "out.png", "--server-url", "https://s.example/"});
+                             "--frame-time", "0.02", "--screenshot", "out.png", "--server-url", "https://s.example/",
+                             "--script", "dunk.txt", "--players-per-team", "3"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -16,6 +17,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FLOAT_EQ(r.options->frameTime, 0.02f);
   EXPECT_EQ(r.options->screenshot, "out.png");
   EXPECT_EQ(r.options->serverUrl, "https://s.example/");
+  EXPECT_EQ(r.options->script, "dunk.txt");
+  EXPECT_EQ(r.options->playersPerTeam, 3);
 }
 
 TEST(CommandLine, RejectsBadInput) {
@@ -23,6 +26,7 @@ TEST(CommandLine, RejectsBadInput) {
       {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "x"},     {"--data-dir"},
       {"--what"},   {"--frame-time", "0"}, {"--frame-time", "abc"}, {"--screenshot"},
       {"--server-url"}, {"--server-url", "file:///etc"}, {"--server-url", "s.example"},
+      {"--script"}, {"--players-per-team", "0"}, {"--players-per-team", "7"}, {"--players-per-team", "two"},
   };
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);

@@ -1,0 +1,26 @@
+#pragma once
+// The named-event analytics ("level_start", "level_finish"). Only the result reports that the
+// match makes exist so far, and they are logged; the event service comes with the analytics
+// work. Callers check that the instance exists.
+
+#include "engine/core/component.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class Level;
+
+class AnalyticsController final : public Component {
+ public:
+  enum class GameResult { Win = 0, Lose = 1, Quit = 2, Game_Closed = 3 };
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // The court `level` finished with that result.
+  void LevelFinish(const Level* level, GameResult gameResult);
+
+  static inline Ref<AnalyticsController> Instance;
+};
+
+}  // namespace slamvik
