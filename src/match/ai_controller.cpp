@@ -80,6 +80,7 @@ ShootingTimers TimersFor(AIPlayStyle style) {
 // ---- set-up ----
 
 void AI_Controller::Awake() {
+  userControl_ = GetComponent<PlayerController>();
   if (!Motor) Motor = gameObject().GetComponentInChildren<PlayerMotor>(true);
   if (Motor && !AIBody) AIBody = &Motor->gameObject();
 }
@@ -340,7 +341,7 @@ void AI_Controller::Update() {
 bool AI_Controller::SideMayThrow() const {
   GameplayController* gc = GameplayController::i;
   if (!gc) return false;
-  auto* user = GetComponent<PlayerController>();
+  PlayerController* user = userControl_;
   return user && user->enabled() ? gc->userPlayerCanThrow : gc->aiPlayerCanThrow;
 }
 

@@ -25,6 +25,7 @@
 namespace slamvik {
 
 class BasketBallController;
+class PlayerController;
 class PlayerMotor;
 class TeamAIController;
 
@@ -156,6 +157,8 @@ class AI_Controller final : public Component {
   // user's controlled player, the computer side's for every other.
   bool SideMayThrow() const;
   void TickShooting(float dt);
+
+  Ref<PlayerController> userControl_;  // the actor's user control, when it has one
 };
 
 }  // namespace slamvik

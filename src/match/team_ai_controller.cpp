@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "src/match/ai_controller.h"
+#include "src/profile/game_result_tracker.h"
+#include "src/profile/main_game_data_holder.h"
 
 namespace slamvik {
 
@@ -9,7 +11,14 @@ void TeamAIController::AssignRandomPlayStyle() { playStyle = static_cast<AIPlayS
 
 Routine TeamAIController::DelaySetDifficultyModifiers() {
   co_await WaitForEndOfFrame{};
-  ApplyRecentResults(0, 0);
+  int results = 0, userWins = 0;
+  MainGameDataHolder* holder = MainGameDataHolder::i;
+  if (GameResultTracker* tracker = holder ? holder->gameResultTracker.get() : nullptr)
+    for (const auto& r : tracker->gameResults) {
+      ++results;
+      if (r.opponentScore < r.userScore) ++userWins;
+    }
+  ApplyRecentResults(results, userWins);
 }
 
 void TeamAIController::ApplyRecentResults(int results, int userWins) {

@@ -24,8 +24,8 @@ class TeamAIController final : public Component {
   // Does nothing: the difficulty comes from each player's own skill.
   void SetDifficultyModifiers() {}
   void AssignRandomPlayStyle();
-  // After the end of the frame: the difficulty from the user's recent results (none known
-  // yet, so the players keep their own skill).
+  // After the end of the frame: the difficulty from the user's recent results in the
+  // game-data holder's tracker (a draw is no win).
   Routine DelaySetDifficultyModifiers();
   // `results` recent matches, `userWins` of them won by the user (whole-number ratios): a
   // record with a loss scales the eight timer values by the loss part, and every registered
