@@ -3,8 +3,8 @@
 // character and a silhouette. DrawTeam() draws the team's slots (only with exactly three
 // drawers), marks every item of the team assigned (resolved), shows as many slot characters
 // as the match rules in force have players per team (3 without a game-data holder) and hides
-// the silhouette of each shown slot that has a player. The characters themselves are drawn by
-// the character look; until it exists the view keeps the player each drawer would draw.
+// the silhouette of each shown slot that has a player. A drawer's character drawing (its
+// PlayerCharacterSpriteController) shows the slot's player in the team's kit.
 
 #include <array>
 #include <memory>

@@ -7,10 +7,14 @@
 #include "src/match/gameplay_controller.h"
 #include "src/match/player_controller.h"
 #include "src/match/player_joints_setter.h"
+#include "src/match/player_look_rig.h"
 #include "src/match/player_motor.h"
 #include "src/match/player_rig.h"
 #include "src/match/ui_player_controller.h"
+#include "src/profile/item_collection.h"
+#include "src/profile/main_game_data_holder.h"
 #include "src/profile/user_player.h"
+#include "src/profile/user_team.h"
 
 namespace slamvik {
 
@@ -19,7 +23,18 @@ std::shared_ptr<const Template> BodyTypeTemplate(const UserPlayer* userPlayer) {
   if (!userPlayer || !userPlayer->player) return nullptr;
   return Resources::LoadTemplate(PlayerTemplatePathFor(Player::BodyTypeName(userPlayer->player->BodyType_)));
 }
+
 }  // namespace
+
+UserTeam* ActorSpawner::SideTeam(bool leftFacingTeam) {
+  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  OfflineProfileData* profile = holder ? holder->ProfileData.get() : nullptr;
+  UserTeam* team = profile ? (leftFacingTeam ? profile->opponentUserTeam : profile->userTeam).get() : nullptr;
+  if (team && team->teamJersey) return team;
+  std::shared_ptr<UserTeam>& kept = spareTeams_[leftFacingTeam ? 1 : 0];
+  if (!kept || !kept->teamJersey) kept = UserTeam::CreateRandomUserTeam();
+  return kept.get();
+}
 
 void ActorSpawner::Awake() {
   if (!actorAveragePrefab) actorAveragePrefab = Resources::LoadTemplate(PlayerTemplatePath);
@@ -51,7 +66,11 @@ GameObject* ActorSpawner::SpawnActorAt(const std::shared_ptr<UserPlayer>& userPl
   if (joints) joints->StoreAndSetHinges(true, motor, actor);
   const float s = userPlayer && userPlayer->player && userPlayer->player->Scale > 0 ? userPlayer->player->Scale : 1.0f;
   actor->transform().SetLocalScale({(leftFacingTeam ? -ActorScale : ActorScale) * s, ActorScale * s, 1});
-  // The player's look (from its side's team and slot) comes with the character drawing.
+  // Drawn before the set-up sizes the head, which the drawing's scale step would undo.
+  if (userPlayer && userPlayer->player) {
+    ItemCollection::Instance();  // a match always has its catalogue
+    DrawMatchLook(*actor, userPlayer->player, SideTeam(leftFacingTeam), 0);
+  }
   SetupActor(actor, userPlayer.get(), isPlayer);
   return actor;
 }

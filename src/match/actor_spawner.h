@@ -3,8 +3,9 @@
 // spread-out positions between minXPosition and maxXPosition from the centre line (negative x
 // for the left side, which faces right); the right side is mirrored with a negative
 // horizontal scale. Each player is made from the template of its catalogue player's body type
-// (actorAveragePrefab when there is none), scaled by the player's size, given its stats and
-// facing, and handed to the user control (the user's player) or the computer control.
+// (actorAveragePrefab when there is none), scaled by the player's size, drawn in its side's
+// kit, given its stats and facing, and handed to the user control (the user's player) or the
+// computer control.
 //
 // World units; masses in kilograms.
 
@@ -18,6 +19,7 @@
 namespace slamvik {
 
 class UserPlayer;
+class UserTeam;
 
 class ActorSpawner final : public Component {
  public:
@@ -44,6 +46,11 @@ class ActorSpawner final : public Component {
   float minXPosition = 2;
   float maxXPosition = 13;
   float playersPerTeam = 1;
+
+ private:
+  // Whose kit a side wears: the profile's team for it, else a random team kept for the match.
+  UserTeam* SideTeam(bool leftFacingTeam);
+  std::shared_ptr<UserTeam> spareTeams_[2];
 };
 
 }  // namespace slamvik

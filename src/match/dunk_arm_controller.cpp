@@ -6,6 +6,7 @@
 #include "src/match/basket_ball_controller.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/net_controller.h"
+#include "src/match/player_character_sprite_controller.h"
 #include "src/match/player_motor.h"
 
 namespace slamvik {
@@ -27,8 +28,10 @@ void DunkArmController::Start() {
 
 void DunkArmController::GrabBall(BasketBallController* bbController) {
   if (!bbController || !motor || !myHandTransform) return;
-  // Drawing the hands open and closed comes with the character drawing.
-  bbController->BasketBallCollider_OnBallGrabbed(motor, myHandTransform);
+  if (!bbController->BasketBallCollider_OnBallGrabbed(motor, myHandTransform)) return;
+  // The ball hand (the front one) opens round the ball.
+  if (PlayerCharacterSpriteController* look = motor->playerCharacterSpriteController)
+    look->DrawCharacterHands(HandPose::Open, HandPose::Closed);
 }
 
 Vector2 DunkArmController::ConnectedAnchorOf(Vector2 worldPoint) const {

@@ -12,6 +12,7 @@
 #include "src/match/gameplay_controller.h"
 #include "src/match/leg_controller.h"
 #include "src/match/non_dunk_arm_controller.h"
+#include "src/match/player_character_sprite_controller.h"
 #include "src/match/self_correction.h"
 #include "src/menu/new_user_stage_controller.h"
 #include "src/presentation/player_sfx_controller.h"
@@ -343,7 +344,8 @@ void PlayerMotor::OnBallGrabbed(PlayerMotor* newOwner, BasketBallController* bal
   // A charge froze the arms; a player who lost the ball in it gets them back.
   if (chargingThrow && !hasBall) SetArmsPhysicsActive(true);
   chargingThrow = false;
-  // The grab flash comes with the character drawing.
+  if (GameplayController* gc = GameplayController::i; gc && gc->gameState == GameState::Playing)
+    if (PlayerCharacterSpriteController* look = playerCharacterSpriteController) look->FlashPlayer(0.015f, 0.015f, flashColor);
 }
 
 void PlayerMotor::OnPlayerScored(NetController* netAnchor) {

@@ -45,6 +45,7 @@ class LegController;
 class NetController;
 class NonDunkArmController;
 class Player;
+class PlayerCharacterSpriteController;
 class PlayerController;
 class PlayerSFXController;
 class SelfCorrection;
@@ -179,6 +180,7 @@ class PlayerMotor final : public Component {
   Ref<Rigidbody2D> leftLegRigidbody2D, rightLegRigidbody2D;
   Ref<Collider2D> headCollider2D, bodyCollider2D;
   Ref<Rigidbody2D> headRigidbody2D_4PiPCam;
+  Ref<PlayerCharacterSpriteController> playerCharacterSpriteController;  // the player's drawing
   Delegate_Empty Del_OnJump, Del_OnLand, Del_OnStunned, Del_OnHeadFlip;
   Ref<Rigidbody2D> thisRB2D;
   float impulseForce = 5;

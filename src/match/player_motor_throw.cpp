@@ -13,6 +13,7 @@
 #include "src/match/ai_controller.h"
 #include "src/match/basket_ball_controller.h"
 #include "src/match/gameplay_controller.h"
+#include "src/match/player_character_sprite_controller.h"
 #include "src/match/player_controller.h"
 #include "src/match/player_motor.h"
 #include "src/presentation/gameplay_particle_controller.h"
@@ -309,7 +310,8 @@ bool PlayerMotor::TryThrowBall() {
                                               release.charge, ", ", ShotDeviationName(release.deviation)));
   }
 
-  // The hands' closed pose comes with the character drawing.
+  if (PlayerCharacterSpriteController* look = playerCharacterSpriteController)
+    look->DrawCharacterHands(HandPose::Closed, HandPose::Closed);
   if (gc) gc->AddShotTaken(!facingLeft);
   regionDetected = false;
   hasBall = false;

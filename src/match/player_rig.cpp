@@ -23,6 +23,7 @@
 #include "src/match/player_controller.h"
 #include "src/match/player_direction_helper.h"
 #include "src/match/player_joints_setter.h"
+#include "src/match/player_look_rig.h"
 #include "src/match/player_motor.h"
 #include "src/match/self_correction.h"
 #include "src/presentation/player_indicator.h"
@@ -417,6 +418,7 @@ void BuildPlayerRig(GameObject& root, const PlayerRigSettings& rig) {
   auto* toggle = root.AddComponent<PhysicsToggle>();
   for (Rigidbody2D* rb : b.bodies) toggle->rigidbodies2d.emplace_back(rb);
   AddPlayerControls(root, b);
+  AttachPlayerLook(root, rig, true);
 }
 
 void RegisterPlayerTemplates() {
@@ -431,6 +433,7 @@ void RegisterPlayerTemplates() {
     Resources::RegisterTemplate(PlayerTemplatePathFor(type), t);
     if (bodyType == DefaultPlayerBodyType) Resources::RegisterTemplate(PlayerTemplatePath, t);
   }
+  RegisterDisplayTemplates();
 }
 
 }  // namespace slamvik

@@ -170,10 +170,10 @@ bool ValidRig(const PlayerRigSettings& rig, std::string* why = nullptr);
 // Reads the rig file of a body type. A missing, unreadable or invalid file logs an error and
 // gives the built-in values, so a match always has players.
 PlayerRigSettings LoadPlayerRig(std::string_view bodyType);
-// Builds the ragdoll onto `root` (the actor).
+// Builds the ragdoll onto `root` (the actor), with the character drawing's renderers.
 void BuildPlayerRig(GameObject& root, const PlayerRigSettings& rig);
-// Registers one template per body type and the default one under PlayerTemplatePath. Each
-// reads its rig file when it is first instantiated.
+// Registers one template per body type and the default one under PlayerTemplatePath, and the
+// display rigs of player_look_rig.h. Each reads its rig file when it is first instantiated.
 void RegisterPlayerTemplates();
 
 }  // namespace slamvik

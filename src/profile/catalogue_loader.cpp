@@ -21,6 +21,7 @@ CatalogueFiles::CatalogueFiles(std::string_view f) : folder(f) {
   accessorySets = at("AccessorySets.json");
   basketballs = at("Basketballs.json");
   kits = at("Kits.json");
+  bodyTypeSettings = at("BodyTypeSettings.json");
   courts = at("Courts.json");
   packs = at("Packs.json");
   bundles = at("Bundles.json");
@@ -174,6 +175,7 @@ std::vector<std::string> CatalogueLoader::Load(std::string_view folder, ItemColl
   c.AccessorySets = read.Records<AccessorySet>(files.accessorySets, "accessory set", false);
   c.Basketballs = read.Records<Basketball>(files.basketballs, "basketball", true);
   c.Kits = read.Records<Kit>(files.kits, "kit", false);
+  c.BodyTypeSettings = read.Records<BodyTypeSettings>(files.bodyTypeSettings, "body type", true);
   c.Levels = read.Records<Level>(files.courts, "court", true);
   for (auto& court : c.Levels) court->name = court->ShortCode;
   c.Packs = read.Records<Pack>(files.packs, "pack", true);

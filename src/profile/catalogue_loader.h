@@ -22,6 +22,7 @@ struct CatalogueFiles {
 
   std::string folder;
   std::string players, jerseys, pants, boots, emblems, emblemVariants, accessorySets, basketballs, kits;
+  std::string bodyTypeSettings;
   std::string courts, packs, bundles, bundleGroups, tournaments, seasonPasses, seasonPassRewards;
   std::string championships, championshipStages, mapLocations, bowls;
   std::string settings, xpLevels, itemUpgrades, playerRatings;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <tuple>
 #include <set>
 #include <type_traits>
 #include <string_view>
@@ -42,6 +44,7 @@ class Validation {
 
   void Run(const CatalogueReferences& refs) {
     Items();
+    BodyTypes();
     Starters();
     Courts();
     Packs();
@@ -246,6 +249,43 @@ class Validation {
       partOf(v.pants.get(), "pants", v.Pants);
       partOf(v.boots.get(), "boots", v.Boots);
     }
+  }
+
+  // Rig settings: the default body type and every body type a player uses, once each, with
+  // numbers the drawing can apply.
+  void BodyTypes() {
+    const std::string& file = f_.bodyTypeSettings;
+    UniqueIds(c_.BodyTypeSettings, file, "body type");
+    std::set<std::string, std::less<>> seen;
+    for (const auto& b : c_.BodyTypeSettings) {
+      std::string where = Label(file, "body type", *b) + " \"" + b->ShortCode + "\"";
+      bool known = false;
+      for (int t = 0; t <= 3; ++t) known = known || b->ShortCode == Player::BodyTypeName(static_cast<Player::BodyType>(t));
+      if (!known) Fail(where, "ShortCode is not a body type (Male_Normal, Male_OldSchool, Male_Large, Female_Normal)");
+      if (!seen.insert(b->ShortCode).second) Fail(where, "repeats an earlier body type's ShortCode");
+      // A sprite name with "_" is keyed by its first part in the character sheet, so the
+      // full name could never be found.
+      if (b->JerseyShortcode.empty() || b->JerseyShortcode.find('_') != std::string::npos)
+        Fail(where, "JerseyShortcode must name a sprite without \"_\"");
+      bool finite = true;
+      std::apply([&](const auto&... field) { ((finite = finite && FiniteField(*b, field)), ...); },
+                 BodyTypeSettings::JsonFields());
+      if (!finite) Fail(where, "has a placement that is not a number");
+      for (auto [name, x, y] : {std::tuple{"Head", b->HeadXScale, b->HeadYScale},
+                                std::tuple{"LeftShoulder", b->LeftShoulderXScale, b->LeftShoulderYScale},
+                                std::tuple{"RightShoulder", b->RightShoulderXScale, b->RightShoulderYScale}})
+        if (x == 0 || y == 0) Fail(where, std::string(name) + " scales must not be 0");
+    }
+    std::set<std::string, std::less<>> needed{Player::BodyTypeName(Player::BodyType::Male_Normal)};
+    for (const auto& p : c_.Players) needed.insert(Player::BodyTypeName(p->BodyType_));
+    for (const auto& name : needed)
+      if (!name.empty() && !seen.count(name)) Fail(file, "needs the body type \"" + name + "\"");
+  }
+
+  template <class R, class T>
+  static bool FiniteField(const R& record, const engine::JsonField<R, T>& field) {
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(record.*(field.member));
+    return true;
   }
 
   template <class T>

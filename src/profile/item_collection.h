@@ -23,6 +23,7 @@
 #include "src/online/leaderboard_reward.h"
 #include "src/profile/accessory_set.h"
 #include "src/profile/basketball.h"
+#include "src/profile/body_type_settings.h"
 #include "src/profile/boots.h"
 #include "src/profile/bundle.h"
 #include "src/profile/championship.h"
@@ -78,6 +79,9 @@ class ItemCollection final : public Singleton<ItemCollection> {
   std::shared_ptr<AccessorySet> GetAccessorySet(int id) const { return FindById(AccessorySets, id); }
   std::shared_ptr<Basketball> GetBasketball(int id) const { return FindById(Basketballs, id); }
   std::shared_ptr<Kit> GetKit(int id) const { return FindById(Kits, id); }
+  // The rig settings of a body type by its name ("Male_Normal", ...); the first when the
+  // content repeats a name (the validator reports that); nothing for an unknown name.
+  std::shared_ptr<::slamvik::BodyTypeSettings> GetBodyTypeSettings(std::string_view shortCode) const;
   std::shared_ptr<Level> GetLevel(int id) const { return FindById(Levels, id); }
   std::shared_ptr<Level> GetLevelByShortCode(std::string_view shortCode) const;
   std::shared_ptr<Pack> GetPack(int id) const { return FindById(Packs, id); }
@@ -121,6 +125,7 @@ class ItemCollection final : public Singleton<ItemCollection> {
   std::vector<std::shared_ptr<AccessorySet>> AccessorySets;
   std::vector<std::shared_ptr<Basketball>> Basketballs;
   std::vector<std::shared_ptr<Kit>> Kits;
+  std::vector<std::shared_ptr<::slamvik::BodyTypeSettings>> BodyTypeSettings;
   std::vector<std::shared_ptr<EmblemVariant>> EmblemVariants;
   std::vector<std::shared_ptr<Level>> Levels;
   std::vector<std::shared_ptr<Pack>> Packs;

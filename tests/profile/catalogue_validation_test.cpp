@@ -107,6 +107,10 @@ TEST_F(CatalogueValidation, ABrokenCatalogueNamesEachFileAndRecord) {
       {"PlayerRatings.csv, player 1 level 1", "rating 99 should be"},
       {"PlayerRatings.csv, player 42 level 1", "names a player that does not exist"},
       {"Catalogue.json", "MiniGameRewardBundles names bundle 42"},
+      {"BodyTypeSettings.json, body type 1 \"Male_Tall\"", "ShortCode is not a body type"},
+      {"BodyTypeSettings.json, body type 2 \"Male_OldSchool\"", "JerseyShortcode must name a sprite without \"_\""},
+      {"BodyTypeSettings.json, body type 2 \"Male_OldSchool\"", "Head scales must not be 0"},
+      {"BodyTypeSettings.json", "needs the body type \"Male_Normal\""},
   };
   for (const auto& fragments : expected) EXPECT_TRUE(Reported(errors, fragments)) << fragments.front();
   EXPECT_FALSE(Reported(errors, {"Pants.json"})) << "the sound file gives no error";
