@@ -263,6 +263,9 @@ void SdlBackend::Draw(const DrawRequest& r) {
 // False when nothing is visible.
 // Cuts a convex polygon to 0 <= x <= w, 0 <= y <= h, one edge of the box at a time. The
 // software renderer reads out of bounds when it fills triangles reaching far outside its target.
+// Largest side, in pixels, of a triangle handed to the renderer in one piece.
+constexpr float MaxTrianglePixels = 256;
+
 static void ClipPolygon(std::vector<SDL_Vertex>& poly, float w, float h) {
   auto cut = [&poly](auto distance) {
     std::vector<SDL_Vertex> out;
@@ -318,7 +321,15 @@ void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, c
                           Vector2 offset) {
   if (!tex || color.a <= 0.0f) return;
   SDL_SetTextureBlendMode(tex, r.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  if (r.fit.exact) {
+  // A turned copy larger than the target goes through the triangles below, which are cut to
+  // the target: the software renderer draws such turned copies with wrong texels.
+  bool turnedLarge = false;
+  if (r.fit.exact && r.fit.angle != 0) {
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    turnedLarge = r.fit.size.x > static_cast<float>(vp.w) || r.fit.size.y > static_cast<float>(vp.h);
+  }
+  if (r.fit.exact && !turnedLarge) {
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
@@ -342,24 +353,51 @@ void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, c
   SDL_Rect vp;
   SDL_RenderGetViewport(renderer_, &vp);
   const float vw = static_cast<float>(vp.w), vh = static_cast<float>(vp.h);
-  bool inside = true;
-  for (const SDL_Vertex& p : v)
-    inside = inside && p.position.x >= 0 && p.position.y >= 0 && p.position.x <= vw && p.position.y <= vh;
-  if (inside || vw <= 0 || vh <= 0) {
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (const SDL_Vertex& p : v) {
+    x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+  }
+  const bool inside = x0 >= 0 && y0 >= 0 && x1 <= vw && y1 <= vh;
+  if (vw <= 0 || vh <= 0 || (inside && x1 - x0 <= MaxTrianglePixels && y1 - y0 <= MaxTrianglePixels)) {
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
     return;
   }
-  // Each triangle cut to the viewport, with its texture coordinates interpolated along the
-  // edges (the same affine mapping the triangle has uncut).
-  for (int t = 0; t < 2; ++t) {
-    std::vector<SDL_Vertex> poly{v[indices[t * 3]], v[indices[t * 3 + 1]], v[indices[t * 3 + 2]]};
-    ClipPolygon(poly, vw, vh);
-    if (poly.size() < 3) continue;
-    std::vector<int> fan;
-    for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) fan.insert(fan.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, tex, poly.data(), static_cast<int>(poly.size()), fan.data(),
-                       static_cast<int>(fan.size()));
-  }
+  // Large or partly outside: the software renderer fills big triangles, and triangles reaching
+  // far outside its target, with wrong texels (or reads out of bounds). So the quad is drawn
+  // as a grid of small cells, each cut to the target.
+  const int n = std::clamp(static_cast<int>(std::ceil(std::max(x1 - x0, y1 - y0) / MaxTrianglePixels)), 1, 64);
+  auto at = [&v, n](int i, int j) {
+    const float a = static_cast<float>(i) / static_cast<float>(n), b = static_cast<float>(j) / static_cast<float>(n);
+    SDL_Vertex p = v[0];
+    auto mix = [a, b](float p0, float p1, float p2, float p3) {
+      return (p0 * (1 - a) + p1 * a) * (1 - b) + (p3 * (1 - a) + p2 * a) * b;
+    };
+    p.position = {mix(v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x),
+                  mix(v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y)};
+    p.tex_coord = {mix(v[0].tex_coord.x, v[1].tex_coord.x, v[2].tex_coord.x, v[3].tex_coord.x),
+                   mix(v[0].tex_coord.y, v[1].tex_coord.y, v[2].tex_coord.y, v[3].tex_coord.y)};
+    return p;
+  };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      const SDL_Vertex cell[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+      float cx0 = vw, cx1 = 0, cy0 = vh, cy1 = 0;
+      for (const SDL_Vertex& p : cell) {
+        cx0 = std::min(cx0, p.position.x), cx1 = std::max(cx1, p.position.x);
+        cy0 = std::min(cy0, p.position.y), cy1 = std::max(cy1, p.position.y);
+      }
+      if (cx1 < 0 || cy1 < 0 || cx0 > vw || cy0 > vh) continue;
+      for (int t = 0; t < 2; ++t) {
+        std::vector<SDL_Vertex> poly{cell[indices[t * 3]], cell[indices[t * 3 + 1]], cell[indices[t * 3 + 2]]};
+        ClipPolygon(poly, vw, vh);
+        if (poly.size() < 3) continue;
+        std::vector<int> fan;
+        for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) fan.insert(fan.end(), {0, k, k + 1});
+        SDL_RenderGeometry(renderer_, tex, poly.data(), static_cast<int>(poly.size()), fan.data(),
+                           static_cast<int>(fan.size()));
+      }
+    }
 }
 
 void SdlBackend::DrawQuad(const DrawRequest& r) {

@@ -21,6 +21,8 @@ constexpr float HoopRimFromTop = 14.0f / 110;      // the rim ellipse's centre b
 constexpr float BoardFaceWidth = 24.0f / 28, BoardFaceHeight = 196.0f / 200;
 // The floor's plank run between two plank lines, clear of the centre circle, and a patch of
 // plain boards below its centre line.
+constexpr float BackdropOverlap = 0.05f;  // world units
+constexpr float FloorBorder = 3.0f / 480;  // the outline down each end
 constexpr float FloorRunFrom = 60.0f / 480, FloorRunTo = 180.0f / 480;
 constexpr Vector2 FloorPlainFrom{12.0f / 480, 40.0f / 60}, FloorPlainTo{48.0f / 480, 54.0f / 60};
 constexpr float ChainsEndAboveBottom = 40.0f / 420;  // the hanging support's chains
@@ -59,14 +61,16 @@ std::shared_ptr<Sprite> Cut(const Sprite& s, float x0, float y0, float x1, float
 // one scale, so its lines keep the weight of the players' lines.
 void AttachFloor(Transform& parent, const std::shared_ptr<Sprite>& floor) {
   const float scale = CourtArt::FloorScale;
-  auto* centre = Picture(parent, "CourtFloorPicture", floor, CourtArt::FloorLayer);
+  // Without the picture's end borders, so the runs carry on from it.
+  auto middle = Cut(*floor, FloorBorder, 0, 1 - FloorBorder, 1);
+  auto* centre = Picture(parent, "CourtFloorPicture", middle, CourtArt::FloorLayer);
   centre->transform().SetLocalScale({scale, scale, 1});
-  centre->transform().SetLocalPosition({0, CourtFloorTop - floor->localMax().y * scale, 0});
+  centre->transform().SetLocalPosition({0, CourtFloorTop, 0});
   const float band = floor->size().y * scale;
 
   auto run = Cut(*floor, FloorRunFrom, 0, FloorRunTo, 1);
   const float runWidth = run->size().x * scale;
-  for (float x = floor->size().x * scale / 2 + runWidth / 2; x - runWidth / 2 < CourtFloorWidth / 2; x += runWidth)
+  for (float x = middle->size().x * scale / 2 + runWidth / 2; x - runWidth / 2 < CourtFloorWidth / 2; x += runWidth)
     for (float side : {-1.0f, 1.0f}) {
       auto* r = Picture(parent, "CourtFloorRun", run, CourtArt::FloorLayer);
       r->transform().SetLocalScale({scale, scale, 1});
@@ -109,7 +113,8 @@ void CourtArt::AttachCourtPictures(Transform& parent, std::string_view shortCode
     const Vector3 eye = MatchCameraPosition;
     float sightY = eye.y + (CourtFloorTop - eye.y) * (BackdropDepth - eye.z) / -eye.z;
     float scale = BackdropHeight / back->size().y;
-    float width = back->size().x * scale;
+    // Neighbours overlap a little, so no seam opens between them under the camera's turn.
+    float width = back->size().x * scale - BackdropOverlap;
     float bottom = sightY - BackdropFloorStrip * BackdropHeight;
     float centreY = bottom - back->localMin().y * scale;
     GameObject* row = GameObject::Create("CourtBackdrop", &parent);
