@@ -22,7 +22,7 @@ constexpr float BoardFaceWidth = 24.0f / 28, BoardFaceHeight = 196.0f / 200;
 // The floor's plank run between two plank lines, clear of the centre circle, and a patch of
 // plain boards below its centre line.
 constexpr float BackdropOverlap = 0.05f;  // world units
-constexpr float FloorBorder = 3.0f / 480;  // the outline down each end
+constexpr float FloorBorder = 3.0f / 480;  // the outline down each end of the floor and backdrop
 constexpr float FloorRunFrom = 60.0f / 480, FloorRunTo = 180.0f / 480;
 constexpr Vector2 FloorPlainFrom{12.0f / 480, 40.0f / 60}, FloorPlainTo{48.0f / 480, 54.0f / 60};
 constexpr float ChainsEndAboveBottom = 40.0f / 420;  // the hanging support's chains
@@ -48,12 +48,13 @@ std::shared_ptr<Sprite> Find(std::shared_ptr<Sprite> sprite, const std::string& 
 
 SpriteManager* Sprites() { return SpriteManager::Instance(); }
 
-// A piece of the picture, by shares of it from its top-left, hanging from its top edge.
-std::shared_ptr<Sprite> Cut(const Sprite& s, float x0, float y0, float x1, float y1) {
+// A piece of the picture, by shares of it from its top-left, hanging from its top edge (or
+// pivoted at `pivot`).
+std::shared_ptr<Sprite> Cut(const Sprite& s, float x0, float y0, float x1, float y1, Vector2 pivot = {0.5f, 1}) {
   const Rect& r = s.rect();
   return std::make_shared<Sprite>(s.name(), s.texture(),
                                   Rect(r.x + r.width * x0, r.y + r.height * y0, r.width * (x1 - x0), r.height * (y1 - y0)),
-                                  Vector2{0.5f, 1}, s.pixelsPerUnit());
+                                  pivot, s.pixelsPerUnit());
 }
 
 // The floor picture at the centre, its plank runs (cut clear of the centre circle) repeated out
@@ -107,6 +108,9 @@ void CourtArt::AttachCourtPictures(Transform& parent, std::string_view shortCode
   auto floor = Find(sprites->GetLevelSprite(code + "_Floor"), code + "_Floor", "Levels");
 
   if (floor && floor->size().x > 0 && floor->size().y > 0) AttachFloor(parent, floor);
+  // Without the lines the art's shapes draw along the picture's ends, which would show where
+  // two copies meet.
+  if (back && back->size().x > 0 && back->size().y > 0) back = Cut(*back, FloorBorder, 0, 1 - FloorBorder, 1, {0.5f, 0.5f});
   if (back && back->size().x > 0 && back->size().y > 0) {
     // The floor band of the backdrop meets the line of sight over the floor's front edge from
     // the camera's rest position, so the court seems to run on into the backdrop.
