@@ -23,10 +23,12 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
+#include "engine/render/debug_draw.h"
 #include "engine/render/null_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "src/match/basketball_chooser.h"
+#include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
 #include "src/online/matchmaking_manager.h"
@@ -163,12 +165,16 @@ int RunGame(const CommandLine& options) {
   if (!options.serverUrl.empty()) Http::SetBaseAddress(options.serverUrl);
   if (options.headless) Platform::UseDummyDrivers();
   std::unique_ptr<Window> window;  // outlives the runtime, whose renderer draws into it
-  std::unique_ptr<RenderBackend> backend = MakeBackend(options.headless, window);
+  // A headless run that keeps no picture draws nothing: no renderer, and no debug shapes of
+  // the physics to build each frame.
+  const bool draws = !options.headless || options.screenshot.has_value();
+  std::unique_ptr<RenderBackend> backend = draws ? MakeBackend(options.headless, window) : nullptr;
+  if (!draws) DebugDraw::SetEnabled(false);
 
   Runtime runtime;
   AudioSystem::Install(runtime, Audio::OpenBackend(options.headless));
   runtime.AddSystem<InputSystem>(window ? window->handle() : nullptr);
-  RenderSystem& render = runtime.AddSystem<RenderSystem>(std::move(backend));
+  RenderSystem* render = backend ? &runtime.AddSystem<RenderSystem>(std::move(backend)) : nullptr;
   PhysicsWorld2D::Get();
   PhysicsWorld3D::Get();
   RegisterScenes();
@@ -199,6 +205,10 @@ int RunGame(const CommandLine& options) {
     return 1;
   }
 
+  // Without a user (no window, no script), the computer plays the user's side too.
+  if (options.headless && !scripted)
+    if (GameplayController* gc = GameplayController::i) gc->computerPlaysUserSide = true;
+
   MatchReport report(stdout);
   int exitCode = 0;
   const bool paced = window != nullptr;
@@ -209,7 +219,6 @@ int RunGame(const CommandLine& options) {
     if (scripted) scripted->BeforeFrame();
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
-    if (options.headless) report.SetUserInputDone(!scripted || scripted->finished());
     MatchReport::Outcome outcome = report.Observe();
     if (!options.headless) continue;
     if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) {
@@ -224,7 +233,7 @@ int RunGame(const CommandLine& options) {
     }
   }
   if (options.headless && !stopped && !Application::quitRequested()) report.PrintStopped("the frame limit was reached");
-  if (options.screenshot && !render.SaveScreenshot(*options.screenshot)) exitCode = 1;
+  if (options.screenshot && (!render || !render->SaveScreenshot(*options.screenshot))) exitCode = 1;
   // Saved only when a local profile is in force: before the server's copy has been decided
   // on, writing the blank profile would make it the local one and hide that copy for good.
   if (MainGameDataHolder* holder = MainGameDataHolder::i.get(); holder && std::filesystem::exists(holder->profileFilePath))

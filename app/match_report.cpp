@@ -1,5 +1,6 @@
 #include "app/match_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -8,6 +9,7 @@
 #include "src/match/gameplay_controller.h"
 #include "src/match/player_controller.h"
 #include "src/match/player_motor.h"
+#include "src/profile/player.h"
 
 namespace slamvik {
 
@@ -49,6 +51,7 @@ void MatchReport::WatchBall(GameplayController& gc) {
   grabConnection_.Disconnect();
   thrownConnection_.Disconnect();
   missConnection_.Disconnect();
+  dunkConnection_.Disconnect();
   if (!ball) return;
   Vector3 at = ball->transform().position();
   Print(Log::Text("kick-off: the ball at (", Fixed(at.x, 2), ", ", Fixed(at.y, 2), ")"));
@@ -56,6 +59,7 @@ void MatchReport::WatchBall(GameplayController& gc) {
     if (m) Print(Log::Text("ball taken by a ", SideOf(*m), " side player at x ", Fixed(BodyX(*m), 2)));
   });
   thrownConnection_ = ball->Del_OnBallThrown.Subscribe([this](PlayerMotor* m) { thrower_ = m; });
+  dunkConnection_ = ball->Del_OnDunkScore.Subscribe([this](PlayerMotor* m) { dunker_ = m; });
   missConnection_ = ball->Del_OnThrowMiss.Subscribe([this](bool) { Print("the throw missed"); });
 }
 
@@ -68,11 +72,25 @@ void MatchReport::PrintThrow(int zone) {
                   " s, ", Judgement(m->shotDeviation), "; zone ", zone));
 }
 
+// Match time as minutes and seconds played: regulation time, or the sudden death.
+std::string MatchReport::MatchTime(const GameplayController& gc) {
+  if (gc.isSuddenDeath) return "in sudden death";
+  float played = gc.gameDetails ? static_cast<float>(gc.gameDetails->GameLengthInSeconds()) - gc.TimeRemaining() : 0;
+  int tenths = static_cast<int>(std::lround(std::max(0.0f, played) * 10));
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "at %d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
+  return buf;
+}
+
 void MatchReport::PrintBasket(const GameplayController& gc, bool dunk) {
   int left = gc.leftTeamScore - lastLeft_, right = gc.rightTeamScore - lastRight_;
   const char* side = left > 0 ? "left" : right > 0 ? "right" : "no";
-  Print(Log::Text("basket: a ", dunk ? "dunk" : "throw", " by the ", side, " side for ", left > 0 ? left : right,
-                  " points; score ", gc.leftTeamScore, ":", gc.rightTeamScore));
+  PlayerMotor* scorer = dunk ? dunker_.get() : thrower_.get();
+  std::string who = scorer && scorer->playerID
+                        ? scorer->playerID->FirstName + " " + scorer->playerID->SecondName + " of the " + side + " side"
+                        : std::string("the ") + side + " side";
+  Print(Log::Text("basket ", MatchTime(gc), ": a ", dunk ? "dunk" : "throw", " by ", who, " for ",
+                  left > 0 ? left : right, " points; score ", gc.leftTeamScore, ":", gc.rightTeamScore));
 }
 
 void MatchReport::PrintFinal(const GameplayController& gc, const char* how) {
@@ -158,12 +176,9 @@ MatchReport::Outcome MatchReport::Observe() {
   bool clockOut = gc->_useTimelimit && gc->_currentGameTime <= 0;
   bool noPlayers = gc->_playerGOList.empty();
   bool noBaskets = !gc->leftNetTarget && !gc->rightNetTarget;
-  if (gc->gameState == GameState::Playing && (noPlayers || noBaskets || userInputDone_) &&
-      (clockOut || gc->isSuddenDeath)) {
-    PrintFinal(*gc, noPlayers    ? "no players on the court: nothing can decide the match"
-                    : noBaskets  ? "no baskets on the court: nothing can decide the match"
-                                 : "nobody is left to play: the computer players press nothing yet and the user's "
-                                   "input has ended, so nothing can decide the match");
+  if (gc->gameState == GameState::Playing && (noPlayers || noBaskets) && (clockOut || gc->isSuddenDeath)) {
+    PrintFinal(*gc, noPlayers ? "no players on the court: nothing can decide the match"
+                              : "no baskets on the court: nothing can decide the match");
     return Outcome::Stalled;
   }
   return Outcome::Running;

@@ -1,8 +1,8 @@
 #pragma once
 // Follows the match from outside, once per frame: prints each state change, where the
 // players stand once they have stood still for a second after being placed, every grab,
-// throw (its charge against the good window, its judgement and its zone), miss and basket,
-// and the final score to standard output, and tells the headless loop when there is nothing
+// throw (its charge against the good window, its judgement and its zone), miss and basket
+// (with its match time, scorer, points and kind), and the final score to standard output, and tells the headless loop when there is nothing
 // left to run.
 
 #include <cstdint>
@@ -30,10 +30,6 @@ class MatchReport final {
   bool sawMatch() const { return sawMatch_; }
   // The run stops before the match has ended (its frame limit): the score so far.
   void PrintStopped(const char* why);
-  // No more input will come for the user's side (a headless run without a script, or after
-  // its end). The computer players press nothing yet, so a tie after the clock then cannot
-  // be decided.
-  void SetUserInputDone(bool done) { userInputDone_ = done; }
 
  private:
   void Print(const std::string& line);
@@ -43,15 +39,15 @@ class MatchReport final {
   void WatchBall(GameplayController& gc);
   void PrintThrow(int zone);
   void PrintBasket(const GameplayController& gc, bool dunk);
+  static std::string MatchTime(const GameplayController& gc);
 
   std::FILE* out_;
   engine::Ref<GameplayController> watched_;
   engine::ScopedConnection endConnection_, throwConnection_, scoreConnection_;
   engine::Ref<engine::Object> watchedBall_;
-  engine::ScopedConnection grabConnection_, thrownConnection_, missConnection_;
-  engine::Ref<PlayerMotor> thrower_;
+  engine::ScopedConnection grabConnection_, thrownConnection_, missConnection_, dunkConnection_;
+  engine::Ref<PlayerMotor> thrower_, dunker_;
   int lastLeft_ = 0, lastRight_ = 0;
-  bool userInputDone_ = false;
   std::optional<GameState> lastState_;
   bool endPanelOpened_ = false;
   bool sawMatch_ = false;

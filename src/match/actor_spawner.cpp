@@ -4,6 +4,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "src/match/ai_controller.h"
+#include "src/match/gameplay_controller.h"
 #include "src/match/player_controller.h"
 #include "src/match/player_joints_setter.h"
 #include "src/match/player_look_rig.h"
@@ -80,7 +81,8 @@ void ActorSpawner::SetupActor(GameObject* actor, const UserPlayer* userPlayer, b
   auto* user = actor->GetComponent<PlayerController>();
   if (ai) {
     ai->SetZoningDetails(static_cast<int>(playersPerTeam));
-    ai->SetEnabled(!isPlayer);
+    GameplayController* gc = GameplayController::i;
+    ai->SetEnabled(!isPlayer || (gc && gc->computerPlaysUserSide));
   }
   if (user) user->SetEnabled(isPlayer);
 

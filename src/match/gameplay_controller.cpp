@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "src/competitions/tournament_round.h"
 #include "src/match/actor_spawner.h"
 #include "src/match/ai_controller.h"
@@ -263,7 +264,7 @@ void GameplayController::EndGame() {
   bool held = ball && ball->Owner;
   bool grounded = ball && ball->Grounded();
   // Without a ball nothing is in flight, so the match is decided now.
-  bool inFlight = ball && !held && !grounded;
+  bool inFlight = ball && !held && !grounded && !ballAtRest_;
   if (!inFlight || isSuddenDeath) {
     if (leftTeamScore != rightTeamScore) {
       ShowBanner();
@@ -277,11 +278,32 @@ void GameplayController::EndGame() {
   }
 }
 
+bool GameplayController::BallCameToRest(float& restSeconds) const {
+  BasketBallController* ball = ballRef;
+  Rigidbody2D* body = ball && !ball->Owner ? ball->GetComponent<Rigidbody2D>() : nullptr;
+  if (!body || body->velocity().magnitude() > BallRestSpeed) {
+    restSeconds = 0;
+    return false;
+  }
+  restSeconds += Time::deltaTime();
+  return restSeconds >= BallRestSeconds;
+}
+
 Routine GameplayController::CheckBuzzerBeaterFinishBeforeGameEnd() {
   if (isBuzzerBeaterRunning) co_return;
   isBuzzerBeaterRunning = true;
+  float rest = 0;
   while (true) {
     co_await WaitForEndOfFrame{};
+    // A ball come to rest off the floor (on the players' heads, on the rim) has ended its
+    // flight: the decision must not wait for a landing that never comes.
+    if (!currentBuzzerBeaterCompleted && BallCameToRest(rest)) {
+      isBuzzerBeaterRunning = false;
+      ballAtRest_ = true;
+      EndGame();
+      ballAtRest_ = false;
+      co_return;
+    }
     if (!currentBuzzerBeaterCompleted) continue;
     if (leftTeamScore != rightTeamScore)
       ShowBanner();

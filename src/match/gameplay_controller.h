@@ -245,6 +245,9 @@ class GameplayController final : public Component {
   float _teamCheckTimer = 0;
   bool predictClosestPlayerUsingBallVelocity = true;
   bool playerLeftTeam = true;
+  // The user's controlled player is also played by its computer control (headless runs
+  // without a user); its user control stays the controlled one.
+  bool computerPlaysUserSide = false;
   int leftTeamScore = 0;
   int rightTeamScore = 0;
   bool isSuddenDeath = false;
@@ -314,6 +317,11 @@ class GameplayController final : public Component {
   std::shared_ptr<UserPlayer> TeamListEntry(std::vector<std::shared_ptr<UserPlayer>>& list, size_t index,
                                             const char* side);
   void CancelPendingReleases();
+  // The free ball has moved slower than BallRestSpeed for BallRestSeconds of game time
+  // (`restSeconds` counts it up, frame by frame).
+  bool BallCameToRest(float& restSeconds) const;
+  static constexpr float BallRestSpeed = 0.05f, BallRestSeconds = 1.0f;
+  bool ballAtRest_ = false;  // the decision after the clock treats the resting ball as landed
   void SpawnKickOffBall(Vector2 at, float scale);
 
   // Computer players' delayed releases still to come.

@@ -15,6 +15,7 @@
 #include "src/match/basket_ball_controller.h"
 #include "src/match/camera_controller.h"
 #include "src/match/gameplay_controller.h"
+#include "src/match/match_scenes.h"
 #include "src/match/net_controller.h"
 #include "src/match/net_spawner.h"
 #include "src/match/player_controller.h"
@@ -72,6 +73,9 @@ void GameplayController::SpawnNets() {
   rightNetTarget = place(true);
   leftNetTarget = place(false);
   spawner->ScaleCourt();
+  // The court scene brings only the floor; the ends stand behind the baskets, wherever the
+  // players per side put them.
+  CreateCourtEndWalls(spawner->BasketX());
 }
 
 Vector2 GameplayController::GetTargetNetForThrow(bool facingLeft) const {
@@ -305,7 +309,7 @@ bool GameplayController::SetPlayerCharacter(GameObject* player) {
   }
   auto* user = player->GetComponent<PlayerController>();
   bool already = user && user->enabled();
-  if (auto* ai = player->GetComponent<AI_Controller>()) ai->SetEnabled(false);
+  if (auto* ai = player->GetComponent<AI_Controller>()) ai->SetEnabled(computerPlaysUserSide);
   if (user) user->SetEnabled(true);
   return already;
 }

@@ -1,5 +1,6 @@
 #include "src/match/match_scenes.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -100,6 +101,16 @@ GameObject* CreateCourtFloor(Transform* parent) {
   auto* box = floor->AddComponent<BoxCollider2D>();
   box->SetSize({CourtFloorWidth, CourtFloorThickness});
   return floor;
+}
+
+void CreateCourtEndWalls(float basketX, Transform* parent) {
+  const float x = std::fabs(basketX) + CourtWallBehindBasket + CourtWallThickness / 2;
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* wall = GameObject::Create(side < 0 ? "LeftWall" : "RightWall", parent);
+    wall->SetTag("Wall");
+    wall->transform().SetLocalPosition({side * x, CourtFloorTop + CourtWallHeight / 2, 0});
+    wall->AddComponent<BoxCollider2D>()->SetSize({CourtWallThickness, CourtWallHeight});
+  }
 }
 
 bool RegisterCourtScene(const Level& court) {

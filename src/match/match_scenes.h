@@ -39,5 +39,10 @@ bool RegisterCourtScene(const Level& court);
 bool IsCourtScene(std::string_view shortCode);
 // The floor: a solid box tagged "Ground" whose top is at CourtFloorTop.
 GameObject* CreateCourtFloor(Transform* parent = nullptr);
+// The court's ends: a solid wall tagged "Wall" this far behind each basket, standing on the
+// floor and higher than the fastest ball flies, so neither the ball nor a player leaves the
+// court. `basketX` is the baskets' distance from the centre line.
+inline constexpr float CourtWallBehindBasket = 4, CourtWallHeight = 40, CourtWallThickness = 1;
+void CreateCourtEndWalls(float basketX, Transform* parent = nullptr);
 
 }  // namespace slamvik

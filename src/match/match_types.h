@@ -27,6 +27,9 @@ enum class DistanceToNet { FarToNet = 0, Center = 1, CloseToNet = 2 };
 enum class PlayerDistanceToNet { FarToNet = 0, Center = 1, CloseToNet = 2 };
 enum class AIDistanceToNet { FarToNet = 0, Center = 1, CloseToNet = 2 };
 
+// How often a computer player shoots; the game-data holder keeps the opponents' style for the run.
+enum class AIPlayStyle { NeverShooter = 0, RareShooter = 1, NormalShooter = 2, OftenShooter = 3, AlwaysShooter = 4 };
+
 template <class From>
 constexpr DistanceToNet ToDistanceToNet(From d) {
   return static_cast<DistanceToNet>(static_cast<int>(d));

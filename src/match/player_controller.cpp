@@ -39,6 +39,7 @@ void PlayerController::Start() {
 // its computer control, which must then stay on.
 void PlayerController::StopAIStart() {
   if (!enabled()) return;
+  if (GameplayController* gc = GameplayController::i; gc && gc->computerPlaysUserSide) return;
   if (auto* ai = GetComponent<AI_Controller>()) ai->SetEnabled(false);
 }
 

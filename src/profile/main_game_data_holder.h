@@ -28,6 +28,7 @@
 #include "engine/core/event.h"
 #include "engine/json/json_record.h"
 #include "src/match/base_game_settings.h"
+#include "src/match/match_types.h"
 #include "src/online/promo_bundle.h"
 #include "src/online/user_notification.h"
 #include "src/profile/item_type.h"
@@ -346,6 +347,15 @@ class MainGameDataHolder final : public Component {
   Utility_PlayerPrefs::GameType lastGamePlayedType = Utility_PlayerPrefs::GameType::League;
   bool newUser = false;
   bool FORCE_DRAFT_AD_AVAILABLE = false;
+
+  // The computer opponents' play style, worked out by the first opponent of the run and kept
+  // (never saved) for every later one.
+  void StoreOpponentAIPlayStyle(AIPlayStyle playStyle) {
+    opponentAIPlayStyle = playStyle;
+    isOpponentPlayStyleStored = true;
+  }
+  bool isOpponentPlayStyleStored = false;
+  AIPlayStyle opponentAIPlayStyle = AIPlayStyle::NormalShooter;
 
   static inline Ref<MainGameDataHolder> i;
 

@@ -6,7 +6,7 @@
 set -u
 exe=$1 dir=$2 script=$3
 rm -rf "$dir"
-"$exe" --headless --data-dir "$dir" --seed 3 --script "$script" > "$dir.first" || { echo "first run failed"; exit 1; }
+"$exe" --headless --data-dir "$dir" --seed 17 --script "$script" > "$dir.first" || { echo "first run failed"; exit 1; }
 grep -q '^final score .*; match ended)$' "$dir.first" || { echo "the first run's match did not end"; cat "$dir.first"; exit 1; }
 before=$(grep -m 1 '^profile ' "$dir.first")
 after=$(grep '^profile ' "$dir.first" | tail -n 1)

@@ -202,5 +202,28 @@ TEST_F(MatchEnd, ADecisionCancelsAPendingFinish) {
   EXPECT_FALSE(gc->IsInvoking("FinishGame"));
 }
 
+// After the clock a ball that comes to rest without touching the floor (on the players' heads)
+// ends its flight a second later: the match is decided, or a tie goes to sudden death, instead
+// of waiting for ever.
+TEST_F(MatchEnd, ABallAtRestOffTheFloorAfterTheClockIsTreatedAsLanded) {
+  for (int left : {2, 0}) {
+    SCOPED_TRACE(left ? "decided" : "tied");
+    LoadMatch();
+    KickOff();  // the parked ball: still, and not on the ground
+    ASSERT_FALSE(ball()->Grounded());
+    gc->leftTeamScore = left;
+    RunClockOut();
+    EXPECT_TRUE(gc->isBuzzerBeaterRunning) << "the ball is up: the decision waits for it";
+    StepSeconds(1.2f, Frame);
+    if (left)
+      EXPECT_EQ(gc->gameState, GameState::Ended);
+    else
+      EXPECT_TRUE(gc->isSuddenDeath);
+    EXPECT_FALSE(gc->isBuzzerBeaterRunning);
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace
 }  // namespace slamvik::testing
