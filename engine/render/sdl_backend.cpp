@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -255,11 +257,79 @@ void SdlBackend::Draw(const DrawRequest& r) {
   }
 }
 
+// Cuts an upright copy down to the whole texels that reach the viewport: the software
+// renderer reads out of bounds when it scales a copy many times larger than its target (a
+// court floor across the whole court). Whole texels keep the picture from sliding as it moves.
+// False when nothing is visible.
+// Cuts a convex polygon to 0 <= x <= w, 0 <= y <= h, one edge of the box at a time. The
+// software renderer reads out of bounds when it fills triangles reaching far outside its target.
+// Largest side, in pixels, of a triangle handed to the renderer in one piece.
+constexpr float MaxTrianglePixels = 256;
+
+static void ClipPolygon(std::vector<SDL_Vertex>& poly, float w, float h) {
+  auto cut = [&poly](auto distance) {
+    std::vector<SDL_Vertex> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const SDL_Vertex& a = poly[i];
+      const SDL_Vertex& b = poly[(i + 1) % poly.size()];
+      const float da = distance(a), db = distance(b);
+      if (da >= 0) out.push_back(a);
+      if ((da >= 0) != (db >= 0)) {
+        const float k = da / (da - db);
+        SDL_Vertex m = a;
+        m.position = {a.position.x + (b.position.x - a.position.x) * k, a.position.y + (b.position.y - a.position.y) * k};
+        m.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * k,
+                       a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * k};
+        out.push_back(m);
+      }
+    }
+    poly = std::move(out);
+  };
+  cut([](const SDL_Vertex& p) { return p.position.x; });
+  cut([w](const SDL_Vertex& p) { return w - p.position.x; });
+  cut([](const SDL_Vertex& p) { return p.position.y; });
+  cut([h](const SDL_Vertex& p) { return h - p.position.y; });
+}
+
+static bool ClipToViewport(SDL_Renderer* renderer, SDL_Rect& src, SDL_FRect& dst, bool flipX) {
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer, &vp);
+  const float vw = static_cast<float>(vp.w), vh = static_cast<float>(vp.h);
+  if (src.w <= 0 || src.h <= 0 || vw <= 0 || vh <= 0) return true;
+  if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= vw && dst.y + dst.h <= vh) return true;
+  const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+  if (!(sx > 0) || !(sy > 0)) return true;
+  const float x0 = std::max(dst.x, 0.0f), x1 = std::min(dst.x + dst.w, vw);
+  const float y0 = std::max(dst.y, 0.0f), y1 = std::min(dst.y + dst.h, vh);
+  if (x0 >= x1 || y0 >= y1) return false;
+  // Texel columns counted from the picture's left edge on screen.
+  int c0 = std::max(0, static_cast<int>(std::floor((x0 - dst.x) / sx)));
+  int c1 = std::min(src.w, static_cast<int>(std::ceil((x1 - dst.x) / sx)));
+  int r0 = std::max(0, static_cast<int>(std::floor((y0 - dst.y) / sy)));
+  int r1 = std::min(src.h, static_cast<int>(std::ceil((y1 - dst.y) / sy)));
+  if (c0 >= c1 || r0 >= r1) return false;
+  // A mirrored copy shows the source's last column at its left edge.
+  const int srcCol = flipX ? src.w - c1 : c0;
+  SDL_Rect cut{src.x + srcCol, src.y + r0, c1 - c0, r1 - r0};
+  dst = {dst.x + static_cast<float>(c0) * sx, dst.y + static_cast<float>(r0) * sy, static_cast<float>(c1 - c0) * sx,
+         static_cast<float>(r1 - r0) * sy};
+  src = cut;
+  return true;
+}
+
 void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, const DrawRequest& r, Color color,
                           Vector2 offset) {
   if (!tex || color.a <= 0.0f) return;
   SDL_SetTextureBlendMode(tex, r.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  if (r.fit.exact) {
+  // A turned copy larger than the target goes through the triangles below, which are cut to
+  // the target: the software renderer draws such turned copies with wrong texels.
+  bool turnedLarge = false;
+  if (r.fit.exact && r.fit.angle != 0) {
+    SDL_Rect vp;
+    SDL_RenderGetViewport(renderer_, &vp);
+    turnedLarge = r.fit.size.x > static_cast<float>(vp.w) || r.fit.size.y > static_cast<float>(vp.h);
+  }
+  if (r.fit.exact && !turnedLarge) {
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
@@ -267,6 +337,7 @@ void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, c
                  static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
     SDL_FRect dst{r.fit.center.x + offset.x - r.fit.size.x * 0.5f, r.fit.center.y + offset.y - r.fit.size.y * 0.5f,
                   r.fit.size.x, r.fit.size.y};
+    if (r.fit.angle == 0 && !ClipToViewport(renderer_, src, dst, r.fit.flip)) return;
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, r.fit.angle, nullptr, r.fit.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return;
   }
@@ -279,7 +350,54 @@ void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, c
   SDL_Color c = ToSdl(color);
   for (int i = 0; i < 4; ++i) v[i] = {{r.corners[i].x + offset.x, r.corners[i].y + offset.y}, c, uv[i]};
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+  SDL_Rect vp;
+  SDL_RenderGetViewport(renderer_, &vp);
+  const float vw = static_cast<float>(vp.w), vh = static_cast<float>(vp.h);
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (const SDL_Vertex& p : v) {
+    x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+  }
+  const bool inside = x0 >= 0 && y0 >= 0 && x1 <= vw && y1 <= vh;
+  if (vw <= 0 || vh <= 0 || (inside && x1 - x0 <= MaxTrianglePixels && y1 - y0 <= MaxTrianglePixels)) {
+    SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+    return;
+  }
+  // Large or partly outside: the software renderer fills big triangles, and triangles reaching
+  // far outside its target, with wrong texels (or reads out of bounds). So the quad is drawn
+  // as a grid of small cells, each cut to the target.
+  const int n = std::clamp(static_cast<int>(std::ceil(std::max(x1 - x0, y1 - y0) / MaxTrianglePixels)), 1, 64);
+  auto at = [&v, n](int i, int j) {
+    const float a = static_cast<float>(i) / static_cast<float>(n), b = static_cast<float>(j) / static_cast<float>(n);
+    SDL_Vertex p = v[0];
+    auto mix = [a, b](float p0, float p1, float p2, float p3) {
+      return (p0 * (1 - a) + p1 * a) * (1 - b) + (p3 * (1 - a) + p2 * a) * b;
+    };
+    p.position = {mix(v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x),
+                  mix(v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y)};
+    p.tex_coord = {mix(v[0].tex_coord.x, v[1].tex_coord.x, v[2].tex_coord.x, v[3].tex_coord.x),
+                   mix(v[0].tex_coord.y, v[1].tex_coord.y, v[2].tex_coord.y, v[3].tex_coord.y)};
+    return p;
+  };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      const SDL_Vertex cell[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+      float cx0 = vw, cx1 = 0, cy0 = vh, cy1 = 0;
+      for (const SDL_Vertex& p : cell) {
+        cx0 = std::min(cx0, p.position.x), cx1 = std::max(cx1, p.position.x);
+        cy0 = std::min(cy0, p.position.y), cy1 = std::max(cy1, p.position.y);
+      }
+      if (cx1 < 0 || cy1 < 0 || cx0 > vw || cy0 > vh) continue;
+      for (int t = 0; t < 2; ++t) {
+        std::vector<SDL_Vertex> poly{cell[indices[t * 3]], cell[indices[t * 3 + 1]], cell[indices[t * 3 + 2]]};
+        ClipPolygon(poly, vw, vh);
+        if (poly.size() < 3) continue;
+        std::vector<int> fan;
+        for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) fan.insert(fan.end(), {0, k, k + 1});
+        SDL_RenderGeometry(renderer_, tex, poly.data(), static_cast<int>(poly.size()), fan.data(),
+                           static_cast<int>(fan.size()));
+      }
+    }
 }
 
 void SdlBackend::DrawQuad(const DrawRequest& r) {

@@ -16,6 +16,7 @@
 #include "src/match/backboard_shatter_controller.h"
 #include "src/match/basket_physics_reciever.h"
 #include "src/match/basket_physics_rotator.h"
+#include "src/match/court_art.h"
 #include "src/match/net_controller.h"
 #include "src/match/net_stuck_player_fix.h"
 #include "src/match/net_trigger.h"
@@ -181,6 +182,7 @@ void BasketTemplateBuilder::Build(GameObject& root, const BasketModel& m) {
 
   Child(root, "ShardFloor", {})->AddComponent<PlaneCollider>();
   BuildSupport(root, m, boardCentreZ - board.thickness / 2, boardCentreY + board.height / 2);
+  CourtArt::AttachBasketPictures(root, m);
   // The effector pushes nothing until the spawner gives the basket its side.
 }
 

@@ -22,6 +22,8 @@
 //     ThrowTarget, DunkGroundCrackPos, DunkLightningPos, DunkNetAuraPos, DunkPointsPos
 //     ShardFloor           PlaneCollider at the foot, for the shards
 //     Support              placement objects for the art of the model's support
+//   and the pictures (CourtArt): Rim/HoopPicture, BackboardIntact/BackboardPicture,
+//   SupportPicture
 
 #include <string>
 

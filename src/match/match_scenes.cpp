@@ -1,9 +1,11 @@
 #include "src/match/match_scenes.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -14,6 +16,7 @@
 #include "src/match/ball_spawner.h"
 #include "src/match/basket_template_builder.h"
 #include "src/match/camera_controller.h"
+#include "src/match/court_art.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_physics.h"
@@ -35,15 +38,16 @@ std::set<std::string, std::less<>>& CourtScenes() {
   return names;
 }
 
-// The match camera, on the court's centre line, with the physics drawn as lines.
+// The match camera, on the court's centre line. The physics is drawn over the match as lines
+// only in development builds, and only when asked for.
 void AddMatchCamera() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0.2f, -22});
+  cam->transform().SetPosition(MatchCameraPosition);
   auto* camera = cam->AddComponent<Camera>();
   camera->SetFieldOfView(36);
   camera->SetBackgroundColor(Color(0.18f, 0.2f, 0.26f));
-  cam->AddComponent<PhysicsDebugView>();
+  if (PhysicsDebugRequested()) cam->AddComponent<PhysicsDebugView>();
   cam->AddComponent<CameraController>()->cam = camera;
 }
 
@@ -75,6 +79,12 @@ void BuildGameScene(Scene&) {
   gc->startupController = setup;
 }
 }  // namespace
+
+bool PhysicsDebugRequested() {
+  if (!Application::isDevelopmentBuild()) return false;
+  const char* value = std::getenv(PhysicsDebugVariable);
+  return value && std::string_view(value) == "1";
+}
 
 void RegisterGameScene() {
   SceneManager::Register(GameSceneName, -1, BuildGameScene);
@@ -117,6 +127,7 @@ bool RegisterCourtScene(const Level& court) {
   SceneManager::Register(code, -1, [code](Scene&) {
     GameObject* root = GameObject::Create(code);
     CreateCourtFloor(&root->transform());
+    CourtArt::AttachCourtPictures(root->transform(), code);
   });
   return true;
 }

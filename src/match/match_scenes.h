@@ -18,12 +18,20 @@ inline constexpr const char* GameSceneName = "Gamescene";
 // motor forgets its ground contacts.
 inline constexpr float CourtFloorTop = -3.5f;
 inline constexpr float CourtFloorWidth = 120, CourtFloorThickness = 2;
+// Where the match camera stands at kick-off, world units.
+inline constexpr Vector3 MatchCameraPosition{0, 0.2f, -22};
+
+// Set to "1" in a development build to draw the physics shapes over the match.
+inline constexpr const char* PhysicsDebugVariable = "SLAMVIK_PHYSICS_DEBUG";
+// Whether the match camera gets the physics debug view: never in a release build.
+bool PhysicsDebugRequested();
 
 // Registers "Gamescene": the controller with its ball spawner and particle effects, the
 // match camera, the head-up display, the won/lost banner, the coin markers and the delayed
 // set-up; also the basket and player templates its spawners place.
 void RegisterGameScene();
-// Registers the court's scene under its short code: the court floor. The catalogue registers
+// Registers the court's scene under its short code: the court floor with the court's backdrop
+// and floor pictures. The catalogue registers
 // one per court when it loads. Refused (false, logged) for a code that is not a valid court
 // code or that already names another kind of scene ("Menu", "Gamescene").
 bool RegisterCourtScene(const Level& court);

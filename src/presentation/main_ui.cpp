@@ -16,6 +16,7 @@
 #include "src/presentation/emote_controller.h"
 #include "src/presentation/ui_control_buttons.h"
 #include "src/shell/main_scene_loader.h"
+#include "src/shell/sprite_manager.h"
 
 namespace slamvik {
 
@@ -30,7 +31,8 @@ bool IsMatchType(int type) { return type == 1 || type == 4 || type == 5; }
 // Canvas units of the controls (reference 1920 x 1080).
 constexpr Vector2 MoveButtonSize{220, 220}, ThrowButtonSize{260, 260};
 constexpr float ButtonMargin = 40;
-constexpr Color ButtonColor{1, 1, 1, 0.35f};
+// Half transparent, so the play behind stays readable.
+constexpr Color ButtonColor{1, 1, 1, 0.5f};
 // The bar gauge is 100 units long for one second of charge, drawn three times as large.
 constexpr Vector2 BarSize{100, 12};
 constexpr float BarScale = 3;
@@ -58,10 +60,19 @@ ui::Image& Filled(const char* name, Transform& parent, Vector2 pivot, Vector2 si
   return *image;
 }
 
+// `spriteName`: the button's picture in the "MatchControls" sheet (a plain box without it).
 template <class ButtonKind>
-GameObject* ControlButton(const char* name, Transform& panel, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject* ControlButton(const char* name, Transform& panel, Vector2 anchor, Vector2 position, Vector2 size,
+                          const char* spriteName) {
   auto& rt = Rect(name, panel, anchor, anchor, position, size);
-  rt.gameObject().AddComponent<ui::Image>()->SetColor(ButtonColor);
+  auto* image = rt.gameObject().AddComponent<ui::Image>();
+  image->SetColor(ButtonColor);
+  if (auto sprite = SpriteManager::Instance()->GetMatchControlSprite(spriteName)) {
+    image->SetSprite(sprite);
+    image->SetPreserveAspect(true);
+  } else {
+    Log::Error(Log::Text("No sprite '", spriteName, "' in the \"MatchControls\" sheet; the button is a plain box"));
+  }
   rt.gameObject().AddComponent<ui::Button>();
   rt.gameObject().AddComponent<ButtonKind>();
   return &rt.gameObject();
@@ -100,9 +111,9 @@ void MainUI::BuildControls() {
   panel.SetSizeDelta({0, 0});
   inputPanel = &panel.gameObject();
   const float m = ButtonMargin;
-  leftButton = ControlButton<UIButtonLeft>("leftButton", panel.transform(), {0, 0}, {m + MoveButtonSize.x / 2, m + MoveButtonSize.y / 2}, MoveButtonSize);
-  rightButton = ControlButton<UIButtonRight>("rightButton", panel.transform(), {0, 0}, {2 * m + 1.5f * MoveButtonSize.x, m + MoveButtonSize.y / 2}, MoveButtonSize);
-  throwButton = ControlButton<UIButtonThrow>("throwButton", panel.transform(), {1, 0}, {-m - ThrowButtonSize.x / 2, m + ThrowButtonSize.y / 2}, ThrowButtonSize);
+  leftButton = ControlButton<UIButtonLeft>("leftButton", panel.transform(), {0, 0}, {m + MoveButtonSize.x / 2, m + MoveButtonSize.y / 2}, MoveButtonSize, "ButtonLeft");
+  rightButton = ControlButton<UIButtonRight>("rightButton", panel.transform(), {0, 0}, {2 * m + 1.5f * MoveButtonSize.x, m + MoveButtonSize.y / 2}, MoveButtonSize, "ButtonRight");
+  throwButton = ControlButton<UIButtonThrow>("throwButton", panel.transform(), {1, 0}, {-m - ThrowButtonSize.x / 2, m + ThrowButtonSize.y / 2}, ThrowButtonSize, "ButtonThrow");
   inputPanel->SetActive(false);
 
   const Color fill{1, 0.55f, 0.1f, 0.9f}, good{0.2f, 0.85f, 0.3f, 0.8f}, line{1, 1, 1, 1};

@@ -55,6 +55,8 @@ void SpriteManager::LoadAllSprites() {
   LoadSpritesheet("Flags", FlagSprites);
   LoadSpritesheet("CharacterHands", CharacterHandSprites);
   LoadSpritesheet("LevelEmblems", LevelEmblemSprites);
+  LoadSpritesheet("Baskets", BasketSprites);
+  LoadSpritesheet("MatchControls", MatchControlSprites);
   LoadSpritesheet("Emblems", TeamEmblemSprites);
   LoadSpritesheet("Packs", PackSprites);
   LoadSpritesheet("Tournaments", TournamentEmblemSprites);
@@ -156,6 +158,10 @@ std::shared_ptr<Sprite> SpriteManager::GetEmblemVariantSprite(std::string_view n
   return Lookup(TeamEmblemSprites, n);
 }
 std::shared_ptr<Sprite> SpriteManager::GetLevelSprite(std::string_view n) const { return Lookup(LevelSprites, n); }
+std::shared_ptr<Sprite> SpriteManager::GetBasketSprite(std::string_view n) const { return Lookup(BasketSprites, n); }
+std::shared_ptr<Sprite> SpriteManager::GetMatchControlSprite(std::string_view n) const {
+  return Lookup(MatchControlSprites, n);
+}
 std::shared_ptr<Sprite> SpriteManager::GetFlagSprite(std::string_view n) const { return Lookup(FlagSprites, n); }
 std::shared_ptr<Sprite> SpriteManager::GetLevelEmblemSprite(std::string_view n) const {
   return Lookup(LevelEmblemSprites, n);

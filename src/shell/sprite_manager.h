@@ -86,6 +86,10 @@ class SpriteManager final : public Component {
   // The same table as GetTeamEmblemSprite.
   std::shared_ptr<Sprite> GetEmblemVariantSprite(std::string_view spriteName) const;
   std::shared_ptr<Sprite> GetLevelSprite(std::string_view spriteName) const;
+  // "<Model>_Hoop", "_Backboard", "_Support" of each basket model ("Baskets").
+  std::shared_ptr<Sprite> GetBasketSprite(std::string_view spriteName) const;
+  // The on-screen match buttons ("MatchControls").
+  std::shared_ptr<Sprite> GetMatchControlSprite(std::string_view spriteName) const;
   std::shared_ptr<Sprite> GetFlagSprite(std::string_view spriteName) const;
   std::shared_ptr<Sprite> GetLevelEmblemSprite(std::string_view spriteName) const;
   std::shared_ptr<Sprite> GetTournamentEmblemSprite(std::string_view spriteName) const;
@@ -118,6 +122,8 @@ class SpriteManager final : public Component {
   SpriteTable BootSprites;
   SpriteTable TeamEmblemSprites;
   SpriteTable LevelSprites;
+  SpriteTable BasketSprites;
+  SpriteTable MatchControlSprites;
   SpriteTable FlagSprites;
   SpriteTable PackSprites;
   SpriteTable LevelEmblemSprites;

@@ -59,7 +59,7 @@ def main():
         sheets["Players%d" % n] = Sheet(ART, "Players%d" % n, ppu=200)
         sheets["Outlines%d" % n] = Sheet(ART, "Outlines%d" % n, ppu=200)
     for name in ("Emblems", "Basketballs", "Pants", "Flags", "Levels", "LevelEmblems", "Baskets", "Packs",
-                 "Currency", "Tournaments"):
+                 "Currency", "Tournaments", "MatchControls"):
         sheets[name] = Sheet(ART, name)
 
     character.build(sheets)

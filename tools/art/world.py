@@ -1,4 +1,4 @@
-"""Flags, courts (backdrop, floor, emblem), basket art, packs, coins and cash, tournament cups.
+"""Flags, courts (backdrop, floor, emblem), basket art, packs, coins and cash, tournament cups, match controls.
 
 These are card and screen pictures at 100 pixels per unit. Pictures are drawn in a design
 space of pixels with y down inside `Picture`, which maps it onto the sprite's units.
@@ -507,3 +507,24 @@ def build(sheets, catalogue, countries):
         sheets["Currency"].put(s)
     for t in catalogue["Tournaments"]:
         sheets["Tournaments"].put(tournament_cup(int(t["Index"])))
+    for s in control_buttons():
+        sheets["MatchControls"].put(s)
+
+
+# ---- on-screen match controls: round buttons, drawn opaque (the match shows them half transparent) ----
+
+def control_buttons():
+    out = []
+    for name, points in (("ButtonLeft", [(84, 34), (40, 64), (84, 94)]), ("ButtonRight", [(44, 34), (88, 64), (44, 94)])):
+        p = Picture(name, 128, 128)
+        p.circle(64, 64, 58, "#f4f6f8", INK, 5)
+        p.circle(64, 64, 48, "none", "#d7dbe2", 4)
+        p.poly(points, "#e8782a", INK, 5)
+        out.append(p)
+    p = Picture("ButtonThrow", 128, 128)
+    p.circle(64, 64, 58, "#f4f6f8", INK, 5)
+    p.circle(64, 64, 40, "#e8782a", INK, 5)
+    p.path("M24 64 H104 M64 24 V104 M36 36 Q56 64 36 92 M92 36 Q72 64 92 92", "none", INK, 4)
+    p.circle(64, 64, 40, "none", INK, 5)
+    out.append(p)
+    return out

@@ -1,0 +1,190 @@
+#include "src/match/court_art.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/match/match_scenes.h"
+#include "src/shell/sprite_manager.h"
+
+namespace slamvik {
+
+namespace {
+// Where the art puts things inside its pictures (tools/art/world.py, court_background and
+// basket_art), as shares of the picture.
+constexpr float BackdropFloorStrip = 30.0f / 270;  // the floor band along the backdrop's bottom
+constexpr float HoopRimHalfWidth = 74.0f / 160;    // the rim ellipse's half width
+constexpr float HoopRimFromTop = 14.0f / 110;      // the rim ellipse's centre below the top
+constexpr float BoardFaceWidth = 24.0f / 28, BoardFaceHeight = 196.0f / 200;
+// The floor's plank run between two plank lines, clear of the centre circle, and a patch of
+// plain boards below its centre line.
+constexpr float BackdropOverlap = 0.05f;  // world units
+constexpr float FloorBorder = 3.0f / 480;  // the outline down each end of the floor and backdrop
+constexpr float FloorRunFrom = 60.0f / 480, FloorRunTo = 180.0f / 480;
+constexpr Vector2 FloorPlainFrom{12.0f / 480, 40.0f / 60}, FloorPlainTo{48.0f / 480, 54.0f / 60};
+constexpr float ChainsEndAboveBottom = 40.0f / 420;  // the hanging support's chains
+
+// Turns the basket frame (court towards +z) back to the picture plane: identity on the left
+// basket, a half turn (a mirror on screen) on the right one.
+const Quaternion FacePicture = Quaternion::Euler(0, -90, 0);
+
+SpriteRenderer* Picture(Transform& parent, const char* name, const std::shared_ptr<Sprite>& sprite, const char* layer,
+                        int order = 0) {
+  GameObject* go = GameObject::Create(name, &parent);
+  auto* r = go->AddComponent<SpriteRenderer>();
+  r->SetSprite(sprite);
+  r->SetSortingLayerName(layer);
+  r->SetSortingOrder(order);
+  return r;
+}
+
+std::shared_ptr<Sprite> Find(std::shared_ptr<Sprite> sprite, const std::string& name, const char* sheet) {
+  if (!sprite) Log::Error(Log::Text("No sprite '", name, "' in the \"", sheet, "\" sheet; it is not drawn"));
+  return sprite;
+}
+
+SpriteManager* Sprites() { return SpriteManager::Instance(); }
+
+// A piece of the picture, by shares of it from its top-left, hanging from its top edge (or
+// pivoted at `pivot`).
+std::shared_ptr<Sprite> Cut(const Sprite& s, float x0, float y0, float x1, float y1, Vector2 pivot = {0.5f, 1}) {
+  const Rect& r = s.rect();
+  return std::make_shared<Sprite>(s.name(), s.texture(),
+                                  Rect(r.x + r.width * x0, r.y + r.height * y0, r.width * (x1 - x0), r.height * (y1 - y0)),
+                                  pivot, s.pixelsPerUnit());
+}
+
+// The floor picture at the centre, its plank runs (cut clear of the centre circle) repeated out
+// to the floor's ends, mirrored on the left, and its plain boards below down to FloorDepth. At
+// one scale, so its lines keep the weight of the players' lines.
+void AttachFloor(Transform& parent, const std::shared_ptr<Sprite>& floor) {
+  const float scale = CourtArt::FloorScale;
+  // Without the picture's end borders, so the runs carry on from it.
+  auto middle = Cut(*floor, FloorBorder, 0, 1 - FloorBorder, 1);
+  auto* centre = Picture(parent, "CourtFloorPicture", middle, CourtArt::FloorLayer);
+  centre->transform().SetLocalScale({scale, scale, 1});
+  centre->transform().SetLocalPosition({0, CourtFloorTop, 0});
+  const float band = floor->size().y * scale;
+
+  auto run = Cut(*floor, FloorRunFrom, 0, FloorRunTo, 1);
+  const float runWidth = run->size().x * scale;
+  for (float x = middle->size().x * scale / 2 + runWidth / 2; x - runWidth / 2 < CourtFloorWidth / 2; x += runWidth)
+    for (float side : {-1.0f, 1.0f}) {
+      auto* r = Picture(parent, "CourtFloorRun", run, CourtArt::FloorLayer);
+      r->transform().SetLocalScale({scale, scale, 1});
+      r->transform().SetLocalPosition({side * x, CourtFloorTop, 0});
+      r->SetFlipX(side < 0);
+    }
+
+  if (CourtArt::FloorDepth <= band) return;
+  auto boards = Cut(*floor, FloorPlainFrom.x, FloorPlainFrom.y, FloorPlainTo.x, FloorPlainTo.y);
+  auto* r = Picture(parent, "CourtFloorBoards", boards, CourtArt::FloorLayer);
+  r->transform().SetLocalScale(
+      {CourtFloorWidth / boards->size().x, (CourtArt::FloorDepth - band) / boards->size().y, 1});
+  r->transform().SetLocalPosition({0, CourtFloorTop - band, 0});
+}
+}  // namespace
+
+void CourtArt::EnsureSortingLayers() {
+  std::vector<std::string> order = SortingLayer::names();
+  auto has = [&order](std::string_view n) { return SortingLayer::NameToID(n) >= 0; };
+  if (has(BackgroundLayer) && has(FloorLayer) && has(BasketBackLayer) && has(BasketFrontLayer)) return;
+  std::vector<std::string> wanted;
+  for (const char* n : {BackgroundLayer, FloorLayer, BasketBackLayer})
+    if (!has(n)) wanted.emplace_back(n);
+  for (auto& n : order) wanted.push_back(n);
+  if (!has(BasketFrontLayer)) wanted.emplace_back(BasketFrontLayer);
+  SortingLayer::Define(wanted);
+}
+
+void CourtArt::AttachCourtPictures(Transform& parent, std::string_view shortCode) {
+  EnsureSortingLayers();
+  SpriteManager* sprites = Sprites();
+  const std::string code(shortCode);
+  auto back = Find(sprites->GetLevelSprite(code + "_Background"), code + "_Background", "Levels");
+  auto floor = Find(sprites->GetLevelSprite(code + "_Floor"), code + "_Floor", "Levels");
+
+  if (floor && floor->size().x > 0 && floor->size().y > 0) AttachFloor(parent, floor);
+  // Without the lines the art's shapes draw along the picture's ends, which would show where
+  // two copies meet.
+  if (back && back->size().x > 0 && back->size().y > 0) back = Cut(*back, FloorBorder, 0, 1 - FloorBorder, 1, {0.5f, 0.5f});
+  if (back && back->size().x > 0 && back->size().y > 0) {
+    // The floor band of the backdrop meets the line of sight over the floor's front edge from
+    // the camera's rest position, so the court seems to run on into the backdrop.
+    const Vector3 eye = MatchCameraPosition;
+    float sightY = eye.y + (CourtFloorTop - eye.y) * (BackdropDepth - eye.z) / -eye.z;
+    float scale = BackdropHeight / back->size().y;
+    // Neighbours overlap a little, so no seam opens between them under the camera's turn.
+    float width = back->size().x * scale - BackdropOverlap;
+    float bottom = sightY - BackdropFloorStrip * BackdropHeight;
+    float centreY = bottom - back->localMin().y * scale;
+    GameObject* row = GameObject::Create("CourtBackdrop", &parent);
+    row->transform().SetLocalPosition({0, centreY, BackdropDepth});
+    for (int i = 0; i < BackdropTiles; ++i) {
+      int k = i - BackdropTiles / 2;
+      auto* r = Picture(row->transform(), "BackdropPicture", back, BackgroundLayer);
+      r->transform().SetLocalPosition({static_cast<float>(k) * width, 0, 0});
+      r->transform().SetLocalScale({scale, scale, 1});
+      r->SetFlipX(k % 2 != 0);
+    }
+  }
+}
+
+void CourtArt::AttachBasketPictures(GameObject& basket, const BasketModel& m) {
+  EnsureSortingLayers();
+  SpriteManager* sprites = Sprites();
+  const std::string& model = m.name;
+  Transform& root = basket.transform();
+
+  if (Transform* rim = root.Find("Rim")) {
+    auto hoop = Find(sprites->GetBasketSprite(model + "_Hoop"), model + "_Hoop", "Baskets");
+    if (hoop && hoop->size().x > 0) {
+      // On the rim, so it wobbles with it; the rim pivots at the board, the hoop's centre is
+      // in front of it.
+      GameObject* holder = GameObject::Create("HoopPicture", rim);
+      holder->transform().SetLocalPosition({0, 0, m.hoop.radius + m.hoop.rimRadius + m.hoop.backboardGap});
+      holder->transform().SetLocalRotation(FacePicture);
+      float scale = (m.hoop.radius + m.hoop.rimRadius) / (HoopRimHalfWidth * hoop->size().x);
+      auto* r = Picture(holder->transform(), "Hoop", hoop, BasketFrontLayer);
+      float rimY = hoop->localMax().y - HoopRimFromTop * hoop->size().y;
+      r->transform().SetLocalPosition({0, -rimY * scale, 0});
+      r->transform().SetLocalScale({scale, scale, 1});
+    }
+  }
+  if (Transform* intact = root.Find("Backboard/BackboardIntact")) {
+    auto board = Find(sprites->GetBasketSprite(model + "_Backboard"), model + "_Backboard", "Baskets");
+    if (board && board->size().x > 0 && board->size().y > 0) {
+      // Under the intact board, so a shattered board hides its picture with it.
+      GameObject* holder = GameObject::Create("BackboardPicture", intact);
+      holder->transform().SetLocalRotation(FacePicture);
+      auto* r = Picture(holder->transform(), "Backboard", board, BasketBackLayer, 1);
+      r->transform().SetLocalScale({m.backboard.thickness / (BoardFaceWidth * board->size().x),
+                                    m.backboard.height / (BoardFaceHeight * board->size().y), 1});
+    }
+  }
+  auto support = Find(sprites->GetBasketSprite(model + "_Support"), model + "_Support", "Baskets");
+  if (!support || support->size().y <= 0) return;
+  const float boardFrontZ = -(m.hoop.radius + m.hoop.rimRadius + m.hoop.backboardGap);
+  const float boardBackZ = boardFrontZ - m.backboard.thickness;
+  const float boardTopY = m.hoop.height - m.backboard.bottomBelowRim + m.backboard.height;
+  GameObject* holder = GameObject::Create("SupportPicture", &root);
+  holder->transform().SetLocalRotation(FacePicture);
+  auto* r = Picture(holder->transform(), "Support", support, BasketBackLayer, 0);
+  const Vector2 size = support->size();
+  if (m.support.kind == "Hanging") {
+    // Chains from the board's top up out of the picture.
+    holder->transform().SetLocalPosition({0, boardTopY, boardBackZ + m.backboard.thickness / 2});
+    r->transform().SetLocalPosition({0, -support->localMin().y - ChainsEndAboveBottom * size.y, 0});
+  } else {
+    // A post from the floor up to the board's top, behind the board.
+    holder->transform().SetLocalPosition({0, 0, boardBackZ - m.support.distanceBehindBoard});
+    float sy = boardTopY / size.y;
+    r->transform().SetLocalScale({1, sy, 1});
+    r->transform().SetLocalPosition({0, -support->localMin().y * sy, 0});
+  }
+}
+
+}  // namespace slamvik
