@@ -170,11 +170,11 @@ void Place(SpriteRenderer& r, const std::shared_ptr<Sprite>& sprite, Color colou
       float parentWidth = parentRenderer->sprite() ? parentRenderer->sprite()->rect().width : 0;
       if (sized && parentWidth != 0) {
         float ratio = sprite->rect().width / parentWidth;
-        t.SetLocalScale({ratio * to.x / own.x, ratio * to.y / own.y, 0});
+        t.SetLocalScale({ratio * to.x / own.x, ratio * to.y / own.y, 1});
         t.SetLocalPosition(Vector3::zero());
       }
     } else if (sized) {
-      t.SetLocalScale({to.x / own.x, to.y / own.y, 0});
+      t.SetLocalScale({to.x / own.x, to.y / own.y, 1});
       t.SetPosition(parentRenderer->transform().position());
     }
   } else if (placeIt) {
@@ -325,14 +325,16 @@ void PlayerCharacterSpriteController::DrawPlayer() {
   if (armParents.size() >= 2 && useBodyTypeSettings && b) {
     float a = gameplayCharacter ? 1 : b->LeftShoulderXScale;
     float c = gameplayCharacter ? 1 : b->RightShoulderXScale;
-    // A zero scale leaves the shoulder as the rig has it, like every other placement.
+    // A zero scale leaves the shoulder as the rig has it, like every other placement. The depth
+    // scale stays 1: a flat shoulder has no inverse, so a ball taken into the hand below it
+    // would be placed by its world position read as a local one, far off (often under the floor).
     if (armParents[0] && a != 0) {
       armParents[0]->transform().SetLocalPosition({b->LeftShoulderXOffset, b->LeftShoulderYOffset, 0});
-      armParents[0]->transform().SetLocalScale({a, a, 0});
+      armParents[0]->transform().SetLocalScale({a, a, 1});
     }
     if (armParents[1] && c != 0) {
       armParents[1]->transform().SetLocalPosition({b->RightShoulderXOffset, b->RightShoulderYOffset, 0});
-      armParents[1]->transform().SetLocalScale({c, c, 0});
+      armParents[1]->transform().SetLocalScale({c, c, 1});
     }
   }
   AssignColor(armParents, armLeftGameplayRenderers, p.SkinTone);

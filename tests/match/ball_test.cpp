@@ -54,6 +54,27 @@ class MatchBall : public MatchTest {
   ScopedConnection grabbed, thrown, tackles;
 };
 
+// A grab and a steal take the ball into the drawn player's hand from where it was: it does not
+// jump on the grab, and it ends in the hand, above the floor. (A flat shoulder once made the hand
+// have no inverse, and the ball was put far off, often under the floor.)
+TEST_F(MatchBall, GrabAndStealBringTheBallIntoTheHandFromWhereItWas) {
+  BasketBallController* b = ball();
+  for (PlayerMotor* m : {Left(0), Right(0)}) {
+    SCOPED_TRACE(m == Left(0) ? "grab" : "steal");
+    Vector3 before = b->transform().position();
+    ASSERT_TRUE(Grab(m));
+    Vector3 after = b->transform().position();
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
+    EXPECT_NEAR(after.y, before.y, 1e-3f);
+    Step(30, Frame);  // the move into the hand is over
+    Vector3 hand = m->dunkArmController->myHandTransform->transform().position();
+    Vector3 held = b->transform().position();
+    EXPECT_NEAR(held.x, hand.x, 1e-3f);
+    EXPECT_NEAR(held.y, hand.y, 1e-3f);
+    EXPECT_GT(held.y, CourtFloorTop);
+  }
+}
+
 // Loose ball, a grab, a refused grab inside the cool-down, a steal, a throw, a team-mate's
 // take of the loose ball (a pass) and the thrower's own pick-up (a rebound).
 TEST_F(MatchBall, GrabStealPassAndThrowChangeHands) {

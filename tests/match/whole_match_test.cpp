@@ -104,8 +104,8 @@ class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchC
     if (!camera || !camera->cam || camera->BallTransform.get() != &ball->gameObject()) return;
     Camera& view = *camera->cam;
     Vector3 world = ball->transform().position();
-    // A ball that left the court is a fault of its own (counted, and asserted by the disabled
-    // test below), not the camera's.
+    // A ball that left the court is a fault of its own (counted, and asserted by the test
+    // below), not the camera's.
     if (world.y < LowestBodyY || std::fabs(world.x) > WallX()) {
       ++out.ballOffCourtFrames;
       return;
@@ -144,9 +144,8 @@ TEST_P(WholeMatch, RunsToTheEndOnTheCourtWithTheBallOnScreen) {
   }
 }
 
-// Known fault: in most seeds the ball at some point leaves the court in play, mostly through the
-// floor (pressed through it by a landing player, it seems). Enable once the ball stays on.
-TEST_P(WholeMatch, DISABLED_TheBallStaysOnTheCourt) {
+// In play the ball never leaves the court, through the floor or past the end walls.
+TEST_P(WholeMatch, TheBallStaysOnTheCourt) {
   for (uint64_t seed : GetParam().seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     EXPECT_EQ(Play(seed, GetParam().playersPerTeam).ballOffCourtFrames, 0);
