@@ -1,12 +1,12 @@
 #!/bin/sh
 # Two runs of the executable on one data folder. The first plays the quick match to its end
-# (the scripted user's dunk, then the clock) and must leave the result in the encrypted save
+# (the computer playing both sides) and must leave the result in the encrypted save
 # files; the second starts from those files and prints the same profile first.
-# Arguments: the executable, a data folder (emptied first), the input script.
+# Arguments: the executable, a data folder (emptied first).
 set -u
-exe=$1 dir=$2 script=$3
+exe=$1 dir=$2
 rm -rf "$dir"
-"$exe" --headless --data-dir "$dir" --seed 17 --script "$script" > "$dir.first" || { echo "first run failed"; exit 1; }
+"$exe" --headless --data-dir "$dir" --seed 7 > "$dir.first" || { echo "first run failed"; exit 1; }
 grep -q '^final score .*; match ended)$' "$dir.first" || { echo "the first run's match did not end"; cat "$dir.first"; exit 1; }
 before=$(grep -m 1 '^profile ' "$dir.first")
 after=$(grep '^profile ' "$dir.first" | tail -n 1)
