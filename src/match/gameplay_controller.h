@@ -19,6 +19,7 @@
 // effects and dunk streaks, both sides' statistics, the callback fields, the end-of-match
 // statistics and the result written into the profile, each once per match.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -314,6 +315,9 @@ class GameplayController final : public Component {
   void TickThrowCoolTime(float& coolTime, float maxCoolTime, bool& canThrow, bool& iconAnimated);
   // The entry of a side's list for a position; a missing one falls back to a starter player
   // of the catalogue (logged).
+  // Places both sides' players through `spawn` (facing left for the right side), then lists them.
+  using SpawnOne = std::function<GameObject*(ActorSpawner&, std::shared_ptr<UserPlayer>, bool facingLeft, int k)>;
+  void SpawnTeams(const SpawnOne& spawn);
   std::shared_ptr<UserPlayer> TeamListEntry(std::vector<std::shared_ptr<UserPlayer>>& list, size_t index,
                                             const char* side);
   void CancelPendingReleases();

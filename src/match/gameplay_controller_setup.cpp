@@ -133,7 +133,7 @@ std::shared_ptr<UserPlayer> GameplayController::TeamListEntry(std::vector<std::s
   return entry;
 }
 
-void GameplayController::SpawnPlayers() {
+void GameplayController::SpawnTeams(const SpawnOne& spawn) {
   ActorSpawner* spawner = actorSpawner;
   if (!spawner) {
     Log::Error("GameplayController: no actor spawner on the controller; no players placed");
@@ -144,37 +144,27 @@ void GameplayController::SpawnPlayers() {
   for (int k = 0; k < perTeam; ++k) {
     auto index = static_cast<size_t>(k);
     if (spawnLeftTeam)
-      if (GameObject* a = spawner->SpawnActor(TeamListEntry(leftTeamList, index, "left"), false, k, k == 0))
+      if (GameObject* a = spawn(*spawner, TeamListEntry(leftTeamList, index, "left"), false, k))
         _playerGOList.push_back(a);
     if (spawnRightTeam)
-      if (GameObject* a = spawner->SpawnActor(TeamListEntry(rightTeamList, index, "right"), true, k, false))
+      if (GameObject* a = spawn(*spawner, TeamListEntry(rightTeamList, index, "right"), true, k))
         _playerGOList.push_back(a);
   }
   PopulatePlayableGOList();
   SetActorsActive(false);
 }
 
+void GameplayController::SpawnPlayers() {
+  SpawnTeams([](ActorSpawner& spawner, std::shared_ptr<UserPlayer> player, bool facingLeft, int k) {
+    return spawner.SpawnActor(std::move(player), facingLeft, k, !facingLeft && k == 0);
+  });
+}
+
 void GameplayController::SpawnMiniGamePlayer(int leftPlayerPos, int rightPlayerPos) {
-  ActorSpawner* spawner = actorSpawner;
-  if (!spawner) {
-    Log::Error("GameplayController: no actor spawner on the controller; no players placed");
-    return;
-  }
-  const int perTeam = gameDetails->PlayersPerTeam();
-  spawner->SetPlayersPerTeam(static_cast<float>(perTeam));
-  for (int k = 0; k < perTeam; ++k) {
-    auto index = static_cast<size_t>(k);
-    if (spawnLeftTeam)
-      if (GameObject* a =
-              spawner->SpawnMiniGameActor(TeamListEntry(leftTeamList, index, "left"), false, leftPlayerPos, k == 0))
-        _playerGOList.push_back(a);
-    if (spawnRightTeam)
-      if (GameObject* a =
-              spawner->SpawnMiniGameActor(TeamListEntry(rightTeamList, index, "right"), true, rightPlayerPos, false))
-        _playerGOList.push_back(a);
-  }
-  PopulatePlayableGOList();
-  SetActorsActive(false);
+  SpawnTeams([=](ActorSpawner& spawner, std::shared_ptr<UserPlayer> player, bool facingLeft, int k) {
+    return spawner.SpawnMiniGameActor(std::move(player), facingLeft, facingLeft ? rightPlayerPos : leftPlayerPos,
+                                      !facingLeft && k == 0);
+  });
 }
 
 void GameplayController::PopulatePlayableGOList() {
