@@ -366,8 +366,7 @@ void BasketBallController::OnCollisionEnter2D(const Collision2D& c) {
   if (!c.CompareTag("Ground")) return;
   grounded = true;
   if (GameplayController* gc = Match()) gc->BuzzerBallGrounded();
-  if (ballIsThrown && !scored) OnThrowMiss(true);
-  ballIsThrown = false;
+  CheckForMiss();
 }
 
 void BasketBallController::OnCollisionExit2D(const Collision2D& c) {

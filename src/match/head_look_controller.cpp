@@ -29,8 +29,8 @@ void HeadLookController::FixedUpdate() {
     if (lookingBack) SetLookDirection(false);
     return;
   }
-  bool right = BallToTheRight();
-  SetLookDirection((right && m->facingLeft) || (!right && !m->facingLeft));
+  // Behind the player: to the right of one facing left, to the left of one facing right.
+  SetLookDirection(BallToTheRight() == m->facingLeft);
 }
 
 bool HeadLookController::BallToTheRight() const {

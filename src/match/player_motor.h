@@ -282,6 +282,9 @@ class PlayerMotor final : public Component {
   // Game time at the start of the charge: the charge is measured from it, not summed from
   // frame lengths, so it runs at the same speed at any frame rate.
   float chargeStartTime_ = 0;
+  // The actor's user control, looked up once and kept: the gauge updates every physics step
+  // of a charge.
+  Ref<PlayerController> ownControl_;
 };
 
 }  // namespace slamvik

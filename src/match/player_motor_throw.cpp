@@ -177,7 +177,8 @@ void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
     perfectShotInSec = (lo + hi) / 2 - perfectVisualCorrection;
     SetLocalX(ui->powerFillBar_PerfectLine_Bottom, 1 + 99 * perfectShotInSec);
   }
-  PlayerController* own = GetComponentInParent<PlayerController>();
+  if (!ownControl_) ownControl_ = GetComponentInParent<PlayerController>();
+  PlayerController* own = ownControl_;
   displayGauge = motorShotType != ShotType::TutorialPerfectShot || chargeThrowTimer > gaugeTapDelayTime;
   bool show = own && own->isPlayer1 && own->isActiveAndEnabled() && gc->gameState == GameState::Playing && displayGauge;
   if (!show) return;

@@ -138,17 +138,9 @@ TEST_P(WholeMatch, RunsToTheEndOnTheCourtWithTheBallOnScreen) {
     EXPECT_GE(out.left + out.right, 2 * out.baskets);
     EXPECT_LE(out.left + out.right, 3 * out.baskets);
     EXPECT_GE(out.wholeBallShown, WholeBallShare * static_cast<float>(out.ballFrames));
+    // In play the ball never leaves the court, through the floor or past the end walls.
+    EXPECT_EQ(out.ballOffCourtFrames, 0);
     // The next seed plays in a fresh runtime.
-    TearDown();
-    SetUp();
-  }
-}
-
-// In play the ball never leaves the court, through the floor or past the end walls.
-TEST_P(WholeMatch, TheBallStaysOnTheCourt) {
-  for (uint64_t seed : GetParam().seeds) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    EXPECT_EQ(Play(seed, GetParam().playersPerTeam).ballOffCourtFrames, 0);
     TearDown();
     SetUp();
   }
