@@ -313,11 +313,11 @@ class GameplayController final : public Component {
   void ShowBanner();
   void ShowSetupOnDisplay();
   void TickThrowCoolTime(float& coolTime, float maxCoolTime, bool& canThrow, bool& iconAnimated);
-  // The entry of a side's list for a position; a missing one falls back to a starter player
-  // of the catalogue (logged).
   // Places both sides' players through `spawn` (facing left for the right side), then lists them.
   using SpawnOne = std::function<GameObject*(ActorSpawner&, std::shared_ptr<UserPlayer>, bool facingLeft, int k)>;
   void SpawnTeams(const SpawnOne& spawn);
+  // The entry of a side's list for a position; a missing one falls back to a starter player
+  // of the catalogue (logged).
   std::shared_ptr<UserPlayer> TeamListEntry(std::vector<std::shared_ptr<UserPlayer>>& list, size_t index,
                                             const char* side);
   void CancelPendingReleases();
