@@ -24,6 +24,11 @@ std::shared_ptr<const Template> BodyTypeTemplate(const UserPlayer* userPlayer) {
   return Resources::LoadTemplate(PlayerTemplatePathFor(Player::BodyTypeName(userPlayer->player->BodyType_)));
 }
 
+// The catalogue player's size; 1 without one or for an unset size.
+float SizeOf(const UserPlayer* userPlayer) {
+  return userPlayer && userPlayer->player && userPlayer->player->Scale > 0 ? userPlayer->player->Scale : 1.0f;
+}
+
 }  // namespace
 
 UserTeam* ActorSpawner::SideTeam(bool leftFacingTeam) {
@@ -64,7 +69,7 @@ GameObject* ActorSpawner::SpawnActorAt(const std::shared_ptr<UserPlayer>& userPl
   auto* motor = actor->GetComponentInChildren<PlayerMotor>();
   auto* joints = actor->GetComponent<PlayerJointsSetter>();
   if (joints) joints->StoreAndSetHinges(true, motor, actor);
-  const float s = userPlayer && userPlayer->player && userPlayer->player->Scale > 0 ? userPlayer->player->Scale : 1.0f;
+  const float s = SizeOf(userPlayer.get());
   actor->transform().SetLocalScale({(leftFacingTeam ? -ActorScale : ActorScale) * s, ActorScale * s, 1});
   // Drawn before the set-up sizes the head, which the drawing's scale step would undo.
   if (userPlayer && userPlayer->player) {
@@ -93,12 +98,11 @@ void ActorSpawner::SetupActor(GameObject* actor, const UserPlayer* userPlayer, b
     if (joints) joints->StoreAndSetHinges(false, motor, actor);
     return;
   }
-  const auto& catalogued = userPlayer ? userPlayer->player : nullptr;
-  const float s = catalogued && catalogued->Scale > 0 ? catalogued->Scale : 1.0f;
+  const float s = SizeOf(userPlayer);
   if (auto* body = motor->GetComponent<Rigidbody2D>())
     body->SetMass(Mathf::Clamp(body->mass() + 5 * (1 - 1 / s), MinBodyMass, MaxBodyMass));
   motor->facingLeft = actor->transform().localScale().x < 0;
-  motor->playerID = catalogued;
+  motor->playerID = userPlayer ? userPlayer->player : nullptr;
   if (userPlayer && userPlayer->Jumping != 0) {
     motor->Speed = userPlayer->Speed;
     motor->Jumping = userPlayer->Jumping;

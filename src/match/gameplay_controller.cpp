@@ -248,7 +248,7 @@ void GameplayController::ShowBanner() {
   if (matchEndAnimator) matchEndAnimator->SetPanel(leftTeamScore > rightTeamScore);
 }
 
-void GameplayController::EndGame() {
+void GameplayController::EndGame(bool ballAtRest) {
   if (mainUI) {
     if (mainUI->powerFiller) mainUI->powerFiller->SetActive(false);
     if (mainUI->powerFiller_Bottom) mainUI->powerFiller_Bottom->SetActive(false);
@@ -264,7 +264,7 @@ void GameplayController::EndGame() {
   bool held = ball && ball->Owner;
   bool grounded = ball && ball->Grounded();
   // Without a ball nothing is in flight, so the match is decided now.
-  bool inFlight = ball && !held && !grounded && !ballAtRest_;
+  bool inFlight = ball && !held && !grounded && !ballAtRest;
   if (!inFlight || isSuddenDeath) {
     if (leftTeamScore != rightTeamScore) {
       ShowBanner();
@@ -299,9 +299,7 @@ Routine GameplayController::CheckBuzzerBeaterFinishBeforeGameEnd() {
     // flight: the decision must not wait for a landing that never comes.
     if (!currentBuzzerBeaterCompleted && BallCameToRest(rest)) {
       isBuzzerBeaterRunning = false;
-      ballAtRest_ = true;
-      EndGame();
-      ballAtRest_ = false;
+      EndGame(true);
       co_return;
     }
     if (!currentBuzzerBeaterCompleted) continue;

@@ -99,7 +99,8 @@ class GameplayController final : public Component {
   void State_WaitingToStart();
   void State_Playing() { StartGame(); }
   void StartGame();
-  void EndGame();
+  // `ballAtRest`: the free ball has come to rest off the floor and counts as landed.
+  void EndGame(bool ballAtRest = false);
   void FinishGame() { EndGame(); }
   void ResumeGame();
   void StartSuddenDeath();
@@ -313,11 +314,11 @@ class GameplayController final : public Component {
   void ShowBanner();
   void ShowSetupOnDisplay();
   void TickThrowCoolTime(float& coolTime, float maxCoolTime, bool& canThrow, bool& iconAnimated);
-  // The entry of a side's list for a position; a missing one falls back to a starter player
-  // of the catalogue (logged).
   // Places both sides' players through `spawn` (facing left for the right side), then lists them.
   using SpawnOne = std::function<GameObject*(ActorSpawner&, std::shared_ptr<UserPlayer>, bool facingLeft, int k)>;
   void SpawnTeams(const SpawnOne& spawn);
+  // The entry of a side's list for a position; a missing one falls back to a starter player
+  // of the catalogue (logged).
   std::shared_ptr<UserPlayer> TeamListEntry(std::vector<std::shared_ptr<UserPlayer>>& list, size_t index,
                                             const char* side);
   void CancelPendingReleases();
@@ -325,7 +326,6 @@ class GameplayController final : public Component {
   // (`restSeconds` counts it up, frame by frame).
   bool BallCameToRest(float& restSeconds) const;
   static constexpr float BallRestSpeed = 0.05f, BallRestSeconds = 1.0f;
-  bool ballAtRest_ = false;  // the decision after the clock treats the resting ball as landed
   void SpawnKickOffBall(Vector2 at, float scale);
 
   // Computer players' delayed releases still to come.

@@ -255,9 +255,7 @@ void GameplayController::RecordProfileData() {
 
   GameSettings* settings = GameSettings::Instance();
   std::shared_ptr<Level> court = settings->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
-  int userScore = playerLeftTeam ? leftTeamScore : rightTeamScore;
-  int opponentScore = playerLeftTeam ? rightTeamScore : leftTeamScore;
-  bool won = userScore > opponentScore;
+  bool won = CheckForPlayerWin();
 
   if (IsTournament(gameType)) {
     UserTournament* tournament = profile.userTournament.get();
