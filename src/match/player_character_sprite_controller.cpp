@@ -185,6 +185,17 @@ void Place(SpriteRenderer& r, const std::shared_ptr<Sprite>& sprite, Color colou
   if (sprite)
     if (auto* m = r.GetComponent<SpriteMask>()) m->SetSprite(sprite);
 }
+
+// Every renderer the paths reach takes the sprite, colour, placement and mask.
+std::vector<SpriteRenderer*> PlaceAll(std::vector<SpriteRenderer*> found, const std::shared_ptr<Sprite>& sprite,
+                                      Color colour, bool useBodyTypeSettings, float xOffset, float yOffset,
+                                      float xScale, float yScale, MaskInteraction mask, bool stretch, Stretch how) {
+  // A zero scale means "not placed": the offsets of that layer are ignored too.
+  bool placeIt = xScale != 0 && yScale != 0 && useBodyTypeSettings;
+  for (SpriteRenderer* r : found)
+    Place(*r, sprite, colour, placeIt, {xOffset, yOffset, 0}, {xScale, yScale, 1}, mask, stretch, how);
+  return found;
+}
 }  // namespace
 
 std::vector<SpriteRenderer*> PlayerCharacterSpriteController::AssignSprites(const Parents& parents, const Paths& paths,
@@ -192,14 +203,8 @@ std::vector<SpriteRenderer*> PlayerCharacterSpriteController::AssignSprites(cons
                                                                             int colourNumber, int, float xOffset,
                                                                             float yOffset, float xScale, float yScale,
                                                                             MaskInteraction mask, bool stretch) {
-  Color colour = ColorUtils::ColorFromInt(colourNumber);
-  // A zero scale means "not placed": the offsets of that layer are ignored too.
-  bool placeIt = xScale != 0 && yScale != 0 && useBodyTypeSettings;
-  auto found = Renderers(parents, paths);
-  for (SpriteRenderer* r : found)
-    Place(*r, sprite, colour, placeIt, {xOffset, yOffset, 0}, {xScale, yScale, 1}, mask, stretch,
-          Stretch::ByRectRatio);
-  return found;
+  return PlaceAll(Renderers(parents, paths), sprite, ColorUtils::ColorFromInt(colourNumber), useBodyTypeSettings,
+                  xOffset, yOffset, xScale, yScale, mask, stretch, Stretch::ByRectRatio);
 }
 
 std::vector<SpriteRenderer*> PlayerCharacterSpriteController::AssignSprites(const Parents& parents, const Paths& paths,
@@ -207,22 +212,15 @@ std::vector<SpriteRenderer*> PlayerCharacterSpriteController::AssignSprites(cons
                                                                             Color colour, int, float xOffset,
                                                                             float yOffset, float xScale, float yScale,
                                                                             MaskInteraction mask, bool stretch) {
-  bool placeIt = xScale != 0 && yScale != 0 && useBodyTypeSettings;
-  auto found = Renderers(parents, paths);
-  for (SpriteRenderer* r : found)
-    Place(*r, sprite, colour, placeIt, {xOffset, yOffset, 0}, {xScale, yScale, 1}, mask, stretch,
-          Stretch::ToParent);
-  return found;
+  return PlaceAll(Renderers(parents, paths), sprite, colour, useBodyTypeSettings, xOffset, yOffset, xScale, yScale,
+                  mask, stretch, Stretch::ToParent);
 }
 
 void PlayerCharacterSpriteController::AssignSprites(const Parents& parents, const std::string& path,
-                                                    const std::shared_ptr<Sprite>& sprite, int colourNumber, int,
-                                                    float xOffset, float yOffset, float xScale, float yScale,
-                                                    MaskInteraction mask) {
-  bool placeIt = xScale != 0 && yScale != 0 && useBodyTypeSettings;
-  for (SpriteRenderer* r : Renderers(parents, {path}))
-    Place(*r, sprite, ColorUtils::ColorFromInt(colourNumber), placeIt, {xOffset, yOffset, 0}, {xScale, yScale, 1},
-          mask, false, Stretch::ByRectRatio);
+                                                    const std::shared_ptr<Sprite>& sprite, int colourNumber,
+                                                    int layerOffset, float xOffset, float yOffset, float xScale,
+                                                    float yScale, MaskInteraction mask) {
+  AssignSprites(parents, Paths{path}, sprite, colourNumber, layerOffset, xOffset, yOffset, xScale, yScale, mask);
 }
 
 void PlayerCharacterSpriteController::AssignNulls(const Parents& parents, const Paths& paths) {
