@@ -150,6 +150,14 @@ std::string PlayerCharacterSpriteController::FirstPart(std::string_view name) {
   return std::string(name.substr(0, name.find('_')));
 }
 
+std::string PlayerCharacterSpriteController::Numbered(const char* stem, int n) {
+  return std::string(stem) + std::to_string(n);
+}
+
+std::string PlayerCharacterSpriteController::FaceName(Player::Expression e) const {
+  return player->ShortCode + "_" + Player::ExpressionName(e);
+}
+
 namespace {
 enum class Stretch { ByRectRatio, ToParent };
 
@@ -295,22 +303,21 @@ void PlayerCharacterSpriteController::DrawPlayer() {
 
   SpriteManager* sm = SpriteManager::Instance();
   const Player& p = *player;
-  auto number = [](const char* stem, int n) { return std::string(stem) + std::to_string(n); };
-  face = sm->GetPlayerSprite(p.ShortCode + "_" + Player::ExpressionName(expression));
-  headwear = sm->GetHeadwearSprite(number("Headwear", p.Headwear));
-  arm = sm->GetCharacterSprite(number("Arm", p.ArmType));
-  leg = sm->GetCharacterSprite(number("Leg", p.LegType));
-  leftArmSleeve = sm->GetCharacterSprite(number("ArmOverlay", p.LeftArmSleeve));
-  rightArmSleeve = sm->GetCharacterSprite(number("ArmOverlay", p.RightArmSleeve));
-  leftLegSleeve = sm->GetCharacterSprite(number("LegOverlay", p.LeftLegSleeve));
-  rightLegSleeve = sm->GetCharacterSprite(number("LegOverlay", p.RightLegSleeve));
+  face = sm->GetPlayerSprite(FaceName(expression));
+  headwear = sm->GetHeadwearSprite(Numbered("Headwear", p.Headwear));
+  arm = sm->GetCharacterSprite(Numbered("Arm", p.ArmType));
+  leg = sm->GetCharacterSprite(Numbered("Leg", p.LegType));
+  leftArmSleeve = sm->GetCharacterSprite(Numbered("ArmOverlay", p.LeftArmSleeve));
+  rightArmSleeve = sm->GetCharacterSprite(Numbered("ArmOverlay", p.RightArmSleeve));
+  leftLegSleeve = sm->GetCharacterSprite(Numbered("LegOverlay", p.LeftLegSleeve));
+  rightLegSleeve = sm->GetCharacterSprite(Numbered("LegOverlay", p.RightLegSleeve));
   sock = sm->GetCharacterSprite("Sock2");  // every player wears the same socks
-  tail = sm->GetCharacterSprite(number("Tail", p.TailType));
+  tail = sm->GetCharacterSprite(Numbered("Tail", p.TailType));
   const AccessorySet* set = accessorySet.get();
-  leftArmAccessory = set ? sm->GetCharacterSprite(number("ArmAccessories", set->LeftArmAccessory)) : nullptr;
-  rightArmAccessory = set ? sm->GetCharacterSprite(number("ArmAccessories", set->RightArmAccessory)) : nullptr;
-  leftLegAccessory = set ? sm->GetCharacterSprite(number("LegAccessories", set->LeftLegAccessory)) : nullptr;
-  rightLegAccessory = set ? sm->GetCharacterSprite(number("LegAccessories", set->RightLegAccessory)) : nullptr;
+  leftArmAccessory = set ? sm->GetCharacterSprite(Numbered("ArmAccessories", set->LeftArmAccessory)) : nullptr;
+  rightArmAccessory = set ? sm->GetCharacterSprite(Numbered("ArmAccessories", set->RightArmAccessory)) : nullptr;
+  leftLegAccessory = set ? sm->GetCharacterSprite(Numbered("LegAccessories", set->LeftLegAccessory)) : nullptr;
+  rightLegAccessory = set ? sm->GetCharacterSprite(Numbered("LegAccessories", set->RightLegAccessory)) : nullptr;
 
   if (face) AssignSprites(neckParents, faceRenderers, face, 1);
   if (headwear) AssignSprites(neckParents, headwearRenderers, headwear, 1);
@@ -360,7 +367,7 @@ void PlayerCharacterSpriteController::DrawPlayer() {
 
 void PlayerCharacterSpriteController::DrawFace() {
   if (!player) return;
-  auto sprite = SpriteManager::Instance()->GetPlayerSprite(player->ShortCode + "_" + Player::ExpressionName(expression));
+  auto sprite = SpriteManager::Instance()->GetPlayerSprite(FaceName(expression));
   if (sprite) DrawFaceSprite(sprite);  // a missing face keeps the old one
 }
 
@@ -438,7 +445,7 @@ void PlayerCharacterSpriteController::SetExpression(Player::Expression e) {
   expression = e == Player::Expression::Dead ? Player::Expression::Angry : e;
   // The requested face shows when it is drawn, the dead one included; a later redraw shows the
   // stored expression.
-  auto sprite = SpriteManager::Instance()->GetPlayerSprite(player->ShortCode + "_" + Player::ExpressionName(e));
+  auto sprite = SpriteManager::Instance()->GetPlayerSprite(FaceName(e));
   if (sprite) DrawFaceSprite(sprite);
 }
 

@@ -13,8 +13,6 @@ namespace slamvik {
 namespace {
 constexpr const char* SlamvikEmblem = "SLAMVIK2";
 
-std::string Numbered(const char* stem, int n) { return std::string(stem) + std::to_string(n); }
-
 // "<second part of the boots' name>_15" in matches, "_12" in menus; nothing for a name without "_".
 std::shared_ptr<Sprite> BootOutlineSprite(const Sprite& bootsSprite, bool gameplay) {
   const std::string& name = bootsSprite.name();
