@@ -365,8 +365,8 @@ void BuildLegs(Built& b, GameObject& root, const PlayerRigSettings& rig) {
   direction->LeftLeg = left->GetComponent<HingeJoint2D>();
 }
 
-// Both controls start off: the spawner switches on the user's on the user's player and the
-// computer's on every other one.
+// Both controls start off: the spawner switches on the user's control on the user's player
+// and the computer's on every other one.
 void AddPlayerControls(GameObject& root, const Built& b) {
   auto* marker = root.AddComponent<PlayerIndicator>();
   marker->head = b.head;
