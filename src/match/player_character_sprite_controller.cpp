@@ -286,19 +286,12 @@ void PlayerCharacterSpriteController::SetScale() {
 
 void PlayerCharacterSpriteController::DrawPlayer() {
   AssignNulls(neckParents, headwearRenderers);
-  AssignNulls(armParents, armLeftRenderers);
-  AssignNulls(armParents, armRightRenderers);
-  AssignNulls(armParents, armLeftSleeveRenderers);
-  AssignNulls(armParents, armRightSleeveRenderers);
-  AssignNulls(armParents, armLeftAccessoryRenderers);
-  AssignNulls(armParents, armRightAccessoryRenderers);
-  AssignNulls(pelvisParents, legRenderers);
-  AssignNulls(pelvisParents, legSockRenderers);
-  AssignNulls(pelvisParents, legLeftSleeveRenderers);
-  AssignNulls(pelvisParents, legRightSleeveRenderers);
-  AssignNulls(pelvisParents, legLeftAccessoryRenderers);
-  AssignNulls(pelvisParents, legRightAccessoryRenderers);
-  AssignNulls(pelvisParents, tailRenderers);
+  for (const Paths* list : {&armLeftRenderers, &armRightRenderers, &armLeftSleeveRenderers, &armRightSleeveRenderers,
+                            &armLeftAccessoryRenderers, &armRightAccessoryRenderers})
+    AssignNulls(armParents, *list);
+  for (const Paths* list : {&legRenderers, &legSockRenderers, &legLeftSleeveRenderers, &legRightSleeveRenderers,
+                            &legLeftAccessoryRenderers, &legRightAccessoryRenderers, &tailRenderers})
+    AssignNulls(pelvisParents, *list);
   if (!player || silhouette) return;
 
   SpriteManager* sm = SpriteManager::Instance();
