@@ -257,33 +257,30 @@ void SdlBackend::Draw(const DrawRequest& r) {
   }
 }
 
-// Cuts an upright copy down to the whole texels that reach the viewport: the software
-// renderer reads out of bounds when it scales a copy many times larger than its target (a
-// court floor across the whole court). Whole texels keep the picture from sliding as it moves.
-// False when nothing is visible.
-// Cuts a convex polygon to 0 <= x <= w, 0 <= y <= h, one edge of the box at a time. The
-// software renderer reads out of bounds when it fills triangles reaching far outside its target.
 // Largest side, in pixels, of a triangle handed to the renderer in one piece.
 constexpr float MaxTrianglePixels = 256;
 
-static void ClipPolygon(std::vector<SDL_Vertex>& poly, float w, float h) {
-  auto cut = [&poly](auto distance) {
-    std::vector<SDL_Vertex> out;
+// Cuts a convex polygon to 0 <= x <= w, 0 <= y <= h, one edge of the box at a time. The
+// software renderer reads out of bounds when it fills triangles reaching far outside its target.
+// `scratch` is working space, kept by the caller so the cells of a quad reuse it.
+static void ClipPolygon(std::vector<SDL_Vertex>& poly, std::vector<SDL_Vertex>& scratch, float w, float h) {
+  auto cut = [&poly, &scratch](auto distance) {
+    scratch.clear();
     for (size_t i = 0; i < poly.size(); ++i) {
       const SDL_Vertex& a = poly[i];
       const SDL_Vertex& b = poly[(i + 1) % poly.size()];
       const float da = distance(a), db = distance(b);
-      if (da >= 0) out.push_back(a);
+      if (da >= 0) scratch.push_back(a);
       if ((da >= 0) != (db >= 0)) {
         const float k = da / (da - db);
         SDL_Vertex m = a;
         m.position = {a.position.x + (b.position.x - a.position.x) * k, a.position.y + (b.position.y - a.position.y) * k};
         m.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * k,
                        a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * k};
-        out.push_back(m);
+        scratch.push_back(m);
       }
     }
-    poly = std::move(out);
+    poly.swap(scratch);
   };
   cut([](const SDL_Vertex& p) { return p.position.x; });
   cut([w](const SDL_Vertex& p) { return w - p.position.x; });
@@ -291,6 +288,10 @@ static void ClipPolygon(std::vector<SDL_Vertex>& poly, float w, float h) {
   cut([h](const SDL_Vertex& p) { return h - p.position.y; });
 }
 
+// Cuts an upright copy down to the whole texels that reach the viewport: the software
+// renderer reads out of bounds when it scales a copy many times larger than its target (a
+// court floor across the whole court). Whole texels keep the picture from sliding as it moves.
+// False when nothing is visible.
 static bool ClipToViewport(SDL_Renderer* renderer, SDL_Rect& src, SDL_FRect& dst, bool flipX) {
   SDL_Rect vp;
   SDL_RenderGetViewport(renderer, &vp);
@@ -379,6 +380,8 @@ void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, c
                    mix(v[0].tex_coord.y, v[1].tex_coord.y, v[2].tex_coord.y, v[3].tex_coord.y)};
     return p;
   };
+  std::vector<SDL_Vertex> poly, scratch;
+  std::vector<int> fan;
   for (int j = 0; j < n; ++j)
     for (int i = 0; i < n; ++i) {
       const SDL_Vertex cell[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
@@ -389,10 +392,10 @@ void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, c
       }
       if (cx1 < 0 || cy1 < 0 || cx0 > vw || cy0 > vh) continue;
       for (int t = 0; t < 2; ++t) {
-        std::vector<SDL_Vertex> poly{cell[indices[t * 3]], cell[indices[t * 3 + 1]], cell[indices[t * 3 + 2]]};
-        ClipPolygon(poly, vw, vh);
+        poly.assign({cell[indices[t * 3]], cell[indices[t * 3 + 1]], cell[indices[t * 3 + 2]]});
+        ClipPolygon(poly, scratch, vw, vh);
         if (poly.size() < 3) continue;
-        std::vector<int> fan;
+        fan.clear();
         for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) fan.insert(fan.end(), {0, k, k + 1});
         SDL_RenderGeometry(renderer_, tex, poly.data(), static_cast<int>(poly.size()), fan.data(),
                            static_cast<int>(fan.size()));

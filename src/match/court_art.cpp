@@ -41,12 +41,19 @@ SpriteRenderer* Picture(Transform& parent, const char* name, const std::shared_p
   return r;
 }
 
-std::shared_ptr<Sprite> Find(std::shared_ptr<Sprite> sprite, const std::string& name, const char* sheet) {
-  if (!sprite) Log::Error(Log::Text("No sprite '", name, "' in the \"", sheet, "\" sheet; it is not drawn"));
+enum class Sheet { Levels, Baskets };
+
+// A missing sprite is logged.
+std::shared_ptr<Sprite> Find(Sheet sheet, const std::string& name) {
+  SpriteManager* sprites = SpriteManager::Instance();
+  const bool levels = sheet == Sheet::Levels;
+  auto sprite = levels ? sprites->GetLevelSprite(name) : sprites->GetBasketSprite(name);
+  if (!sprite) {
+    const char* sheetName = levels ? "Levels" : "Baskets";
+    Log::Error(Log::Text("No sprite '", name, "' in the \"", sheetName, "\" sheet; it is not drawn"));
+  }
   return sprite;
 }
-
-SpriteManager* Sprites() { return SpriteManager::Instance(); }
 
 // A piece of the picture, by shares of it from its top-left, hanging from its top edge (or
 // pivoted at `pivot`).
@@ -102,16 +109,15 @@ void CourtArt::EnsureSortingLayers() {
 
 void CourtArt::AttachCourtPictures(Transform& parent, std::string_view shortCode) {
   EnsureSortingLayers();
-  SpriteManager* sprites = Sprites();
   const std::string code(shortCode);
-  auto back = Find(sprites->GetLevelSprite(code + "_Background"), code + "_Background", "Levels");
-  auto floor = Find(sprites->GetLevelSprite(code + "_Floor"), code + "_Floor", "Levels");
+  auto back = Find(Sheet::Levels, code + "_Background");
+  auto floor = Find(Sheet::Levels, code + "_Floor");
 
   if (floor && floor->size().x > 0 && floor->size().y > 0) AttachFloor(parent, floor);
   // Without the lines the art's shapes draw along the picture's ends, which would show where
   // two copies meet.
-  if (back && back->size().x > 0 && back->size().y > 0) back = Cut(*back, FloorBorder, 0, 1 - FloorBorder, 1, {0.5f, 0.5f});
   if (back && back->size().x > 0 && back->size().y > 0) {
+    back = Cut(*back, FloorBorder, 0, 1 - FloorBorder, 1, {0.5f, 0.5f});
     // The floor band of the backdrop meets the line of sight over the floor's front edge from
     // the camera's rest position, so the court seems to run on into the backdrop.
     const Vector3 eye = MatchCameraPosition;
@@ -135,12 +141,11 @@ void CourtArt::AttachCourtPictures(Transform& parent, std::string_view shortCode
 
 void CourtArt::AttachBasketPictures(GameObject& basket, const BasketModel& m) {
   EnsureSortingLayers();
-  SpriteManager* sprites = Sprites();
   const std::string& model = m.name;
   Transform& root = basket.transform();
 
   if (Transform* rim = root.Find("Rim")) {
-    auto hoop = Find(sprites->GetBasketSprite(model + "_Hoop"), model + "_Hoop", "Baskets");
+    auto hoop = Find(Sheet::Baskets, model + "_Hoop");
     if (hoop && hoop->size().x > 0) {
       // On the rim, so it wobbles with it; the rim pivots at the board, the hoop's centre is
       // in front of it.
@@ -155,7 +160,7 @@ void CourtArt::AttachBasketPictures(GameObject& basket, const BasketModel& m) {
     }
   }
   if (Transform* intact = root.Find("Backboard/BackboardIntact")) {
-    auto board = Find(sprites->GetBasketSprite(model + "_Backboard"), model + "_Backboard", "Baskets");
+    auto board = Find(Sheet::Baskets, model + "_Backboard");
     if (board && board->size().x > 0 && board->size().y > 0) {
       // Under the intact board, so a shattered board hides its picture with it.
       GameObject* holder = GameObject::Create("BackboardPicture", intact);
@@ -165,7 +170,7 @@ void CourtArt::AttachBasketPictures(GameObject& basket, const BasketModel& m) {
                                     m.backboard.height / (BoardFaceHeight * board->size().y), 1});
     }
   }
-  auto support = Find(sprites->GetBasketSprite(model + "_Support"), model + "_Support", "Baskets");
+  auto support = Find(Sheet::Baskets, model + "_Support");
   if (!support || support->size().y <= 0) return;
   const float boardFrontZ = -(m.hoop.radius + m.hoop.rimRadius + m.hoop.backboardGap);
   const float boardBackZ = boardFrontZ - m.backboard.thickness;

@@ -55,20 +55,14 @@ void FaceAnimator::HeadBounceScale(float scale) {
   if (HeadLookController* head = headLookController) head->BounceHeadScale(scale);
 }
 
-void FaceAnimator::SetFaceHappyOrSmug() {
-  if (Random::Range(0, 100) >= 51) SetFaceTo(Expression::Happy, 3);
-  else SetFaceTo(Expression::Smug, 2);
+void FaceAnimator::SetFaceEither(Expression first, Expression second) {
+  if (Random::Range(0, 100) >= 51) SetFaceTo(first, 3);
+  else SetFaceTo(second, 2);
 }
 
-void FaceAnimator::SetFaceHappyOrShock() {
-  if (Random::Range(0, 100) >= 51) SetFaceTo(Expression::Happy, 3);
-  else SetFaceTo(Expression::Shocked, 2);
-}
-
-void FaceAnimator::SetFaceAngryOrShocked() {
-  if (Random::Range(0, 100) >= 51) SetFaceTo(Expression::Angry, 3);
-  else SetFaceTo(Expression::Shocked, 2);
-}
+void FaceAnimator::SetFaceHappyOrSmug() { SetFaceEither(Expression::Happy, Expression::Smug); }
+void FaceAnimator::SetFaceHappyOrShock() { SetFaceEither(Expression::Happy, Expression::Shocked); }
+void FaceAnimator::SetFaceAngryOrShocked() { SetFaceEither(Expression::Angry, Expression::Shocked); }
 
 void FaceAnimator::SetFaceAngryOrDead() {
   SetFaceTo(Random::Range(0, 100) <= 50 ? Expression::Dead : Expression::Angry, 10);

@@ -82,6 +82,8 @@ class FaceAnimator final : public Component {
  private:
   enum class Who { Self, TeamMate, Opponent, NoMotor };
   Who Relation(const PlayerMotor* other) const;
+  // `first` for 3 s when r (0..99) is 51 or more, else `second` for 2 s.
+  void SetFaceEither(Expression first, Expression second);
   std::vector<ScopedConnection> ballConnections_;
 };
 

@@ -150,6 +150,14 @@ std::string PlayerCharacterSpriteController::FirstPart(std::string_view name) {
   return std::string(name.substr(0, name.find('_')));
 }
 
+std::string PlayerCharacterSpriteController::Numbered(const char* stem, int n) {
+  return std::string(stem) + std::to_string(n);
+}
+
+std::string PlayerCharacterSpriteController::FaceName(Player::Expression e) const {
+  return player->ShortCode + "_" + Player::ExpressionName(e);
+}
+
 namespace {
 enum class Stretch { ByRectRatio, ToParent };
 
@@ -185,6 +193,17 @@ void Place(SpriteRenderer& r, const std::shared_ptr<Sprite>& sprite, Color colou
   if (sprite)
     if (auto* m = r.GetComponent<SpriteMask>()) m->SetSprite(sprite);
 }
+
+// Every renderer the paths reach takes the sprite, colour, placement and mask.
+std::vector<SpriteRenderer*> PlaceAll(std::vector<SpriteRenderer*> found, const std::shared_ptr<Sprite>& sprite,
+                                      Color colour, bool useBodyTypeSettings, float xOffset, float yOffset,
+                                      float xScale, float yScale, MaskInteraction mask, bool stretch, Stretch how) {
+  // A zero scale means "not placed": the offsets of that layer are ignored too.
+  bool placeIt = xScale != 0 && yScale != 0 && useBodyTypeSettings;
+  for (SpriteRenderer* r : found)
+    Place(*r, sprite, colour, placeIt, {xOffset, yOffset, 0}, {xScale, yScale, 1}, mask, stretch, how);
+  return found;
+}
 }  // namespace
 
 std::vector<SpriteRenderer*> PlayerCharacterSpriteController::AssignSprites(const Parents& parents, const Paths& paths,
@@ -192,14 +211,8 @@ std::vector<SpriteRenderer*> PlayerCharacterSpriteController::AssignSprites(cons
                                                                             int colourNumber, int, float xOffset,
                                                                             float yOffset, float xScale, float yScale,
                                                                             MaskInteraction mask, bool stretch) {
-  Color colour = ColorUtils::ColorFromInt(colourNumber);
-  // A zero scale means "not placed": the offsets of that layer are ignored too.
-  bool placeIt = xScale != 0 && yScale != 0 && useBodyTypeSettings;
-  auto found = Renderers(parents, paths);
-  for (SpriteRenderer* r : found)
-    Place(*r, sprite, colour, placeIt, {xOffset, yOffset, 0}, {xScale, yScale, 1}, mask, stretch,
-          Stretch::ByRectRatio);
-  return found;
+  return PlaceAll(Renderers(parents, paths), sprite, ColorUtils::ColorFromInt(colourNumber), useBodyTypeSettings,
+                  xOffset, yOffset, xScale, yScale, mask, stretch, Stretch::ByRectRatio);
 }
 
 std::vector<SpriteRenderer*> PlayerCharacterSpriteController::AssignSprites(const Parents& parents, const Paths& paths,
@@ -207,22 +220,15 @@ std::vector<SpriteRenderer*> PlayerCharacterSpriteController::AssignSprites(cons
                                                                             Color colour, int, float xOffset,
                                                                             float yOffset, float xScale, float yScale,
                                                                             MaskInteraction mask, bool stretch) {
-  bool placeIt = xScale != 0 && yScale != 0 && useBodyTypeSettings;
-  auto found = Renderers(parents, paths);
-  for (SpriteRenderer* r : found)
-    Place(*r, sprite, colour, placeIt, {xOffset, yOffset, 0}, {xScale, yScale, 1}, mask, stretch,
-          Stretch::ToParent);
-  return found;
+  return PlaceAll(Renderers(parents, paths), sprite, colour, useBodyTypeSettings, xOffset, yOffset, xScale, yScale,
+                  mask, stretch, Stretch::ToParent);
 }
 
 void PlayerCharacterSpriteController::AssignSprites(const Parents& parents, const std::string& path,
-                                                    const std::shared_ptr<Sprite>& sprite, int colourNumber, int,
-                                                    float xOffset, float yOffset, float xScale, float yScale,
-                                                    MaskInteraction mask) {
-  bool placeIt = xScale != 0 && yScale != 0 && useBodyTypeSettings;
-  for (SpriteRenderer* r : Renderers(parents, {path}))
-    Place(*r, sprite, ColorUtils::ColorFromInt(colourNumber), placeIt, {xOffset, yOffset, 0}, {xScale, yScale, 1},
-          mask, false, Stretch::ByRectRatio);
+                                                    const std::shared_ptr<Sprite>& sprite, int colourNumber,
+                                                    int layerOffset, float xOffset, float yOffset, float xScale,
+                                                    float yScale, MaskInteraction mask) {
+  AssignSprites(parents, Paths{path}, sprite, colourNumber, layerOffset, xOffset, yOffset, xScale, yScale, mask);
 }
 
 void PlayerCharacterSpriteController::AssignNulls(const Parents& parents, const Paths& paths) {
@@ -280,39 +286,31 @@ void PlayerCharacterSpriteController::SetScale() {
 
 void PlayerCharacterSpriteController::DrawPlayer() {
   AssignNulls(neckParents, headwearRenderers);
-  AssignNulls(armParents, armLeftRenderers);
-  AssignNulls(armParents, armRightRenderers);
-  AssignNulls(armParents, armLeftSleeveRenderers);
-  AssignNulls(armParents, armRightSleeveRenderers);
-  AssignNulls(armParents, armLeftAccessoryRenderers);
-  AssignNulls(armParents, armRightAccessoryRenderers);
-  AssignNulls(pelvisParents, legRenderers);
-  AssignNulls(pelvisParents, legSockRenderers);
-  AssignNulls(pelvisParents, legLeftSleeveRenderers);
-  AssignNulls(pelvisParents, legRightSleeveRenderers);
-  AssignNulls(pelvisParents, legLeftAccessoryRenderers);
-  AssignNulls(pelvisParents, legRightAccessoryRenderers);
-  AssignNulls(pelvisParents, tailRenderers);
+  for (const Paths* list : {&armLeftRenderers, &armRightRenderers, &armLeftSleeveRenderers, &armRightSleeveRenderers,
+                            &armLeftAccessoryRenderers, &armRightAccessoryRenderers})
+    AssignNulls(armParents, *list);
+  for (const Paths* list : {&legRenderers, &legSockRenderers, &legLeftSleeveRenderers, &legRightSleeveRenderers,
+                            &legLeftAccessoryRenderers, &legRightAccessoryRenderers, &tailRenderers})
+    AssignNulls(pelvisParents, *list);
   if (!player || silhouette) return;
 
   SpriteManager* sm = SpriteManager::Instance();
   const Player& p = *player;
-  auto number = [](const char* stem, int n) { return std::string(stem) + std::to_string(n); };
-  face = sm->GetPlayerSprite(p.ShortCode + "_" + Player::ExpressionName(expression));
-  headwear = sm->GetHeadwearSprite(number("Headwear", p.Headwear));
-  arm = sm->GetCharacterSprite(number("Arm", p.ArmType));
-  leg = sm->GetCharacterSprite(number("Leg", p.LegType));
-  leftArmSleeve = sm->GetCharacterSprite(number("ArmOverlay", p.LeftArmSleeve));
-  rightArmSleeve = sm->GetCharacterSprite(number("ArmOverlay", p.RightArmSleeve));
-  leftLegSleeve = sm->GetCharacterSprite(number("LegOverlay", p.LeftLegSleeve));
-  rightLegSleeve = sm->GetCharacterSprite(number("LegOverlay", p.RightLegSleeve));
+  face = sm->GetPlayerSprite(FaceName(expression));
+  headwear = sm->GetHeadwearSprite(Numbered("Headwear", p.Headwear));
+  arm = sm->GetCharacterSprite(Numbered("Arm", p.ArmType));
+  leg = sm->GetCharacterSprite(Numbered("Leg", p.LegType));
+  leftArmSleeve = sm->GetCharacterSprite(Numbered("ArmOverlay", p.LeftArmSleeve));
+  rightArmSleeve = sm->GetCharacterSprite(Numbered("ArmOverlay", p.RightArmSleeve));
+  leftLegSleeve = sm->GetCharacterSprite(Numbered("LegOverlay", p.LeftLegSleeve));
+  rightLegSleeve = sm->GetCharacterSprite(Numbered("LegOverlay", p.RightLegSleeve));
   sock = sm->GetCharacterSprite("Sock2");  // every player wears the same socks
-  tail = sm->GetCharacterSprite(number("Tail", p.TailType));
+  tail = sm->GetCharacterSprite(Numbered("Tail", p.TailType));
   const AccessorySet* set = accessorySet.get();
-  leftArmAccessory = set ? sm->GetCharacterSprite(number("ArmAccessories", set->LeftArmAccessory)) : nullptr;
-  rightArmAccessory = set ? sm->GetCharacterSprite(number("ArmAccessories", set->RightArmAccessory)) : nullptr;
-  leftLegAccessory = set ? sm->GetCharacterSprite(number("LegAccessories", set->LeftLegAccessory)) : nullptr;
-  rightLegAccessory = set ? sm->GetCharacterSprite(number("LegAccessories", set->RightLegAccessory)) : nullptr;
+  leftArmAccessory = set ? sm->GetCharacterSprite(Numbered("ArmAccessories", set->LeftArmAccessory)) : nullptr;
+  rightArmAccessory = set ? sm->GetCharacterSprite(Numbered("ArmAccessories", set->RightArmAccessory)) : nullptr;
+  leftLegAccessory = set ? sm->GetCharacterSprite(Numbered("LegAccessories", set->LeftLegAccessory)) : nullptr;
+  rightLegAccessory = set ? sm->GetCharacterSprite(Numbered("LegAccessories", set->RightLegAccessory)) : nullptr;
 
   if (face) AssignSprites(neckParents, faceRenderers, face, 1);
   if (headwear) AssignSprites(neckParents, headwearRenderers, headwear, 1);
@@ -362,7 +360,7 @@ void PlayerCharacterSpriteController::DrawPlayer() {
 
 void PlayerCharacterSpriteController::DrawFace() {
   if (!player) return;
-  auto sprite = SpriteManager::Instance()->GetPlayerSprite(player->ShortCode + "_" + Player::ExpressionName(expression));
+  auto sprite = SpriteManager::Instance()->GetPlayerSprite(FaceName(expression));
   if (sprite) DrawFaceSprite(sprite);  // a missing face keeps the old one
 }
 
@@ -440,7 +438,7 @@ void PlayerCharacterSpriteController::SetExpression(Player::Expression e) {
   expression = e == Player::Expression::Dead ? Player::Expression::Angry : e;
   // The requested face shows when it is drawn, the dead one included; a later redraw shows the
   // stored expression.
-  auto sprite = SpriteManager::Instance()->GetPlayerSprite(player->ShortCode + "_" + Player::ExpressionName(e));
+  auto sprite = SpriteManager::Instance()->GetPlayerSprite(FaceName(e));
   if (sprite) DrawFaceSprite(sprite);
 }
 

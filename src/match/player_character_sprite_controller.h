@@ -240,6 +240,10 @@ class PlayerCharacterSpriteController final : public Component {
  private:
   // The catalogue when one is running; the drawing never creates it.
   static class ItemCollection* Catalogue();
+  // "<stem><n>", as the sheets number their layers.
+  static std::string Numbered(const char* stem, int n);
+  // "<ShortCode>_<expression>"; needs a player.
+  std::string FaceName(Player::Expression e) const;
   Routine FlashRoutine(float duration, float speed, Color colour);
   void DrawFaceSprite(const std::shared_ptr<Sprite>& sprite);
   void DrawHand(HandPose pose, bool front);

@@ -13,8 +13,6 @@ namespace slamvik {
 namespace {
 constexpr const char* SlamvikEmblem = "SLAMVIK2";
 
-std::string Numbered(const char* stem, int n) { return std::string(stem) + std::to_string(n); }
-
 // "<second part of the boots' name>_15" in matches, "_12" in menus; nothing for a name without "_".
 std::shared_ptr<Sprite> BootOutlineSprite(const Sprite& bootsSprite, bool gameplay) {
   const std::string& name = bootsSprite.name();
@@ -89,22 +87,21 @@ void PlayerCharacterSpriteController::DrawJersey() {
   const int neckSkin = ColorUtils::ColorToInt(ColorExtensions::AdjustBrightness(ColorUtils::ColorFromInt(skin), -0.15f));
   AssignSprites(jerseyParents, jerseyBaseRenderers, jerseyBase, j.ColorBase, 0, b.JerseyXOffset, b.JerseyYOffset,
                 b.JerseyXScale, b.JerseyYScale);
-  const std::string& armInner = jerseyInnerRingRenderers.at(0);
-  const std::string& neckInner = jerseyInnerRingRenderers.at(1);
-  const std::string& armOuter = jerseyOuterRingRenderers.at(0);
-  const std::string& neckOuter = jerseyOuterRingRenderers.at(1);
-  AssignSprites(jerseyParents, armInner, jerseyInnerArmRing, j.ColorArmInnerRing, 0, b.JerseyArmXOffset,
-                b.JerseyArmYOffset, b.JerseyArmXScale, b.JerseyArmYScale);
-  AssignSprites(jerseyParents, neckInner, jerseyInnerNeckRing, j.ColorNeckInnerRing, 0, b.JerseyNeckXOffset,
-                b.JerseyNeckYOffset, b.JerseyNeckXScale, b.JerseyNeckYScale);
-  AssignSprites(jerseyParents, armOuter, jerseyOuterArmRing, j.ColorArmOuterRing, 0, b.JerseyArmXOffset,
-                b.JerseyArmYOffset, b.JerseyArmXScale, b.JerseyArmYScale);
-  AssignSprites(jerseyParents, neckOuter, jerseyOuterNeckRing, j.ColorNeckOuterRing, 0, b.JerseyNeckXOffset,
-                b.JerseyNeckYOffset, b.JerseyNeckXScale, b.JerseyNeckYScale);
-  AssignSprites(jerseyParents, jerseySkinRenderers.at(0), jerseyArmSkin, skin, 0, b.JerseyArmXOffset,
-                b.JerseyArmYOffset, b.JerseyArmXScale, b.JerseyArmYScale);
-  AssignSprites(jerseyParents, jerseySkinRenderers.at(1), jerseyNeckSkin, neckSkin, 0, b.JerseyNeckXOffset,
-                b.JerseyNeckYOffset, b.JerseyNeckXScale, b.JerseyNeckYScale);
+  // Each list holds the arm's path first and the neck's second.
+  auto atArm = [&](const Paths& list, const std::shared_ptr<Sprite>& sprite, int colour) {
+    AssignSprites(jerseyParents, list.at(0), sprite, colour, 0, b.JerseyArmXOffset, b.JerseyArmYOffset,
+                  b.JerseyArmXScale, b.JerseyArmYScale);
+  };
+  auto atNeck = [&](const Paths& list, const std::shared_ptr<Sprite>& sprite, int colour) {
+    AssignSprites(jerseyParents, list.at(1), sprite, colour, 0, b.JerseyNeckXOffset, b.JerseyNeckYOffset,
+                  b.JerseyNeckXScale, b.JerseyNeckYScale);
+  };
+  atArm(jerseyInnerRingRenderers, jerseyInnerArmRing, j.ColorArmInnerRing);
+  atNeck(jerseyInnerRingRenderers, jerseyInnerNeckRing, j.ColorNeckInnerRing);
+  atArm(jerseyOuterRingRenderers, jerseyOuterArmRing, j.ColorArmOuterRing);
+  atNeck(jerseyOuterRingRenderers, jerseyOuterNeckRing, j.ColorNeckOuterRing);
+  atArm(jerseySkinRenderers, jerseyArmSkin, skin);
+  atNeck(jerseySkinRenderers, jerseyNeckSkin, neckSkin);
   AssignSprites(jerseyParents, jerseyOverlayRenderers, jerseyOverlay, j.ColorOverlay, 0, b.JerseyOverlayXOffset,
                 b.JerseyOverlayYOffset, b.JerseyOverlayXScale, b.JerseyOverlayYScale,
                 MaskInteraction::VisibleInsideMask);

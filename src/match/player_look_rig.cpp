@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "engine/core/resources.h"
 #include "engine/render/font.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -239,16 +237,7 @@ void BuildDisplayRig(GameObject& root, const PlayerRigSettings& rig) {
 }
 
 void RegisterDisplayTemplates() {
-  for (const char* type : PlayerBodyTypes) {
-    auto rig = std::make_shared<std::optional<PlayerRigSettings>>();
-    std::string bodyType = type;
-    auto t = std::make_shared<Template>("DisplayCharacter", [rig, bodyType](GameObject& root) {
-      if (!*rig) *rig = LoadPlayerRig(bodyType);
-      BuildDisplayRig(root, **rig);
-    });
-    Resources::RegisterTemplate(DisplayTemplatePathFor(type), t);
-    if (bodyType == DefaultPlayerBodyType) Resources::RegisterTemplate(DisplayTemplatePath, t);
-  }
+  RegisterRigTemplates("DisplayCharacter", DisplayTemplatePath, &DisplayTemplatePathFor, &BuildDisplayRig);
 }
 
 void DrawMatchLook(GameObject& actor, const std::shared_ptr<Player>& player, UserTeam* team, int position) {

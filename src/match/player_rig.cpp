@@ -365,8 +365,8 @@ void BuildLegs(Built& b, GameObject& root, const PlayerRigSettings& rig) {
   direction->LeftLeg = left->GetComponent<HingeJoint2D>();
 }
 
-// Both controls start off: the spawner switches on the user's on the user's player and the
-// computer's on every other one.
+// Both controls start off: the spawner switches on the user's control on the user's player
+// and the computer's on every other one.
 void AddPlayerControls(GameObject& root, const Built& b) {
   auto* marker = root.AddComponent<PlayerIndicator>();
   marker->head = b.head;
@@ -421,18 +421,23 @@ void BuildPlayerRig(GameObject& root, const PlayerRigSettings& rig) {
   AttachPlayerLook(root, rig, true);
 }
 
-void RegisterPlayerTemplates() {
+void RegisterRigTemplates(const char* name, const char* defaultPath, std::string (*pathFor)(std::string_view),
+                          void (*build)(GameObject&, const PlayerRigSettings&)) {
   for (const char* type : PlayerBodyTypes) {
-    // Read once, on the first player of this body type.
+    // Read once, on the first object of this body type.
     auto rig = std::make_shared<std::optional<PlayerRigSettings>>();
     std::string bodyType = type;
-    auto t = std::make_shared<Template>("PlayerActor", [rig, bodyType](GameObject& root) {
+    auto t = std::make_shared<Template>(name, [rig, bodyType, build](GameObject& root) {
       if (!*rig) *rig = LoadPlayerRig(bodyType);
-      BuildPlayerRig(root, **rig);
+      build(root, **rig);
     });
-    Resources::RegisterTemplate(PlayerTemplatePathFor(type), t);
-    if (bodyType == DefaultPlayerBodyType) Resources::RegisterTemplate(PlayerTemplatePath, t);
+    Resources::RegisterTemplate(pathFor(type), t);
+    if (bodyType == DefaultPlayerBodyType) Resources::RegisterTemplate(defaultPath, t);
   }
+}
+
+void RegisterPlayerTemplates() {
+  RegisterRigTemplates("PlayerActor", PlayerTemplatePath, &PlayerTemplatePathFor, &BuildPlayerRig);
   RegisterDisplayTemplates();
 }
 

@@ -172,6 +172,11 @@ bool ValidRig(const PlayerRigSettings& rig, std::string* why = nullptr);
 PlayerRigSettings LoadPlayerRig(std::string_view bodyType);
 // Builds the ragdoll onto `root` (the actor), with the character drawing's renderers.
 void BuildPlayerRig(GameObject& root, const PlayerRigSettings& rig);
+// Registers a template `name` per body type under pathFor(type), the default body type's also
+// under `defaultPath`; each reads its rig file when it is first instantiated and builds with
+// `build`.
+void RegisterRigTemplates(const char* name, const char* defaultPath, std::string (*pathFor)(std::string_view),
+                          void (*build)(GameObject&, const PlayerRigSettings&));
 // Registers one template per body type and the default one under PlayerTemplatePath, and the
 // display rigs of player_look_rig.h. Each reads its rig file when it is first instantiated.
 void RegisterPlayerTemplates();

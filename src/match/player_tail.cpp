@@ -15,7 +15,12 @@ void PlayerTail::LateUpdate() {
   float dt = Time::deltaTime();
   if (dt <= 0) return;
   GameObject* b = body;
-  Rigidbody2D* rb = b ? b->GetComponent<Rigidbody2D>() : nullptr;
+  // Looked up again only when the body is another one.
+  if (b != bodySeen_.get()) {
+    bodySeen_ = b;
+    bodyRb_ = b ? b->GetComponent<Rigidbody2D>() : nullptr;
+  }
+  Rigidbody2D* rb = bodyRb_.get();
   float target = 0;
   if (rb && transform().parent()) {
     // The body's motion in the tail's own frame (mirroring included): moving forwards lifts the

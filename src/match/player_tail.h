@@ -11,6 +11,10 @@
 #include "engine/core/math.h"
 #include "src/slamvik.h"
 
+namespace engine {
+class Rigidbody2D;
+}
+
 namespace slamvik {
 
 class PlayerTail final : public Component {
@@ -36,6 +40,8 @@ class PlayerTail final : public Component {
 
  private:
   float restAngle_ = 0, angle_ = 0, speed_ = 0;
+  Ref<GameObject> bodySeen_;
+  Ref<Rigidbody2D> bodyRb_;  // the rigidbody of bodySeen_
 };
 
 }  // namespace slamvik

@@ -118,11 +118,12 @@ void MainUI::BuildControls() {
 
   const Color fill{1, 0.55f, 0.1f, 0.9f}, good{0.2f, 0.85f, 0.3f, 0.8f}, line{1, 1, 1, 1};
   auto& dial = Rect("powerFiller", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, DialSize);
-  powerFillBar = &Filled("powerFillBar", dial.transform(), {0.5f, 0.5f}, DialSize, ui::Image::FillMethod::Radial360, fill);
-  powerFillBarGoodShootGauge =
-      &Filled("powerFillBarGoodShootGauge", dial.transform(), {0.5f, 0.5f}, DialSize, ui::Image::FillMethod::Radial360, good);
-  powerFillBar_PerfectLine =
-      &Filled("powerFillBar_PerfectLine", dial.transform(), {0.5f, 0.5f}, DialSize, ui::Image::FillMethod::Radial360, line);
+  auto dialFill = [&dial](const char* name, Color color) {
+    return &Filled(name, dial.transform(), {0.5f, 0.5f}, DialSize, ui::Image::FillMethod::Radial360, color);
+  };
+  powerFillBar = dialFill("powerFillBar", fill);
+  powerFillBarGoodShootGauge = dialFill("powerFillBarGoodShootGauge", good);
+  powerFillBar_PerfectLine = dialFill("powerFillBar_PerfectLine", line);
   powerFillBar_SineGlow = &Rect("powerFillBar_SineGlow", dial.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, DialSize).gameObject();
   powerFillBar_SineGlow->SetActive(false);
   powerFiller = &dial.gameObject();
@@ -130,11 +131,12 @@ void MainUI::BuildControls() {
 
   auto& bar = Rect("powerFiller_Bottom", canvas, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, BarSize);
   bar.transform().SetLocalScale({BarScale, BarScale, 1});
-  powerFillBar_Bottom = &Filled("powerFillBar_Bottom", bar.transform(), {0, 0.5f}, BarSize, ui::Image::FillMethod::Horizontal, fill);
-  powerFillBarGoodShootGauge_Bottom = &Filled("powerFillBarGoodShootGauge_Bottom", bar.transform(), {0, 0.5f}, BarSize,
-                                              ui::Image::FillMethod::Horizontal, good);
-  powerFillBar_PerfectLine_Bottom =
-      &Filled("powerFillBar_PerfectLine_Bottom", bar.transform(), {0, 0.5f}, {1, BarSize.y}, ui::Image::FillMethod::Horizontal, line);
+  auto barFill = [&bar](const char* name, Vector2 size, Color color) {
+    return &Filled(name, bar.transform(), {0, 0.5f}, size, ui::Image::FillMethod::Horizontal, color);
+  };
+  powerFillBar_Bottom = barFill("powerFillBar_Bottom", BarSize, fill);
+  powerFillBarGoodShootGauge_Bottom = barFill("powerFillBarGoodShootGauge_Bottom", BarSize, good);
+  powerFillBar_PerfectLine_Bottom = barFill("powerFillBar_PerfectLine_Bottom", {1, BarSize.y}, line);
   powerFillBar_PerfectLine_Bottom->SetFillAmount(1);
   powerFillBar_BottomSineGlow = &Rect("powerFillBar_BottomSineGlow", bar.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, BarSize).gameObject();
   powerFillBar_BottomSineGlow->SetActive(false);

@@ -8,6 +8,7 @@
 #include "src/match/head_look_controller.h"
 #include "src/match/player_character_sprite_controller.h"
 #include "tests/match/basket_fixture.h"
+#include "tests/match/look_fixture.h"
 
 namespace slamvik::testing {
 namespace {
@@ -21,15 +22,6 @@ class Faces : public BasketTest {
   static PlayerCharacterSpriteController* LookOf(GameObject* actor) {
     return actor->GetComponent<PlayerCharacterSpriteController>();
   }
-  // The expression part of the face sprite shown ("Happy" of "BramOakes_Happy").
-  static std::string Shown(GameObject* actor) {
-    auto* look = LookOf(actor);
-    Transform* face = look->transform().Find("Pivot/NeckJoint/Head/Face");
-    auto* r = face ? face->gameObject().GetComponent<SpriteRenderer>() : nullptr;
-    if (!r || !r->sprite()) return "";
-    const std::string& name = r->sprite()->name();
-    return name.substr(name.find('_') + 1);
-  }
 };
 
 TEST_F(Faces, AThrownBasketCheersTheScorersAndCrossesTheOtherSide) {
@@ -38,7 +30,7 @@ TEST_F(Faces, AThrownBasketCheersTheScorersAndCrossesTheOtherSide) {
   GameObject* other = gc->_playerGOList[1];
   for (GameObject* actor : {scorer, other}) {
     ASSERT_TRUE(LookOf(actor) && actor->GetComponent<FaceAnimator>());
-    EXPECT_NE(Shown(actor), "") << "a match player is drawn with a face";
+    EXPECT_NE(ShownExpression(actor), "") << "a match player is drawn with a face";
   }
   auto* face = scorer->GetComponent<FaceAnimator>();
   face->SetFaceTo(Player::Expression::Normal, 100);
@@ -51,7 +43,7 @@ TEST_F(Faces, AThrownBasketCheersTheScorersAndCrossesTheOtherSide) {
   Ball({c.x, c.y + 1.2f});
   ASSERT_TRUE(StepUntil([&] { return scores == 1; }, 2));
 
-  std::string cheer = Shown(scorer), cross = Shown(other);
+  std::string cheer = ShownExpression(scorer), cross = ShownExpression(other);
   EXPECT_TRUE(cheer == "Happy" || cheer == "Smug") << cheer;
   EXPECT_TRUE(cross == "Angry" || cross == "Dead") << cross;
   EXPECT_EQ(LookOf(other)->expression, Player::Expression::Angry) << "a dead face is stored as Angry";
@@ -64,17 +56,17 @@ TEST_F(Faces, AFaceGoesBackToNormalAtItsOwnPaceAndOnlyOnce) {
   ASSERT_TRUE(face);
   face->_resetRand = 1;
   face->SetFaceTo(Player::Expression::Shocked, 2);
-  EXPECT_EQ(Shown(actor), "Shocked");
+  EXPECT_EQ(ShownExpression(actor), "Shocked");
   // 2 s drawn within 0.75..1.25 of itself.
   Step(static_cast<int>(1.4f / Frame), Frame);
-  EXPECT_EQ(Shown(actor), "Shocked");
-  ASSERT_TRUE(StepUntil([&] { return Shown(actor) == "Normal"; }, 1.3f));
+  EXPECT_EQ(ShownExpression(actor), "Shocked");
+  ASSERT_TRUE(StepUntil([&] { return ShownExpression(actor) == "Normal"; }, 1.3f));
   EXPECT_FALSE(face->_resetActive) << "a Normal face from the countdown does not count down again";
 
   face->SetFaceNormal();  // as a jump does: it counts down again, and ends Normal once more
   EXPECT_TRUE(face->_resetActive);
   ASSERT_TRUE(StepUntil([&] { return !face->_resetActive; }, 1.5f));
-  EXPECT_EQ(Shown(actor), "Normal");
+  EXPECT_EQ(ShownExpression(actor), "Normal");
 }
 
 }  // namespace

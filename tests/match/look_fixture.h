@@ -30,6 +30,15 @@ inline void KeepScreenshot(RenderSystem& render, const std::string& name) {
   if (const char* dir = std::getenv("SLAMVIK_KEEP_SCREENSHOTS")) render.SaveScreenshot(std::string(dir) + "/" + name);
 }
 
+// The expression part of the face an actor shows ("Happy" of "BramOakes_Happy"); "" for none.
+inline std::string ShownExpression(GameObject* actor) {
+  Transform* face = actor->transform().Find("Pivot/NeckJoint/Head/Face");
+  auto* r = face ? face->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+  if (!r || !r->sprite()) return "";
+  const std::string& name = r->sprite()->name();
+  return name.substr(name.find('_') + 1);
+}
+
 class LookTest : public RuntimeTest {
  protected:
   void SetUp() override {

@@ -76,14 +76,6 @@ class MatchLook : public MatchTest {
   static PlayerCharacterSpriteController* LookOf(GameObject* actor) {
     return actor->GetComponent<PlayerCharacterSpriteController>();
   }
-  // The expression part of the face shown ("Happy" of "BramOakes_Happy").
-  static std::string Shown(GameObject* actor) {
-    Transform* face = actor->transform().Find("Pivot/NeckJoint/Head/Face");
-    auto* r = face ? face->gameObject().GetComponent<SpriteRenderer>() : nullptr;
-    if (!r || !r->sprite()) return "";
-    const std::string& name = r->sprite()->name();
-    return name.substr(name.find('_') + 1);
-  }
   NetController* RightBasket() const {
     Transform* target = gc->rightNetTarget ? gc->rightNetTarget->transform().parent() : nullptr;
     return target ? target->gameObject().GetComponentInChildren<NetController>() : nullptr;
@@ -109,7 +101,7 @@ TEST_F(MatchLook, SixDressedPlayersAndTheirFacesAfterABasket) {
                              &look->jerseyBaseOutline, &look->bootsOutline})
       EXPECT_TRUE(*slot) << who;
     EXPECT_EQ(look->bodySize, "11_") << who << ": match outlines";
-    EXPECT_NE(Shown(actor), "") << who;
+    EXPECT_NE(ShownExpression(actor), "") << who;
     auto* team = computerSide ? holder->ProfileData->opponentUserTeam.get() : holder->ProfileData->userTeam.get();
     if (team && team->teamJersey) {
       EXPECT_EQ(look->jersey, team->teamJersey) << who << ": the side's kit";
@@ -138,7 +130,7 @@ TEST_F(MatchLook, SixDressedPlayersAndTheirFacesAfterABasket) {
   ASSERT_TRUE(StepUntil([&] { return scores == 1; }, 3));
   for (auto& ref : gc->_playerGOList) {
     GameObject* actor = ref;
-    std::string face = Shown(actor);
+    std::string face = ShownExpression(actor);
     if (actor->transform().localScale().x < 0)
       EXPECT_TRUE(face == "Angry" || face == "Dead") << LookOf(actor)->player->ShortCode << " " << face;
     else
