@@ -15,8 +15,8 @@ void PlayerTail::LateUpdate() {
   float dt = Time::deltaTime();
   if (dt <= 0) return;
   GameObject* b = body;
-  // Looked up again only when the body is another one.
-  if (b != bodySeen_.get()) {
+  // Looked up again only when the body is another one, or had no rigidbody yet.
+  if (b != bodySeen_.get() || !bodyRb_) {
     bodySeen_ = b;
     bodyRb_ = b ? b->GetComponent<Rigidbody2D>() : nullptr;
   }
