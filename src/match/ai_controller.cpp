@@ -37,10 +37,6 @@ constexpr float BasketThresholdOffset = 3;
 constexpr float LeftThresholdOffset = 2;
 constexpr int LevelsPerStyleStep = 500;
 
-int PlayersPerTeam() {
-  GameplayController* gc = GameplayController::i;
-  return gc && gc->gameDetails ? gc->gameDetails->PlayersPerTeam() : 1;
-}
 float TargetX(const Ref<GameObject>& target) { return target ? target->transform().position().x : 0.0f; }
 
 // A uniform draw between two ends in either order; a degenerate range gives its one value.
@@ -460,7 +456,7 @@ AIDistanceToNet AI_Controller::CheckPlayerPosAndUpdateRegion() {
   netPos_X = TargetX(left ? gc->leftNetTarget : gc->rightNetTarget) * facingLeftFactor;
   regionDeciderToNet = netPos_X - AIBody->transform().position().x * facingLeftFactor;
   DistanceToNet region = ClassifyDistanceToNet(regionDeciderToNet, closeRegionTreshold, farRegionTreshold,
-                                               CourtRegionScale(PlayersPerTeam()), ToDistanceToNet(aiDistanceToNet));
+                                               CourtRegionScale(gc->PlayersPerTeam()), ToDistanceToNet(aiDistanceToNet));
   aiDistanceToNet = static_cast<AIDistanceToNet>(region);
   return aiDistanceToNet;
 }
@@ -469,8 +465,8 @@ PlayerZoneForPoints AI_Controller::CheckPlayerPosAndUpdateScoreZone_AI() {
   GameplayController* gc = GameplayController::i;
   if (!gc || !AIBody) return aiPlayerZoneForPoints;
   float d = std::fabs(TargetX(gc->leftNetTarget) - AIBody->transform().position().x);
-  aiPlayerZoneForPoints = d > threePointLinex3 / CourtRegionScale(PlayersPerTeam()) ? PlayerZoneForPoints::TriplePoinsArea
-                                                                                    : PlayerZoneForPoints::DoublePointsArea;
+  bool beyond = d > threePointLinex3 / CourtRegionScale(gc->PlayersPerTeam());
+  aiPlayerZoneForPoints = beyond ? PlayerZoneForPoints::TriplePoinsArea : PlayerZoneForPoints::DoublePointsArea;
   return aiPlayerZoneForPoints;
 }
 

@@ -85,6 +85,8 @@ class GameplayController final : public Component {
 
   // The clock clamped to 0..9999 s.
   float TimeRemaining() const;
+  // Players per side in this match; 1 without match settings.
+  int PlayersPerTeam() const { return gameDetails ? gameDetails->PlayersPerTeam() : 1; }
   float StartupRemaining() const { return TimeRemaining(); }
   bool IsSuddenDeath() const { return isSuddenDeath; }
 

@@ -201,7 +201,7 @@ void GameplayController::StoreGameEndStatsTemp() {
                                                                                : AnalyticsController::GameResult::Win);
   if (MatchEndInfo* info = MatchEndInfo::instance) info->Init(leftTeamScore, rightTeamScore);
 
-  int playersPerTeam = gameDetails ? gameDetails->PlayersPerTeam() : 1;
+  int playersPerTeam = PlayersPerTeam();
   if (MainGameDataHolder* holder = MainGameDataHolder::i; holder && holder->ProfileData) {
     OfflineProfileData& profile = *holder->ProfileData;
     profile.AddDunks(leftTeamGameData.dunks);

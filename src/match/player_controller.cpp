@@ -11,13 +11,6 @@
 
 namespace slamvik {
 
-namespace {
-int PlayersPerTeam() {
-  GameplayController* gc = GameplayController::i;
-  return gc && gc->gameDetails ? gc->gameDetails->PlayersPerTeam() : 1;
-}
-}  // namespace
-
 PlayerController::PlayerController() {
   RegisterCall("StopAIStart", [this] { StopAIStart(); });
 }
@@ -101,7 +94,7 @@ PlayerDistanceToNet PlayerController::CheckPlayerPosAndUpdateRegion() {
   if (!gc || !gc->rightNetTarget || !playerBody) return playerDistanceToNet;
   regionDeciderToNet = DistanceToRightBasket();
   DistanceToNet region = ClassifyDistanceToNet(regionDeciderToNet, closeRegionTreshold, farRegionTreshold,
-                                               CourtRegionScale(PlayersPerTeam()), ToDistanceToNet(playerDistanceToNet));
+                                               CourtRegionScale(gc->PlayersPerTeam()), ToDistanceToNet(playerDistanceToNet));
   playerDistanceToNet = static_cast<PlayerDistanceToNet>(region);
   return playerDistanceToNet;
 }
@@ -109,7 +102,7 @@ PlayerDistanceToNet PlayerController::CheckPlayerPosAndUpdateRegion() {
 PlayerZoneForPoints PlayerController::CheckPlayerPosAndUpdateScoreZone() {
   GameplayController* gc = GameplayController::i;
   if (!gc || !gc->rightNetTarget || !playerBody) return playerZoneForPoints;
-  bool beyond = std::fabs(DistanceToRightBasket()) > threePointLinex3 / CourtRegionScale(PlayersPerTeam());
+  bool beyond = std::fabs(DistanceToRightBasket()) > threePointLinex3 / CourtRegionScale(gc->PlayersPerTeam());
   playerZoneForPoints = beyond ? PlayerZoneForPoints::TriplePoinsArea : PlayerZoneForPoints::DoublePointsArea;
   return playerZoneForPoints;
 }
