@@ -7,8 +7,8 @@ jersey layers, the ankle for boots, the hand's centre for hands. Tintable parts 
 
 import math
 
-from svg import (INK, LINE, WHITE, Sprite, ellipse, circle, rrect, rect, poly, smooth, mix, outline_width,
-                 GREY_BASE, GREY_SHADE, GREY_DEEP)
+from svg import (INK, LINE, WHITE, Sprite, ellipse, circle, rrect, rect, poly, smooth, outline_width, GREY_BASE,
+                 GREY_SHADE)
 from shapes import Profile, ribbon, u_shape, v_shape
 
 OUTLINE_SIZES = (11, 4, 5, 6)  # "11_" in matches; 4, 5, 6 in menus by height

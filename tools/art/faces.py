@@ -97,7 +97,7 @@ class Look:
 
 def hair_back(look):
     """Hair behind the head (drawn first)."""
-    d, s = look.design, look.style
+    s = look.style
     if s == "afro":
         bumps = [circle(CX - 0.02 + 0.34 * math.cos(math.radians(a)), CY + 0.06 + 0.34 * math.sin(math.radians(a)),
                         0.09) for a in range(-10, 200, 22)]
@@ -180,7 +180,7 @@ def hair_details(s, look):
                    mix(look.hair, "#000000", 0.4), LINE)
     if look.style == "ponytail":
         s.path(rrect(CX - 0.32, CY + 0.04, CX - 0.26, CY + 0.12, 0.02), "#c8302c", INK, LINE * 0.7)
-    if look.style in ("buzz", "mohawk") or look.style == "bald":
+    if look.style in ("buzz", "mohawk", "bald"):
         x, y = on_head(look.design, 125, -0.07)
         s.add('<path d="%s" fill="#ffffff" opacity="0.28"/>' % ellipse(x, y, 0.06, 0.03))
 

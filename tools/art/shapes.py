@@ -14,9 +14,6 @@ class Profile:
         self.top = top
         self.bottom = bottom
 
-    def scaled(self, sx, sy=1.0):
-        return Profile([(y * sy, r * sx, l * sx) for y, r, l in self.rows], self.top * sy, self.bottom * sy)
-
     def at(self, y):
         rows = self.rows
         if y >= rows[0][0]:

@@ -6,7 +6,7 @@ space of pixels with y down inside `Picture`, which maps it onto the sprite's un
 
 import math
 
-from svg import INK, WHITE, Sprite, mix, f
+from svg import INK, Sprite, mix, f
 
 
 class Picture(Sprite):
@@ -119,7 +119,7 @@ def maple(p, cx, cy, s, colour):
     p.poly([(cx + x * s, cy + y * s) for x, y in pts], colour)
 
 
-RED, WHITE_, BLUE, GREEN, YELLOW, BLACK = "#d52b2b", "#f7f7f7", "#1f3a93", "#1b8a4b", "#f7c948", "#222026"
+RED, WHITE_, BLACK = "#d52b2b", "#f7f7f7", "#222026"
 
 
 def draw_flag(p, key):
