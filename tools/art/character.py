@@ -5,11 +5,9 @@ sits on: shoulders for arms, hips for legs and shorts, the pelvis, the torso's c
 jersey layers, the ankle for boots, the hand's centre for hands. Tintable parts are grey.
 """
 
-import math
-
 from svg import (INK, LINE, WHITE, Sprite, ellipse, circle, rrect, rect, poly, smooth, outline_width, GREY_BASE,
                  GREY_SHADE)
-from shapes import Profile, ribbon, u_shape, v_shape
+from shapes import Profile, ribbon, star_points, u_shape, v_shape
 
 OUTLINE_SIZES = (11, 4, 5, 6)  # "11_" in matches; 4, 5, 6 in menus by height
 
@@ -169,13 +167,8 @@ def grey_pattern(name, shapes, box=OVERLAY_BOX):
 def badge_sprite(name, n):
     s = Sprite(name, (-0.07, -0.07, 0.07, 0.07))
     if n == 1:  # a gold star
-        star = []
-        for i in range(10):
-            r = 0.055 if i % 2 == 0 else 0.024
-            a = math.pi / 2 + i * math.pi / 5
-            star.append((r * math.cos(a), r * math.sin(a)))
         s.path(circle(0, 0, 0.06), "#2f4a8a", INK, LINE * 0.7)
-        s.path(poly(star), "#f2c14e", INK, LINE * 0.6)
+        s.path(poly(star_points(0, 0, 0.055, 0.024)), "#f2c14e", INK, LINE * 0.6)
     elif n == 2:  # a red and white shield
         shield = smooth([(-0.05, 0.055), (0.05, 0.055), (0.05, 0.0), (0.0, -0.06), (-0.05, 0.0)], True, 0.3)
         s.path(shield, "#e8e8ee", INK, LINE * 0.7)

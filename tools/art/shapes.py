@@ -41,6 +41,16 @@ class Profile:
         return poly(right + left)
 
 
+def star_points(cx, cy, r_out, r_in, points=5, rot=90):
+    """The corners of a star, outer and inner in turn, the first outer one at `rot` degrees."""
+    out = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / points)
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
 def ribbon(centre, widths, tip_round=True):
     """A tapered shape along a centre line: widths per point (full width)."""
     n = len(centre)

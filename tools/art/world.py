@@ -4,8 +4,7 @@ These are card and screen pictures at 100 pixels per unit. Pictures are drawn in
 space of pixels with y down inside `Picture`, which maps it onto the sprite's units.
 """
 
-import math
-
+import shapes
 from svg import INK, Sprite, mix, f
 
 
@@ -57,13 +56,9 @@ class Picture(Sprite):
         return super().svg()
 
 
-def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
-    out = []
-    for i in range(n * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / n)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
+def star_points(cx, cy, r_out, r_in, n=5):
+    """A star pointing up in the pictures' y-down space."""
+    return shapes.star_points(cx, cy, r_out, r_in, n, rot=-90)
 
 
 # ---- flags: 90 x 60 pixels, rounded, one ink border ----
