@@ -308,6 +308,13 @@ def tail_shapes(n):
     return [ribbon(centre, widths)]
 
 
+def tail_spikes(n):
+    """The spikes along the top of a tail, one at every centre point but the tip."""
+    centre, widths = TAILS[n]
+    return [poly([(x - 0.03, y + w / 2 - 0.01), (x, y + w / 2 + 0.045), (x + 0.03, y + w / 2 - 0.01)])
+            for (x, y), w in list(zip(centre, widths))[:-1]]
+
+
 def tail_sprite(n):
     s = Sprite("Tail%d" % n, TAIL_BOX)
     d = tail_shapes(n)[0]
@@ -319,10 +326,7 @@ def tail_sprite(n):
             bands.append('<path d="%s" fill="%s"/>' % (circle(x, y, w * 0.35), GREY_SHADE))
         s.clipped(cid, bands)
     elif n == 2:
-        spikes = []
-        for (x, y), w in list(zip(centre, widths))[:-1]:
-            spikes.append(poly([(x - 0.03, y + w / 2 - 0.01), (x, y + w / 2 + 0.045), (x + 0.03, y + w / 2 - 0.01)]))
-        for sp in spikes:
+        for sp in tail_spikes(n):
             s.path(sp, GREY_SHADE, INK, LINE * 0.7)
         s.clipped(cid, ['<path d="%s" fill="none" stroke="%s" stroke-width="%s" opacity="0.4"/>' %
                         (smooth(centre, False), INK, LINE)])
@@ -337,9 +341,7 @@ def tail_sprite(n):
 def tail_outline(n):
     shapes = tail_shapes(n)
     if n == 2:
-        centre, widths = TAILS[n]
-        for (x, y), w in list(zip(centre, widths))[:-1]:
-            shapes.append(poly([(x - 0.03, y + w / 2 - 0.01), (x, y + w / 2 + 0.045), (x + 0.03, y + w / 2 - 0.01)]))
+        shapes += tail_spikes(n)
     return Sprite("Outline%d" % n, TAIL_BOX).silhouette(shapes, outline_width(8))
 
 
