@@ -26,7 +26,9 @@ LEG_BOX = (-0.18, -0.50, 0.18, 0.16)
 
 SHORTS = Profile([(0.05, 0.140, -0.130), (-0.05, 0.146, -0.136), (-0.15, 0.152, -0.142), (-0.225, 0.157, -0.147)],
                  top=0.06, bottom=-0.235)
+SHORTS_BOX = (-0.22, -0.29, 0.22, 0.12)
 PELVIS = rrect(-0.31, -0.13, 0.31, 0.08, 0.09)
+PELVIS_BOX = (-0.4, -0.22, 0.4, 0.16)
 BELT = rrect(-0.32, -0.03, 0.32, 0.03, 0.03)
 
 
@@ -46,7 +48,7 @@ def outline_sprite(name, shapes, box, size):
 # ---- jerseys: one base per body type ----
 
 JERSEYS = {
-    # name: silhouette points (clockwise from the back strap), its top height
+    # name: silhouette points, clockwise from the back strap
     "JerseyNormal": [(-0.21, 0.33), (-0.06, 0.355), (0.13, 0.355), (0.25, 0.32), (0.305, 0.20), (0.315, 0.0),
                      (0.312, -0.20), (0.325, -0.33), (0.0, -0.355), (-0.325, -0.33), (-0.312, -0.20), (-0.315, 0.0),
                      (-0.30, 0.20)],
@@ -265,7 +267,7 @@ def leg_sleeve_sprite(name, parts):
 # ---- shorts, pelvis, belt ----
 
 def shorts_sprite():
-    s = Sprite("Shorts1", (-0.22, -0.29, 0.22, 0.12))
+    s = Sprite("Shorts1", SHORTS_BOX)
     d = SHORTS.path()
     cid = s.grey(d, highlight=ellipse(-0.06, -0.02, 0.03, 0.09))
     s.clipped(cid, ['<path d="M0.11 0.04 L0.125 -0.2" fill="none" stroke="%s" stroke-width="%s" opacity="0.5"/>'
@@ -276,7 +278,7 @@ def shorts_sprite():
 
 
 def pelvis_sprite():
-    s = Sprite("Pelvis1", (-0.4, -0.22, 0.4, 0.16))
+    s = Sprite("Pelvis1", PELVIS_BOX)
     s.grey(PELVIS, highlight=ellipse(-0.15, 0.02, 0.07, 0.04))
     return s
 
@@ -449,8 +451,8 @@ def build(sheets):
         chars.put(outline_sprite(p + "Arm2", [ARM2.path()], ARM_BOX, size))
         chars.put(outline_sprite(p + "Leg1", [LEG1.path()], LEG_BOX, size))
         chars.put(outline_sprite(p + "Leg2", [LEG2.path()], LEG_BOX, size))
-        chars.put(outline_sprite(p + "Pelvis1", [PELVIS], (-0.4, -0.22, 0.4, 0.16), size))
-        chars.put(outline_sprite(p + "Shorts1", [SHORTS.path()], (-0.22, -0.29, 0.22, 0.12), size))
+        chars.put(outline_sprite(p + "Pelvis1", [PELVIS], PELVIS_BOX, size))
+        chars.put(outline_sprite(p + "Shorts1", [SHORTS.path()], SHORTS_BOX, size))
         for name, bands in ARM_ACCESSORIES.items():
             chars.put(outline_sprite(p + name, [ARM2.band(t, b, 0.01, 4) for t, b in bands], ARM_BOX, size))
         for name in JERSEYS:
