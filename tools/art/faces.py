@@ -433,12 +433,12 @@ def build(sheets, players, per_sheet=14):
     for index, player in enumerate(players):
         look = Look(player)
         number = index // per_sheet + 1
-        faces = sheets.get("Players%d" % number)
-        outlines = sheets.get("Outlines%d" % number)
+        faces = sheets["Players%d" % number]
+        outlines = sheets["Outlines%d" % number]
         for expression in EXPRESSIONS:
             faces.put(face_sprite(look, expression))
             outlines.put(face_outline(look, expression))
-    headwear = sheets.get("Headwear")
+    headwear = sheets["Headwear"]
     for n in HEADWEAR:
         headwear.put(headwear_sprite(n))
         headwear.put(headwear_outline(n))
