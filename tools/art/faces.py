@@ -241,11 +241,9 @@ def eyes(s, look, expression):
                 top = ey + h * 0.6
             s.clipped(cid, inner)
             s.path(eye, "none", INK, LINE)
-            if expression in ("Smug", "Angry"):
-                slope = 0 if expression == "Smug" else (1 if k == 0 else -1)
-                s.line("M%s %s L%s %s" % (ex - w, top + (0.5 * h * slope if expression == "Angry" else 0) - 0.008,
-                                          ex + w, top - (0.5 * h * slope if expression == "Angry" else 0) - 0.008),
-                       INK, LINE * 1.2)
+            if expression in ("Smug", "Angry"):  # the lid's edge, tilted when angry
+                tilt = 0.5 * h * (1 if k == 0 else -1) if expression == "Angry" else 0
+                s.line("M%s %s L%s %s" % (ex - w, top + tilt - 0.008, ex + w, top - tilt - 0.008), INK, LINE * 1.2)
             if look.female and expression != "Shocked":
                 s.line("M%s %s L%s %s" % (ex + w * 0.7, ey + h * 0.7, ex + w * 1.15, ey + h * 1.05), INK, LINE * 0.8)
         # brows
