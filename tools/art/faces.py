@@ -295,6 +295,8 @@ def mouth(s, look, expression):
         tongue = smooth([(mx + 0.0, my - 0.005), (mx + 0.055, my - 0.005), (mx + 0.05, my - 0.06),
                          (mx + 0.025, my - 0.075), (mx + 0.002, my - 0.05)], True, 0.5)
         s.path(tongue, "#e0607a", INK, LINE * 0.8)
+    if look.female and expression in ("Normal", "Smug"):
+        s.line("M%s %s L%s %s" % (mx - w * 0.5, CY - 0.153, mx + w * 0.5, CY - 0.15), look.lips, LINE * 0.9)
 
 
 def face_shapes(look):
@@ -344,10 +346,6 @@ def face_sprite(look, expression):
     for d in beard_shapes(look):
         s.path(d, look.hair)
     mouth(s, look, expression)
-    if look.female and expression in ("Normal", "Smug"):
-        w = MOUTH[look.design] / 2
-        s.line("M%s %s L%s %s" % (CX + 0.115 - w * 0.5, CY - 0.153, CX + 0.115 + w * 0.5, CY - 0.15), look.lips,
-               LINE * 0.9)
     return s
 
 
