@@ -1,5 +1,5 @@
-"""Shape builders shared by the body parts, items and faces: upright limbs from width profiles,
-bands across them, and tapered ribbons along a centre line."""
+"""Shape builders shared by the body parts, items, faces and pictures: upright limbs from width
+profiles, bands across them, tapered ribbons along a centre line, and star corners."""
 
 import math
 
