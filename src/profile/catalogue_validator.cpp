@@ -260,7 +260,8 @@ class Validation {
     for (const auto& b : c_.BodyTypeSettings) {
       std::string where = Label(file, "body type", *b) + " \"" + b->ShortCode + "\"";
       bool known = false;
-      for (int t = 0; t <= 3; ++t) known = known || b->ShortCode == Player::BodyTypeName(static_cast<Player::BodyType>(t));
+      for (int t = LookRanges::BodyType.min; t <= LookRanges::BodyType.max; ++t)
+        known = known || b->ShortCode == Player::BodyTypeName(static_cast<Player::BodyType>(t));
       if (!known) Fail(where, "ShortCode is not a body type (Male_Normal, Male_OldSchool, Male_Large, Female_Normal)");
       if (!seen.insert(b->ShortCode).second) Fail(where, "repeats an earlier body type's ShortCode");
       // A sprite name with "_" is keyed by its first part in the character sheet, so the

@@ -54,18 +54,6 @@ std::shared_ptr<Item> ItemCollection::GetItem(int type, int id) const {
   }
 }
 
-std::shared_ptr<Level> ItemCollection::GetLevelByShortCode(std::string_view shortCode) const {
-  for (const auto& l : Levels)
-    if (l->ShortCode == shortCode) return l;
-  return nullptr;
-}
-
-std::shared_ptr<BodyTypeSettings> ItemCollection::GetBodyTypeSettings(std::string_view shortCode) const {
-  for (const auto& b : BodyTypeSettings)
-    if (b && b->ShortCode == shortCode) return b;
-  return nullptr;
-}
-
 const ItemUpgradeData* ItemCollection::GetUpgradeData(int rarity, int level) const {
   for (const auto& row : ItemUpradeDatas)
     if (row.Rarity == rarity && row.Level == level) return &row;

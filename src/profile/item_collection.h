@@ -81,9 +81,13 @@ class ItemCollection final : public Singleton<ItemCollection> {
   std::shared_ptr<Kit> GetKit(int id) const { return FindById(Kits, id); }
   // The rig settings of a body type by its name ("Male_Normal", ...); the first when the
   // content repeats a name (the validator reports that); nothing for an unknown name.
-  std::shared_ptr<::slamvik::BodyTypeSettings> GetBodyTypeSettings(std::string_view shortCode) const;
+  std::shared_ptr<::slamvik::BodyTypeSettings> GetBodyTypeSettings(std::string_view shortCode) const {
+    return FindByShortCode(BodyTypeSettings, shortCode);
+  }
   std::shared_ptr<Level> GetLevel(int id) const { return FindById(Levels, id); }
-  std::shared_ptr<Level> GetLevelByShortCode(std::string_view shortCode) const;
+  std::shared_ptr<Level> GetLevelByShortCode(std::string_view shortCode) const {
+    return FindByShortCode(Levels, shortCode);
+  }
   std::shared_ptr<Pack> GetPack(int id) const { return FindById(Packs, id); }
   std::shared_ptr<Bundle> GetBundle(int id) const { return FindById(Bundles, id); }
   std::shared_ptr<Tournament> GetTournament(int id) const { return FindById(Tournaments, id); }
@@ -159,6 +163,14 @@ class ItemCollection final : public Singleton<ItemCollection> {
   static std::shared_ptr<T> FindById(const std::vector<std::shared_ptr<T>>& records, int id) {
     for (const auto& r : records)
       if (r && r->Id == id) return r;
+    return nullptr;
+  }
+  // The first record with that short code, or nothing.
+  template <class T>
+  static std::shared_ptr<T> FindByShortCode(const std::vector<std::shared_ptr<T>>& records,
+                                            std::string_view shortCode) {
+    for (const auto& r : records)
+      if (r && r->ShortCode == shortCode) return r;
     return nullptr;
   }
 

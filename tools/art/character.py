@@ -5,11 +5,9 @@ sits on: shoulders for arms, hips for legs and shorts, the pelvis, the torso's c
 jersey layers, the ankle for boots, the hand's centre for hands. Tintable parts are grey.
 """
 
-import math
-
-from svg import (INK, LINE, WHITE, Sprite, ellipse, circle, rrect, rect, poly, smooth, mix, outline_width,
-                 GREY_BASE, GREY_SHADE, GREY_DEEP)
-from shapes import Profile, ribbon, u_shape, v_shape
+from svg import (INK, LINE, WHITE, Sprite, ellipse, circle, rrect, rect, poly, smooth, outline_width, GREY_BASE,
+                 GREY_SHADE)
+from shapes import Profile, ribbon, star_points, u_shape, v_shape
 
 OUTLINE_SIZES = (11, 4, 5, 6)  # "11_" in matches; 4, 5, 6 in menus by height
 
@@ -28,7 +26,9 @@ LEG_BOX = (-0.18, -0.50, 0.18, 0.16)
 
 SHORTS = Profile([(0.05, 0.140, -0.130), (-0.05, 0.146, -0.136), (-0.15, 0.152, -0.142), (-0.225, 0.157, -0.147)],
                  top=0.06, bottom=-0.235)
+SHORTS_BOX = (-0.22, -0.29, 0.22, 0.12)
 PELVIS = rrect(-0.31, -0.13, 0.31, 0.08, 0.09)
+PELVIS_BOX = (-0.4, -0.22, 0.4, 0.16)
 BELT = rrect(-0.32, -0.03, 0.32, 0.03, 0.03)
 
 
@@ -48,7 +48,7 @@ def outline_sprite(name, shapes, box, size):
 # ---- jerseys: one base per body type ----
 
 JERSEYS = {
-    # name: silhouette points (clockwise from the back strap), its top height
+    # name: silhouette points, clockwise from the back strap
     "JerseyNormal": [(-0.21, 0.33), (-0.06, 0.355), (0.13, 0.355), (0.25, 0.32), (0.305, 0.20), (0.315, 0.0),
                      (0.312, -0.20), (0.325, -0.33), (0.0, -0.355), (-0.325, -0.33), (-0.312, -0.20), (-0.315, 0.0),
                      (-0.30, 0.20)],
@@ -169,13 +169,8 @@ def grey_pattern(name, shapes, box=OVERLAY_BOX):
 def badge_sprite(name, n):
     s = Sprite(name, (-0.07, -0.07, 0.07, 0.07))
     if n == 1:  # a gold star
-        star = []
-        for i in range(10):
-            r = 0.055 if i % 2 == 0 else 0.024
-            a = math.pi / 2 + i * math.pi / 5
-            star.append((r * math.cos(a), r * math.sin(a)))
         s.path(circle(0, 0, 0.06), "#2f4a8a", INK, LINE * 0.7)
-        s.path(poly(star), "#f2c14e", INK, LINE * 0.6)
+        s.path(poly(star_points(0, 0, 0.055, 0.024)), "#f2c14e", INK, LINE * 0.6)
     elif n == 2:  # a red and white shield
         shield = smooth([(-0.05, 0.055), (0.05, 0.055), (0.05, 0.0), (0.0, -0.06), (-0.05, 0.0)], True, 0.3)
         s.path(shield, "#e8e8ee", INK, LINE * 0.7)
@@ -272,7 +267,7 @@ def leg_sleeve_sprite(name, parts):
 # ---- shorts, pelvis, belt ----
 
 def shorts_sprite():
-    s = Sprite("Shorts1", (-0.22, -0.29, 0.22, 0.12))
+    s = Sprite("Shorts1", SHORTS_BOX)
     d = SHORTS.path()
     cid = s.grey(d, highlight=ellipse(-0.06, -0.02, 0.03, 0.09))
     s.clipped(cid, ['<path d="M0.11 0.04 L0.125 -0.2" fill="none" stroke="%s" stroke-width="%s" opacity="0.5"/>'
@@ -283,7 +278,7 @@ def shorts_sprite():
 
 
 def pelvis_sprite():
-    s = Sprite("Pelvis1", (-0.4, -0.22, 0.4, 0.16))
+    s = Sprite("Pelvis1", PELVIS_BOX)
     s.grey(PELVIS, highlight=ellipse(-0.15, 0.02, 0.07, 0.04))
     return s
 
@@ -315,6 +310,13 @@ def tail_shapes(n):
     return [ribbon(centre, widths)]
 
 
+def tail_spikes(n):
+    """The spikes along the top of a tail, one at every centre point but the tip."""
+    centre, widths = TAILS[n]
+    return [poly([(x - 0.03, y + w / 2 - 0.01), (x, y + w / 2 + 0.045), (x + 0.03, y + w / 2 - 0.01)])
+            for (x, y), w in list(zip(centre, widths))[:-1]]
+
+
 def tail_sprite(n):
     s = Sprite("Tail%d" % n, TAIL_BOX)
     d = tail_shapes(n)[0]
@@ -326,10 +328,7 @@ def tail_sprite(n):
             bands.append('<path d="%s" fill="%s"/>' % (circle(x, y, w * 0.35), GREY_SHADE))
         s.clipped(cid, bands)
     elif n == 2:
-        spikes = []
-        for (x, y), w in list(zip(centre, widths))[:-1]:
-            spikes.append(poly([(x - 0.03, y + w / 2 - 0.01), (x, y + w / 2 + 0.045), (x + 0.03, y + w / 2 - 0.01)]))
-        for sp in spikes:
+        for sp in tail_spikes(n):
             s.path(sp, GREY_SHADE, INK, LINE * 0.7)
         s.clipped(cid, ['<path d="%s" fill="none" stroke="%s" stroke-width="%s" opacity="0.4"/>' %
                         (smooth(centre, False), INK, LINE)])
@@ -344,9 +343,7 @@ def tail_sprite(n):
 def tail_outline(n):
     shapes = tail_shapes(n)
     if n == 2:
-        centre, widths = TAILS[n]
-        for (x, y), w in list(zip(centre, widths))[:-1]:
-            shapes.append(poly([(x - 0.03, y + w / 2 - 0.01), (x, y + w / 2 + 0.045), (x + 0.03, y + w / 2 - 0.01)]))
+        shapes += tail_spikes(n)
     return Sprite("Outline%d" % n, TAIL_BOX).silhouette(shapes, outline_width(8))
 
 
@@ -454,8 +451,8 @@ def build(sheets):
         chars.put(outline_sprite(p + "Arm2", [ARM2.path()], ARM_BOX, size))
         chars.put(outline_sprite(p + "Leg1", [LEG1.path()], LEG_BOX, size))
         chars.put(outline_sprite(p + "Leg2", [LEG2.path()], LEG_BOX, size))
-        chars.put(outline_sprite(p + "Pelvis1", [PELVIS], (-0.4, -0.22, 0.4, 0.16), size))
-        chars.put(outline_sprite(p + "Shorts1", [SHORTS.path()], (-0.22, -0.29, 0.22, 0.12), size))
+        chars.put(outline_sprite(p + "Pelvis1", [PELVIS], PELVIS_BOX, size))
+        chars.put(outline_sprite(p + "Shorts1", [SHORTS.path()], SHORTS_BOX, size))
         for name, bands in ARM_ACCESSORIES.items():
             chars.put(outline_sprite(p + name, [ARM2.band(t, b, 0.01, 4) for t, b in bands], ARM_BOX, size))
         for name in JERSEYS:

@@ -97,7 +97,7 @@ class Look:
 
 def hair_back(look):
     """Hair behind the head (drawn first)."""
-    d, s = look.design, look.style
+    s = look.style
     if s == "afro":
         bumps = [circle(CX - 0.02 + 0.34 * math.cos(math.radians(a)), CY + 0.06 + 0.34 * math.sin(math.radians(a)),
                         0.09) for a in range(-10, 200, 22)]
@@ -180,7 +180,7 @@ def hair_details(s, look):
                    mix(look.hair, "#000000", 0.4), LINE)
     if look.style == "ponytail":
         s.path(rrect(CX - 0.32, CY + 0.04, CX - 0.26, CY + 0.12, 0.02), "#c8302c", INK, LINE * 0.7)
-    if look.style in ("buzz", "mohawk") or look.style == "bald":
+    if look.style in ("buzz", "mohawk", "bald"):
         x, y = on_head(look.design, 125, -0.07)
         s.add('<path d="%s" fill="#ffffff" opacity="0.28"/>' % ellipse(x, y, 0.06, 0.03))
 
@@ -241,11 +241,9 @@ def eyes(s, look, expression):
                 top = ey + h * 0.6
             s.clipped(cid, inner)
             s.path(eye, "none", INK, LINE)
-            if expression in ("Smug", "Angry"):
-                slope = 0 if expression == "Smug" else (1 if k == 0 else -1)
-                s.line("M%s %s L%s %s" % (ex - w, top + (0.5 * h * slope if expression == "Angry" else 0) - 0.008,
-                                          ex + w, top - (0.5 * h * slope if expression == "Angry" else 0) - 0.008),
-                       INK, LINE * 1.2)
+            if expression in ("Smug", "Angry"):  # the lid's edge, tilted when angry
+                tilt = 0.5 * h * (1 if k == 0 else -1) if expression == "Angry" else 0
+                s.line("M%s %s L%s %s" % (ex - w, top + tilt - 0.008, ex + w, top - tilt - 0.008), INK, LINE * 1.2)
             if look.female and expression != "Shocked":
                 s.line("M%s %s L%s %s" % (ex + w * 0.7, ey + h * 0.7, ex + w * 1.15, ey + h * 1.05), INK, LINE * 0.8)
         # brows
@@ -297,6 +295,8 @@ def mouth(s, look, expression):
         tongue = smooth([(mx + 0.0, my - 0.005), (mx + 0.055, my - 0.005), (mx + 0.05, my - 0.06),
                          (mx + 0.025, my - 0.075), (mx + 0.002, my - 0.05)], True, 0.5)
         s.path(tongue, "#e0607a", INK, LINE * 0.8)
+    if look.female and expression in ("Normal", "Smug"):
+        s.line("M%s %s L%s %s" % (mx - w * 0.5, CY - 0.153, mx + w * 0.5, CY - 0.15), look.lips, LINE * 0.9)
 
 
 def face_shapes(look):
@@ -346,10 +346,6 @@ def face_sprite(look, expression):
     for d in beard_shapes(look):
         s.path(d, look.hair)
     mouth(s, look, expression)
-    if look.female and expression in ("Normal", "Smug"):
-        w = MOUTH[look.design] / 2
-        s.line("M%s %s L%s %s" % (CX + 0.115 - w * 0.5, CY - 0.153, CX + 0.115 + w * 0.5, CY - 0.15), look.lips,
-               LINE * 0.9)
     return s
 
 
@@ -433,12 +429,12 @@ def build(sheets, players, per_sheet=14):
     for index, player in enumerate(players):
         look = Look(player)
         number = index // per_sheet + 1
-        faces = sheets.get("Players%d" % number)
-        outlines = sheets.get("Outlines%d" % number)
+        faces = sheets["Players%d" % number]
+        outlines = sheets["Outlines%d" % number]
         for expression in EXPRESSIONS:
             faces.put(face_sprite(look, expression))
             outlines.put(face_outline(look, expression))
-    headwear = sheets.get("Headwear")
+    headwear = sheets["Headwear"]
     for n in HEADWEAR:
         headwear.put(headwear_sprite(n))
         headwear.put(headwear_outline(n))

@@ -35,23 +35,11 @@ def read(name):
         return json.load(f)
 
 
-class Sheets(dict):
-    """Sheets by name; a sheet asked for the first time is made (100 pixels per unit)."""
-
-    def __missing__(self, name):
-        sheet = Sheet(ART, name)
-        self[name] = sheet
-        return sheet
-
-    def get(self, name):
-        return self[name]
-
-
 def main():
     catalogue = {kind: read("Catalogue/%s.json" % kind)
                  for kind in ("Players", "Boots", "Emblems", "Courts", "Packs", "Tournaments")}
     countries = read("Countries.json")["Countries"]
-    sheets = Sheets()
+    sheets = {}  # every sheet drawn, by name
     for name in ("Characters", "Tails", "CharacterHands", "Jerseys", "Headwear", "Boots"):
         sheets[name] = Sheet(ART, name, ppu=200)
     faces_needed = (len(catalogue["Players"]) + FACES_PER_SHEET - 1) // FACES_PER_SHEET

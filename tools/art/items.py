@@ -1,8 +1,7 @@
 """Boots, team emblems, basketballs and the pants card art."""
 
-import math
-
 from svg import INK, LINE, WHITE, Sprite, ellipse, circle, rrect, rect, poly, smooth, mix, outline_width
+from shapes import star_points
 
 # ---- boots (pivot at the ankle, the sole 0.1 below it, the toe forward) ----
 
@@ -73,13 +72,8 @@ EMBLEMS = {
 VARIANT_FIELDS = ["#c8302c", "#2f4a8a", "#34323d"]
 
 
-def star(cx, cy, r_out, r_in, points=5, rot=90):
-    out = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / points)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(out)
+def star(cx, cy, r_out, r_in):
+    return poly(star_points(cx, cy, r_out, r_in))
 
 
 def icon_shapes(icon):

@@ -1,5 +1,5 @@
-"""Shape builders shared by the body parts, items and faces: upright limbs from width profiles,
-bands across them, and tapered ribbons along a centre line."""
+"""Shape builders shared by the body parts, items, faces and pictures: upright limbs from width
+profiles, bands across them, tapered ribbons along a centre line, and star corners."""
 
 import math
 
@@ -13,9 +13,6 @@ class Profile:
         self.rows = rows
         self.top = top
         self.bottom = bottom
-
-    def scaled(self, sx, sy=1.0):
-        return Profile([(y * sy, r * sx, l * sx) for y, r, l in self.rows], self.top * sy, self.bottom * sy)
 
     def at(self, y):
         rows = self.rows
@@ -42,6 +39,16 @@ class Profile:
         right = [(self.at(y)[0] + grow, y) for y in ys]
         left = [(self.at(y)[1] - grow, y) for y in reversed(ys)]
         return poly(right + left)
+
+
+def star_points(cx, cy, r_out, r_in, points=5, rot=90):
+    """The corners of a star, outer and inner in turn, the first outer one at `rot` degrees."""
+    out = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / points)
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
 
 
 def ribbon(centre, widths, tip_round=True):

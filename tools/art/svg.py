@@ -16,7 +16,6 @@ WHITE = "#ffffff"
 GREY_LIGHT = "#ffffff"
 GREY_BASE = "#ececec"
 GREY_SHADE = "#c2c2c2"
-GREY_DEEP = "#9a9a9a"
 SHADE_SHIFT = 0.035      # how far the lit copy of a shape moves up and left over its shade
 
 
@@ -75,19 +74,6 @@ def smooth(points, closed=True, tension=0.5):
         c2 = (p2[0] - (p3[0] - p1[0]) * tension / 3, p2[1] - (p3[1] - p1[1]) * tension / 3)
         d += " C" + pts([c1, c2, p2])
     return d + (" Z" if closed else "")
-
-
-def limb(top, bottom, x_top, w_top, w_mid, w_bottom, y_mid=None, bulge=0.0):
-    """An upright rounded limb from y=top to y=bottom: a smooth outline with widths at the top,
-    the middle and the bottom, and round caps."""
-    if y_mid is None:
-        y_mid = (top + bottom) / 2
-    a, b, c = w_top / 2, w_mid / 2, w_bottom / 2
-    right = [(x_top + a, top - a * 0.6), (x_top + b + bulge, y_mid), (c, bottom + c * 0.6)]
-    left = [(-c, bottom + c * 0.6), (x_top - b, y_mid), (x_top - a, top - a * 0.6)]
-    cap_top = [(x_top, top)]
-    cap_bottom = [(0, bottom)]
-    return smooth(cap_top + right + cap_bottom + left, closed=True, tension=0.55)
 
 
 def mix(c1, c2, t):

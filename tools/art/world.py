@@ -4,9 +4,8 @@ These are card and screen pictures at 100 pixels per unit. Pictures are drawn in
 space of pixels with y down inside `Picture`, which maps it onto the sprite's units.
 """
 
-import math
-
-from svg import INK, WHITE, Sprite, mix, f
+import shapes
+from svg import INK, Sprite, mix, f
 
 
 class Picture(Sprite):
@@ -57,13 +56,9 @@ class Picture(Sprite):
         return super().svg()
 
 
-def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
-    out = []
-    for i in range(n * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / n)
-        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return out
+def star_points(cx, cy, r_out, r_in, n=5):
+    """A star pointing up in the pictures' y-down space."""
+    return shapes.star_points(cx, cy, r_out, r_in, n, rot=-90)
 
 
 # ---- flags: 90 x 60 pixels, rounded, one ink border ----
@@ -104,8 +99,9 @@ def nordic(p, field, cross, inner=None):
 
 def union_jack(p, x, y, w, h):
     p.rect(x, y, w, h, "#1f3a7a")
-    p.path("M%s %s L%s %s M%s %s L%s %s" % (x, y, x + w, y + h, x + w, y, x, y + h), "none", "#ffffff", h * 0.2)
-    p.path("M%s %s L%s %s M%s %s L%s %s" % (x, y, x + w, y + h, x + w, y, x, y + h), "none", "#c8202c", h * 0.07)
+    diagonals = "M%s %s L%s %s M%s %s L%s %s" % (x, y, x + w, y + h, x + w, y, x, y + h)
+    p.path(diagonals, "none", "#ffffff", h * 0.2)
+    p.path(diagonals, "none", "#c8202c", h * 0.07)
     p.rect(x + w / 2 - h * 0.16, y, h * 0.32, h, "#ffffff")
     p.rect(x, y + h / 2 - h * 0.16, w, h * 0.32, "#ffffff")
     p.rect(x + w / 2 - h * 0.09, y, h * 0.18, h, "#c8202c")
@@ -119,7 +115,7 @@ def maple(p, cx, cy, s, colour):
     p.poly([(cx + x * s, cy + y * s) for x, y in pts], colour)
 
 
-RED, WHITE_, BLUE, GREEN, YELLOW, BLACK = "#d52b2b", "#f7f7f7", "#1f3a93", "#1b8a4b", "#f7c948", "#222026"
+RED, WHITE_, BLACK = "#d52b2b", "#f7f7f7", "#222026"
 
 
 def draw_flag(p, key):
@@ -241,8 +237,9 @@ def draw_flag(p, key):
         stripes_v(p, ["#008751", WHITE_, "#008751"])
     elif key == "south-africa":
         stripes_h(p, ["#e03c31", "#001489"])
-        p.path("M0 0 L34 30 L0 60 M34 30 L90 30", "none", WHITE_, 20)
-        p.path("M0 0 L34 30 L0 60 M34 30 L90 30", "none", "#007749", 12)
+        pall = "M0 0 L34 30 L0 60 M34 30 L90 30"
+        p.path(pall, "none", WHITE_, 20)
+        p.path(pall, "none", "#007749", 12)
         p.poly([(0, 10), (22, 30), (0, 50)], "#ffb612")
         p.poly([(0, 15), (17, 30), (0, 45)], BLACK)
     elif key == "egypt":
