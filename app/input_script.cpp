@@ -29,9 +29,12 @@ bool ParseSeconds(const std::string& word, float& out) {
 
 const char* InputScript::ButtonName(Button button) {
   switch (button) {
-    case Button::Left: return "left";
-    case Button::Right: return "right";
-    case Button::Throw: return "throw";
+    case Button::Left:
+      return "left";
+    case Button::Right:
+      return "right";
+    case Button::Throw:
+      return "throw";
   }
   return "?";
 }
@@ -85,7 +88,7 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 }
 
 void ScriptedInput::BeforeFrame() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc) return;
   bool playing = gc->gameState == GameState::Playing;
   if (playing && !wasPlaying_) kickOffTimes_.push_back(Time::time());
@@ -98,7 +101,7 @@ void ScriptedInput::BeforeFrame() {
       continue;
     }
     if (play_ >= kickOffTimes_.size() || Time::time() - kickOffTimes_[play_] < step.at) return;
-    UIPlayerController* input = UIPlayerController::Instance();
+    UIPlayerController* input = UIPlayerController::Current();
     switch (step.button) {
       case InputScript::Button::Left:
         step.down ? input->LeftDown() : input->LeftUp();
