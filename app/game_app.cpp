@@ -6,10 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/input_script.h"
+#include "app/match_report.h"
+#include "app/pack_report.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
-#include "engine/physics/physics_world_2d.h"
-#include "engine/physics/physics_world_3d.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,9 +18,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/net/http.h"
-#include "engine/storage/preference_store.h"
-#include "app/input_script.h"
-#include "app/match_report.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/physics/physics_world_3d.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
@@ -27,6 +27,8 @@
 #include "engine/render/null_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
+#include "engine/storage/preference_store.h"
+#include "src/competitions/match_end_info.h"
 #include "src/match/basketball_chooser.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
@@ -138,6 +140,8 @@ bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerT
     return false;
   }
   if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+  // What the post-match screens will read: the score, the court and the pack the match brought.
+  if (!MatchEndInfo::instance) GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
   PrepareQuickMatch(*MainGameDataHolder::i, playersPerTeam);
   GameSettings* settings = GameSettings::Instance();
   settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
@@ -187,7 +191,11 @@ int RunGame(const CommandLine& options) {
   // of the data folder, when there is one.
   SceneManager::LoadScene(0);
   runtime.Frame(options.frameTime);
-  if (options.headless) PrintProfile(stdout);
+  PackReport packs(stdout);
+  if (options.headless) {
+    PrintProfile(stdout);
+    packs.PrintSlots();
+  }
   std::optional<ScriptedInput> scripted;
   if (options.script) {
     std::string error;
@@ -221,6 +229,7 @@ int RunGame(const CommandLine& options) {
     if (Application::quitRequested()) break;
     MatchReport::Outcome outcome = report.Observe();
     if (!options.headless) continue;
+    if (outcome == MatchReport::Outcome::Ended) packs.PrintRewardPack();
     if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) {
       stopped = true;
       break;
@@ -236,7 +245,8 @@ int RunGame(const CommandLine& options) {
   if (options.screenshot && (!render || !render->SaveScreenshot(*options.screenshot))) exitCode = 1;
   // Saved only when a local profile is in force: before the server's copy has been decided
   // on, writing the blank profile would make it the local one and hide that copy for good.
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get(); holder && std::filesystem::exists(holder->profileFilePath))
+  if (MainGameDataHolder* holder = MainGameDataHolder::i.get();
+      holder && std::filesystem::exists(holder->profileFilePath))
     holder->SaveAllData(false);
   // What the match wrote into the profile (the next run starts from it).
   if (options.headless) PrintProfile(stdout);
