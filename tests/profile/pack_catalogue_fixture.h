@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/culture/date_format.h"
+#include "engine/culture/text_case.h"
 #include "src/menu/chest_controller.h"
 #include "src/menu/not_enough_funds_popup_controller.h"
 #include "tests/profile/profile_fixture.h"
