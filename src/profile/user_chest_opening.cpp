@@ -83,10 +83,10 @@ void UserChest::Unlock() {
     if (auto amount = AmountOf(coinRewards)) items.push_back(GetCoinPrize(*amount));
   };
   // An item of that kind not owned and not drawn yet in this opening; coins when none is left.
-  auto item = [&](ItemType kind, const std::shared_ptr<Item>& found, std::vector<int>& ids) {
+  auto item = [&](ItemType kind, std::shared_ptr<Item> found, std::vector<int>& ids) {
     if (!found) return coins();
-    items.emplace_back(kind, found, 1, 1);
     ids.push_back(found->Id);
+    items.emplace_back(kind, std::move(found), 1, 1);
   };
   for (int k = 0; k < pack->ItemCount; ++k) {
     auto outcome = static_cast<Outcome>(Chance::WeightedChance(OutcomeWeights()));
@@ -127,8 +127,8 @@ void UserChest::Unlock() {
         }
         auto owned = holder->ProfileData->userPlayers.find(player->Id);
         int held = owned != holder->ProfileData->userPlayers.end() && owned->second ? owned->second->Quantity : 0;
-        items.emplace_back(ItemType::Player, player, cards, held);
         playerIDs.push_back(player->Id);
+        items.emplace_back(ItemType::Player, std::move(player), cards, held);
         ++playersGiven;
         break;
       }
