@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
@@ -118,22 +119,6 @@ void BM_BareDraws(benchmark::State& state) {
 BENCHMARK(BM_OpenAllStarPack)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_BareDraws)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> cpuSeconds;  // per iteration
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration)
-        cpuSeconds[r.benchmark_name()] = r.cpu_accumulated_time / static_cast<double>(r.iterations);
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Of(const std::string& prefix) const {
-    for (const auto& [name, s] : cpuSeconds)
-      if (name.rfind(prefix, 0) == 0) return s;
-    return 0;
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,9 +126,10 @@ int main(int argc, char** argv) {
   engine::Log::SetEnabled(false);
   Fixture fixture;
   g_fixture = &fixture;
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  double open = reporter.Of("BM_OpenAllStarPack"), bare = reporter.Of("BM_BareDraws");
+  double open = bench::RatioReporter::Of(reporter.cpuSeconds, "BM_OpenAllStarPack"),
+         bare = bench::RatioReporter::Of(reporter.cpuSeconds, "BM_BareDraws");
   if (open > 0 && bare > 0)
     std::printf("\npack_open_bench: opening an All-Star pack / bare draws = %.2f (goal: at most 2.00)\n", open / bare);
   g_fixture = nullptr;
