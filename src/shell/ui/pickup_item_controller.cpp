@@ -1,0 +1,113 @@
+#include "src/shell/ui/pickup_item_controller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/motion_tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "src/shell/ui/ui_sound.h"
+
+namespace slamvik {
+
+Event<GameObject&>& PickupItemController::OnCoinCollected() {
+  static Event<GameObject&> event;
+  return event;
+}
+
+void PickupItemController::Awake() {
+  rigidbody = GetComponent<class Rigidbody>();
+  if (preventCollectionTime > 0) preventCollection = true;
+}
+
+void PickupItemController::OnCollisionEnter(const Collision& collision) {
+  if (collision.gameObject) Contact(*collision.gameObject);
+}
+
+void PickupItemController::OnTriggerEnter(Collider& other) { Contact(other.gameObject()); }
+
+void PickupItemController::Contact(GameObject& other) {
+  if (!BounceTag.empty() && other.CompareTag(BounceTag)) {
+    if (!autoCollecting) ui_sound::PlayClip(bounce);
+    if (dieOnBounce) Destroy(&gameObject(), deathDelay);
+    canAutoCollect = true;
+  }
+  bool collects = (!CollectionTag.empty() && other.CompareTag(CollectionTag)) ||
+                  (CollectionTarget && CollectionTarget.get() == &other);
+  if (collects && !preventCollection) {
+    RaisePickedUp();
+    if (sendCoinCollectionEvent) OnCoinCollected().Raise(gameObject());
+    ui_sound::PlayClip(collected);
+    if (AutoDestroyOnCollect) Destroy(&gameObject());
+  }
+  collided = true;
+}
+
+void PickupItemController::RaisePickedUp() {
+  if (pickedUp_) return;
+  pickedUp_ = true;
+  OnItemPickedUp.Invoke();
+}
+
+void PickupItemController::Update() {
+  float dt = Time::deltaTime();
+  if (EnableAutoCollect && canAutoCollect) {
+    timer += dt;
+    if (timer > preventCollectionTime) preventCollection = false;
+    if (timer >= AutoCollectDelay && !autoCollecting) AutoCollect();
+  }
+  if (autoCollecting && autoCollectionTarget) {
+    Vector3 goal = autoCollectionTarget->transform().position() + CollectionTargetOffset;
+    Vector3 pos = transform().position();
+    transform().SetPosition(pos + (goal - pos) * Mathf::Clamp01(dt * AutoCollectSpeed));
+  }
+  if (autoBounce && collided && rigidbody) {
+    autoBounceTimer += dt;
+    if (autoBounceTimer > bounceInterval) {
+      rigidbody->AddForce({0, bounceForce, 0});
+      autoBounceTimer = 0;
+    }
+  }
+}
+
+void PickupItemController::AutoCollect() {
+  if (rigidbody) rigidbody->SetKinematic(true);
+  autoCollectionTarget = CollectionTarget;
+  autoCollecting = true;
+  RaisePickedUp();
+  if (auto* sprite = GetComponent<SpriteRenderer>()) {
+    Ref<GameObject> self(&gameObject());
+    MotionTweens::Fade(*sprite, 0, FadeSeconds).OnComplete([self] {
+      if (self) Destroy(self.get());
+    });
+  }
+}
+
+void PickupItemController::SetPickupText(const std::string& text) {
+  if (!pickupText) return;
+  if (Transform* child = pickupText->transform().Find("Text"))
+    if (auto* label = child->gameObject().GetComponent<ui::Text>()) label->SetText(text);
+}
+
+void PickupItemController::OnDestroy() {
+  if (deathEffectChild) {
+    deathEffectChild->SetActive(true);
+    deathEffectChild->transform().SetParent(nullptr);
+  }
+  if (pickupText) {
+    pickupText->transform().SetParent(nullptr);
+    pickupText->SetActive(true);
+    if (auto* canvas = pickupText->GetComponent<ui::Canvas>()) canvas->SetEnabled(true);
+    if (auto* animator = pickupText->GetComponent<Animator>()) animator->SetEnabled(true);
+    float r = Random::Range(-PickupTextSpread, PickupTextSpread);
+    Vector3 p = transform().position();
+    pickupText->transform().SetPosition({p.x + r, p.y + PickupTextRise + r, p.z});
+  }
+  ui_sound::PlayClip(death);
+  OnItemPickedUp.RemoveAllListeners();
+}
+
+}  // namespace slamvik

@@ -1,0 +1,78 @@
+#pragma once
+// A physical coin that falls, bounces on the ground and is collected by contact, or flies
+// to its collector by itself after a first bounce. On the engine's 3D point body; timers are
+// in game time.
+//
+// OnItemPickedUp is raised once per item: by the collecting contact or as auto-collect
+// starts, whichever comes first (the ball adds a coin per raise, so a second raise would pay
+// twice).
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/ui_event.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class PickupItemController final : public Component {
+ public:
+  static constexpr float FadeSeconds = 0.4f;
+  static constexpr float PickupTextRise = 1.3f;
+  static constexpr float PickupTextSpread = 0.3f;
+
+  Ref<GameObject> CollectionTarget;
+  Vector3 CollectionTargetOffset;
+  std::string CollectionTag;
+  std::string BounceTag = "Ground";
+  float preventCollectionTime = 0;  // seconds
+  bool EnableAutoCollect = false;
+  float AutoCollectDelay = 2.5f;  // seconds
+  float AutoCollectSpeed = 3;     // fraction per second
+  bool AutoDestroyOnCollect = false;
+  Ref<GameObject> deathEffectChild;
+  bool dieOnBounce = false;
+  float deathDelay = 0;         // seconds
+  bool showPickupText = false;  // not read
+  Ref<GameObject> pickupText;
+  std::shared_ptr<AudioClip> bounce, collected, death;
+  ui::UiEvent<> OnItemPickedUp;
+  bool autoBounce = false;
+  float bounceForce = 0;
+  float bounceInterval = 0;  // seconds
+  bool preventCollection = false;
+  bool sendCoinCollectionEvent = true;
+  float timer = 0;
+  Ref<GameObject> autoCollectionTarget;
+  bool canAutoCollect = false;
+  bool autoCollecting = false;
+  bool collided = false;
+  float autoBounceTimer = 0;
+  Ref<Rigidbody> rigidbody;
+
+  static Event<GameObject&>& OnCoinCollected();
+
+  bool pickedUp() const { return pickedUp_; }
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnTriggerEnter(Collider& other) override;
+
+  void SetPickupText(const std::string& text);
+  void Die() { Destroy(&gameObject()); }
+  void AutoCollect();
+
+ private:
+  void Contact(GameObject& other);
+  void RaisePickedUp();
+
+  bool pickedUp_ = false;
+};
+
+}  // namespace slamvik

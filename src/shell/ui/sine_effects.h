@@ -1,0 +1,90 @@
+#pragma once
+// Interface objects that move, pulse, sway and glow on sines of the game clock (seconds
+// since start; it stops while the time scale is 0). Each reads only its own settings.
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class SwayEffect final : public Component {
+ public:
+  float height = 0, width = 0;   // amplitudes, canvas units
+  float speedH = 0, speedW = 0;  // radians per second
+  bool randomiseSpeed = false;
+  Vector3 currentPosition;
+  Ref<ui::RectTransform> rectTransform;
+  void Awake() override;
+  void Update() override;
+};
+
+class SineCustomMove final : public Component {
+ public:
+  bool move = false;
+  float speed = 0;
+  Ref<ui::RectTransform> rt;
+  Vector2 start, finish;
+  void Awake() override;
+  void Update() override;
+};
+
+class MoveSinWave final : public Component {
+ public:
+  bool move = false;
+  float height = 5, speed = 2;
+  Ref<ui::RectTransform> rectTransform;
+  float startY = 0;
+  Vector3 currentPosition;
+  bool ySet = false;
+  void Awake() override;
+  void Update() override;
+};
+
+class ScaleSine final : public Component {
+ public:
+  bool scale = true;
+  float amount = 0.2f, speed = 2;
+  Vector2 startScale;
+  void Awake() override;
+  void Update() override;
+};
+
+class CardSwayEffect final : public Component {
+ public:
+  static constexpr float TiltX = 0.04363323f;  // the quaternion's x: a 5-degree lean
+  float swaySpeed = 5;
+  float swayAmplitude = 15;  // degrees
+  Quaternion rot{0, 0, 0, 1};
+  Ref<ui::RectTransform> rectTransform;
+  void Awake() override;
+  void Update() override;
+};
+
+class SineGlow final : public Component {
+ public:
+  bool glow = false;
+  Ref<ui::Image> image;
+  float amount = 5, startAlpha = 0, speed = 2;
+  Color currentColor;
+  bool initialised = false;
+  void Awake() override;
+  void Update() override;
+  void Stop();
+};
+
+class ImageEffects final : public Component {
+ public:
+  enum class Effects { Breathe = 0 };
+  static constexpr float BaseAlpha = 0.4f;
+  Effects effect = Effects::Breathe;
+  bool playOnEnable = false;  // not read
+  float speed = 0, strength = 0;
+  Ref<ui::Image> img;
+  void Awake() override { img = GetComponent<ui::Image>(); }
+  void Update() override;
+};
+
+}  // namespace slamvik
