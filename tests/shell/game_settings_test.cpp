@@ -65,7 +65,8 @@ TEST_F(GameSettingsTest, InstanceIsCreatedOnceAndKeptAcrossLoads) {
 }
 
 TEST_F(GameSettingsTest, AStoreThatComesWithASceneRemovesItselfAndEarlierValuesStay) {
-  SceneManager::Register("WithStore", -1, [](Scene&) { GameObject::Create("Scene store")->AddComponent<GameSettings>(); });
+  SceneManager::Register("WithStore", -1,
+                         [](Scene&) { GameObject::Create("Scene store")->AddComponent<GameSettings>(); });
   SceneManager::LoadScene("WithStore");
   GameSettings* first = GameSettings::Instance();
   Step();  // its scene starts: it is kept
