@@ -6,6 +6,25 @@
 
 namespace slamvik {
 
+std::string ReadLayoutValue(const JsonValue& j, State& out) {
+  if (!j.is_object()) return "expected a look: {\"scale\", \"sprite\", \"tint\"}";
+  State look;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    std::string why;
+    if (it.key() == "scale")
+      why = ui::ReadLayoutValue(it.value(), look.scale);
+    else if (it.key() == "sprite")
+      why = ui::ReadLayoutValue(it.value(), look.sprite);
+    else if (it.key() == "tint")
+      why = ui::ReadLayoutValue(it.value(), look.tint);
+    else
+      why = "unknown key '" + it.key() + "' in a look";
+    if (!why.empty()) return it.key() + ": " + why;
+  }
+  out = look;
+  return {};
+}
+
 void ButtonGroupController::Awake() {
   for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
     if (!buttons[i]) continue;

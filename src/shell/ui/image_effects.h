@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_types.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -22,6 +24,14 @@ namespace slamvik {
 // shown: the draft screen sets `draftPanelShown` when it comes (this library cannot name it).
 class GrayscaleImage final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() { return std::tuple{JsonField{"duration", &GrayscaleImage::duration}}; }
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"gsImage", &GrayscaleImage::gsImage}}; }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"StartGrayscaleRoutine", &GrayscaleImage::StartGrayscaleRoutine},
+                      ui::LayoutCall{"GrayscaleRoutineReset", &GrayscaleImage::GrayscaleRoutineReset},
+                      ui::LayoutCall{"SetGrayscale", &GrayscaleImage::SetGrayscale}};
+  }
   static inline std::function<bool()> draftPanelShown;
   static constexpr const char* AmountProperty = "_GrayscaleAmount";
 
@@ -41,6 +51,19 @@ class GrayscaleImage final : public Component {
 
 class SetRendererSortingOrder final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"SortingLayer", &SetRendererSortingOrder::SortingLayer},
+                      JsonField{"SortingOrder", &SetRendererSortingOrder::SortingOrder},
+                      JsonField{"SetFromRenderer", &SetRendererSortingOrder::SetFromRenderer},
+                      JsonField{"OffsetFromRenderer", &SetRendererSortingOrder::OffsetFromRenderer},
+                      JsonField{"SetOrderOnEnable", &SetRendererSortingOrder::SetOrderOnEnable},
+                      JsonField{"SetOrderOnStart", &SetRendererSortingOrder::SetOrderOnStart},
+                      JsonField{"SetOrderOnRendererReorder", &SetRendererSortingOrder::SetOrderOnRendererReorder}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"SetSortingOrder", &SetRendererSortingOrder::SetSortingOrder}};
+  }
   std::string SortingLayer = "Default";
   int SortingOrder = 0;
   Ref<Renderer> renderer;
@@ -57,6 +80,14 @@ class SetRendererSortingOrder final : public Component {
 
 class setMeshRendererLayer final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"m_sortingLayerID", &setMeshRendererLayer::m_sortingLayerID},
+                      JsonField{"m_sortingOrderID", &setMeshRendererLayer::m_sortingOrderID}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"m_meshRenderer", &setMeshRendererLayer::m_meshRenderer}};
+  }
   Ref<Renderer> m_meshRenderer;
   int m_sortingLayerID = 0;  // index into the sorting-layer list
   int m_sortingOrderID = 0;
@@ -65,6 +96,13 @@ class setMeshRendererLayer final : public Component {
 
 class setTrailRendererLayer final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"m_sortingLayerID", &setTrailRendererLayer::m_sortingLayerID}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"m_trailRenderer", &setTrailRendererLayer::m_trailRenderer}};
+  }
   Ref<TrailRenderer> m_trailRenderer;
   int m_sortingLayerID = 0;  // index into the sorting-layer list
   void Start() override;
@@ -72,6 +110,9 @@ class setTrailRendererLayer final : public Component {
 
 class SetSVGLayer final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"SVGParts", &SetSVGLayer::SVGParts}}; }
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"setSortingLayer", &SetSVGLayer::setSortingLayer}}; }
   std::vector<Ref<SpriteRenderer>> SVGParts;
   void setSortingLayer(int layerId);
 };

@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/ui_event.h"
 #include "src/slamvik.h"
 
@@ -18,6 +20,26 @@ namespace slamvik {
 
 class MagneticParticleController : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"defaultAmount", &MagneticParticleController::defaultAmount},
+                      JsonField{"defaultSpawnDelay", &MagneticParticleController::defaultSpawnDelay},
+                      JsonField{"disableDistance", &MagneticParticleController::disableDistance},
+                      JsonField{"attractForce", &MagneticParticleController::attractForce},
+                      JsonField{"explodeForce", &MagneticParticleController::explodeForce},
+                      JsonField{"explodeDamping", &MagneticParticleController::explodeDamping},
+                      JsonField{"explodeEndStrength", &MagneticParticleController::explodeEndStrength},
+                      JsonField{"initialPoolAmount", &MagneticParticleController::initialPoolAmount},
+                      JsonField{"canGrow", &MagneticParticleController::canGrow}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"particlePrefab", &MagneticParticleController::particlePrefab},
+                      ui::LayoutRef{"defaultDestination", &MagneticParticleController::defaultDestination},
+                      ui::LayoutRef{"defaultOrigin", &MagneticParticleController::defaultOrigin}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"StartBurstDefault", &MagneticParticleController::StartBurstDefault}};
+  }
   static constexpr const char* PopupsLayer = "Popups";
   static constexpr int TopOrder = 32767;
 

@@ -2,12 +2,14 @@
 // Interface objects that turn, wander, follow another rectangle, or tween into and out of a
 // card's close-up; a row of animators played in turn. Times are scaled seconds.
 
+#include <tuple>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/rect_transform.h"
 #include "src/slamvik.h"
 
@@ -16,12 +18,19 @@ namespace slamvik {
 // Clockwise about the screen axis for a positive speed.
 class AutoRotate final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() { return std::tuple{JsonField{"speed", &AutoRotate::speed}}; }
   float speed = 0;  // degrees per second
   void Update() override;
 };
 
 class RotateObject final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"xSpeed", &RotateObject::xSpeed}, JsonField{"ySpeed", &RotateObject::ySpeed},
+                      JsonField{"zSpeed", &RotateObject::zSpeed}};
+  }
   float xSpeed = 0, ySpeed = 0, zSpeed = 0;  // degrees per second
   Space relativeTo = Space::Self;
   void Update() override;
@@ -30,6 +39,10 @@ class RotateObject final : public Component {
 // Wanders within `amount` of where it was when shown.
 class RandomMotion final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"amount", &RandomMotion::amount}, JsonField{"motionTime", &RandomMotion::motionTime}};
+  }
   float amount = 0;
   float motionTime = 0;  // seconds per leg
   Vector3 origPosition, prevPosition, nextPosition;
@@ -43,6 +56,12 @@ class RandomMotion final : public Component {
 
 class FollowTransform final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() { return std::tuple{JsonField{"offset", &FollowTransform::offset}}; }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"image", &FollowTransform::image},
+                      ui::LayoutRef{"target", &FollowTransform::target}};
+  }
   Ref<ui::Image> image;
   Ref<ui::RectTransform> target;
   Vector3 offset;
@@ -61,6 +80,12 @@ class CardTransition final : public Component {
 
 class LockedTierAnimator final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"waitBetween", &LockedTierAnimator::waitBetween},
+                      JsonField{"waitEnd", &LockedTierAnimator::waitEnd}};
+  }
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"PlayAnimation", &LockedTierAnimator::PlayAnimation}}; }
   float waitBetween = 0;  // seconds
   float waitEnd = 0.5f;   // not read
   std::vector<Ref<Animator>> _animators;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/shell/ui/ui_events.h"
@@ -24,6 +26,25 @@ namespace slamvik {
 // page count itself indexed one past the end); an item size of 0 is page 0.
 class CustomScrollSnap final : public Component, public ui::BeginDragHandler, public ui::EndDragHandler {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"pages", &CustomScrollSnap::pages},
+                      JsonField{"itemsVisibleAtOnce", &CustomScrollSnap::itemsVisibleAtOnce},
+                      JsonField{"useFastSwipe", &CustomScrollSnap::useFastSwipe},
+                      JsonField{"fastSwipeThreshold", &CustomScrollSnap::fastSwipeThreshold},
+                      JsonField{"fastSwipeTarget", &CustomScrollSnap::fastSwipeTarget},
+                      JsonField{"itemSize", &CustomScrollSnap::itemSize}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"rectTransform", &CustomScrollSnap::rectTransform},
+                      ui::LayoutRef{"nextButton", &CustomScrollSnap::nextButton},
+                      ui::LayoutRef{"prevButton", &CustomScrollSnap::prevButton},
+                      ui::LayoutRef{"pageElements", &CustomScrollSnap::pageElements}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"NextScreen", &CustomScrollSnap::NextScreen},
+                      ui::LayoutCall{"PreviousScreen", &CustomScrollSnap::PreviousScreen}};
+  }
   enum class ScrollDirection { Horizontal = 0, Vertical = 1 };
   static constexpr float LerpRate = 7.5f;  // fraction per second
   static constexpr float ArrivedDistance = 0.001f;
@@ -69,6 +90,8 @@ class CustomScrollSnap final : public Component, public ui::BeginDragHandler, pu
 
 class ScrollRectSnap final : public Component, public ui::EndDragHandler {
  public:
+  // What a layout file may set and call.
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"scrollRect", &ScrollRectSnap::scrollRect}}; }
   Ref<ui::ScrollRect> scrollRect;
   IntEvent OnScrollRectEnded;
   Ref<ui::RectTransform> container;
@@ -80,6 +103,19 @@ class ScrollRectSnap final : public Component, public ui::EndDragHandler {
 
 class PageIndicator final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"onState", &PageIndicator::onState}, JsonField{"offState", &PageIndicator::offState},
+                      JsonField{"currentPage", &PageIndicator::currentPage}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"pageContainer", &PageIndicator::pageContainer},
+                      ui::LayoutRef{"container", &PageIndicator::container},
+                      ui::LayoutRef{"indicatorPrefab", &PageIndicator::indicatorPrefab},
+                      ui::LayoutRef{"prevButton", &PageIndicator::prevButton},
+                      ui::LayoutRef{"nextButton", &PageIndicator::nextButton}};
+  }
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"OnPageChanged", &PageIndicator::OnPageChanged}}; }
   Ref<GameObject> pageContainer;  // its active children are the pages
   Ref<GameObject> container;      // holds the dots
   std::shared_ptr<const Template> indicatorPrefab;
@@ -97,6 +133,18 @@ class PageIndicator final : public Component {
 
 class DynamicEnabler final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"useChildren", &DynamicEnabler::useChildren},
+                      JsonField{"syncOnSettingObjects", &DynamicEnabler::syncOnSettingObjects},
+                      JsonField{"enableObjectsOnEnable", &DynamicEnabler::enableObjectsOnEnable},
+                      JsonField{"enableSequentially", &DynamicEnabler::enableSequentially},
+                      JsonField{"enableSequentiallyOnce", &DynamicEnabler::enableSequentiallyOnce},
+                      JsonField{"disableObjectsOnDisable", &DynamicEnabler::disableObjectsOnDisable},
+                      JsonField{"disableSequentially", &DynamicEnabler::disableSequentially}};
+  }
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"managedObjects", &DynamicEnabler::managedObjects}}; }
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"SetOwnChildren", &DynamicEnabler::SetOwnChildren}}; }
   std::vector<Ref<GameObject>> managedObjects;
   bool useChildren = true;
   bool syncOnSettingObjects = true;
@@ -109,6 +157,7 @@ class DynamicEnabler final : public Component {
 
   // Without a list (every caller passes none) the own children are managed.
   void SetObjects(const std::vector<Ref<GameObject>>* list = nullptr);
+  void SetOwnChildren() { SetObjects(); }
   void OnEnable() override;
   void OnDisable() override;
 
@@ -119,6 +168,13 @@ class DynamicEnabler final : public Component {
 
 class InfiniteScroll final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutRefs() {
+    return std::tuple{
+        ui::LayoutRef{"scroll", &InfiniteScroll::scroll}, ui::LayoutRef{"leftCursor", &InfiniteScroll::leftCursor},
+        ui::LayoutRef{"rightCursor", &InfiniteScroll::rightCursor}, ui::LayoutRef{"panelTr", &InfiniteScroll::panelTr}};
+  }
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"Movement", &InfiniteScroll::Movement}}; }
   static constexpr float WrapSize = 200;
   Ref<ui::ScrollRect> scroll;
   Ref<GameObject> leftCursor, rightCursor;

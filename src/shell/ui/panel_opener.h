@@ -7,15 +7,42 @@
 // asked during the fade-in and does it when the fade-in ends; an open meanwhile drops it.
 // Without that an advert answering within `fadeTime` left the overlay up for good.
 
+#include <tuple>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_types.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 class PanelOpener final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"openOnEnable", &PanelOpener::openOnEnable},
+                      JsonField{"useScale", &PanelOpener::useScale},
+                      JsonField{"mainPanelScale", &PanelOpener::mainPanelScale},
+                      JsonField{"transitionTime", &PanelOpener::transitionTime},
+                      JsonField{"slideFrom", &PanelOpener::slideFrom},
+                      JsonField{"fadeTime", &PanelOpener::fadeTime}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"backgroundCanvasGroup", &PanelOpener::backgroundCanvasGroup},
+                      ui::LayoutRef{"backgroundPanel", &PanelOpener::backgroundPanel},
+                      ui::LayoutRef{"mainPanel", &PanelOpener::mainPanel}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"BTN_OpenPanel", &PanelOpener::BTN_OpenPanel},
+                      ui::LayoutCall{"BTN_ClosePanel", &PanelOpener::BTN_ClosePanel},
+                      ui::LayoutCall{"CloseWhenFadedIn", &PanelOpener::CloseWhenFadedIn},
+                      ui::LayoutCall{"OpenMainPanel", &PanelOpener::OpenMainPanel},
+                      ui::LayoutCall{"CloseMainPanel", &PanelOpener::CloseMainPanel},
+                      ui::LayoutCall{"OpenInfoPanelSlide", &PanelOpener::OpenInfoPanelSlide},
+                      ui::LayoutCall{"CloseInfoPanelSlide", &PanelOpener::CloseInfoPanelSlide},
+                      ui::LayoutCall{"SetMainPanelActive", &PanelOpener::SetMainPanelActive}};
+  }
   bool panelOpen = false;
   bool openOnEnable = true;
   Ref<ui::CanvasGroup> backgroundCanvasGroup;

@@ -9,11 +9,13 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/ui_event.h"
 #include "src/slamvik.h"
 
@@ -21,6 +23,34 @@ namespace slamvik {
 
 class PickupItemController final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"CollectionTargetOffset", &PickupItemController::CollectionTargetOffset},
+                      JsonField{"CollectionTag", &PickupItemController::CollectionTag},
+                      JsonField{"BounceTag", &PickupItemController::BounceTag},
+                      JsonField{"preventCollectionTime", &PickupItemController::preventCollectionTime},
+                      JsonField{"EnableAutoCollect", &PickupItemController::EnableAutoCollect},
+                      JsonField{"AutoCollectDelay", &PickupItemController::AutoCollectDelay},
+                      JsonField{"AutoCollectSpeed", &PickupItemController::AutoCollectSpeed},
+                      JsonField{"AutoDestroyOnCollect", &PickupItemController::AutoDestroyOnCollect},
+                      JsonField{"dieOnBounce", &PickupItemController::dieOnBounce},
+                      JsonField{"deathDelay", &PickupItemController::deathDelay},
+                      JsonField{"showPickupText", &PickupItemController::showPickupText},
+                      JsonField{"autoBounce", &PickupItemController::autoBounce},
+                      JsonField{"bounceForce", &PickupItemController::bounceForce},
+                      JsonField{"bounceInterval", &PickupItemController::bounceInterval},
+                      JsonField{"sendCoinCollectionEvent", &PickupItemController::sendCoinCollectionEvent}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"CollectionTarget", &PickupItemController::CollectionTarget},
+                      ui::LayoutRef{"deathEffectChild", &PickupItemController::deathEffectChild},
+                      ui::LayoutRef{"pickupText", &PickupItemController::pickupText}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"Die", &PickupItemController::Die},
+                      ui::LayoutCall{"AutoCollect", &PickupItemController::AutoCollect},
+                      ui::LayoutCall{"SetPickupText", &PickupItemController::SetPickupText}};
+  }
   static constexpr float FadeSeconds = 0.4f;
   static constexpr float PickupTextRise = 1.3f;
   static constexpr float PickupTextSpread = 0.3f;

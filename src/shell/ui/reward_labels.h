@@ -3,10 +3,12 @@
 // while an animation plays, and a random jolt of an object. Times are scaled seconds.
 
 #include <string>
+#include <tuple>
 
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/slamvik.h"
@@ -15,6 +17,8 @@ namespace slamvik {
 
 class WinEffect final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"Move", &WinEffect::Move}}; }
   static constexpr float FirstSeconds = 0.75f;
   static constexpr float SecondSeconds = 1.25f;
   Ref<ui::RectTransform> rectTransform;  // the parent's rectangle
@@ -24,6 +28,14 @@ class WinEffect final : public Component {
 
 class XpEffect final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() { return std::tuple{JsonField{"targetValue", &XpEffect::targetValue}}; }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"label", &XpEffect::label}, ui::LayoutRef{"animator", &XpEffect::animator}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"Move", &XpEffect::Move}, ui::LayoutCall{"UpdateLabel", &XpEffect::UpdateLabel}};
+  }
   static constexpr float AnimationSpeed = 0.5f;
   Ref<ui::Text> label;
   Ref<Animator> animator;

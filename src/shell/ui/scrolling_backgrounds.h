@@ -4,6 +4,7 @@
 // unless said otherwise.
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,6 +13,7 @@
 #include "engine/render/gradient.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/rect_transform.h"
 #include "src/slamvik.h"
 
@@ -44,6 +46,32 @@ class BarParticle final : public Component {
 // the first frame's length (a long first frame made the bars race for good).
 class ScrollingBackground final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"speed", &ScrollingBackground::speed},
+                      JsonField{"height", &ScrollingBackground::height},
+                      JsonField{"width", &ScrollingBackground::width},
+                      JsonField{"opacity", &ScrollingBackground::opacity},
+                      JsonField{"maxBars", &ScrollingBackground::maxBars},
+                      JsonField{"slowDownFactor", &ScrollingBackground::slowDownFactor},
+                      JsonField{"speedUpFactor", &ScrollingBackground::speedUpFactor},
+                      JsonField{"yOffset", &ScrollingBackground::yOffset},
+                      JsonField{"emissionTime", &ScrollingBackground::emissionTime},
+                      JsonField{"emissionRate", &ScrollingBackground::emissionRate},
+                      JsonField{"emit", &ScrollingBackground::emit}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"barPrefab", &ScrollingBackground::barPrefab},
+                      ui::LayoutRef{"leftEmitter", &ScrollingBackground::leftEmitter},
+                      ui::LayoutRef{"rightEmitter", &ScrollingBackground::rightEmitter}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"InitScrollingBackground", &ScrollingBackground::InitScrollingBackground},
+                      ui::LayoutCall{"ClearBars", &ScrollingBackground::ClearBars},
+                      ui::LayoutCall{"SlowDownBars", &ScrollingBackground::SlowDownBars},
+                      ui::LayoutCall{"SpeedUpBars", &ScrollingBackground::SpeedUpBars},
+                      ui::LayoutCall{"ResetSpeed", &ScrollingBackground::ResetSpeed}};
+  }
   static constexpr float SlowEmissionPause = 2;  // seconds added between emissions
   static constexpr int FastEmissionRate = 8;     // times the base rate
 
@@ -80,6 +108,14 @@ class ScrollingBackground final : public Component {
 
 class ScrollingImage final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"speed", &ScrollingImage::speed}, JsonField{"offset", &ScrollingImage::offset}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"_transform", &ScrollingImage::_transform},
+                      ui::LayoutRef{"ImageObject", &ScrollingImage::ImageObject}};
+  }
   enum class ScrollDirection { Left = 0, Right = 1, Up = 2, Down = 3 };
   Ref<ui::RectTransform> _transform;
   float speed = 1;  // units per second
@@ -96,6 +132,11 @@ class ScrollingImage final : public Component {
 // Drifts its own copy of the image's material, in real time (it runs on in a pause).
 class BackgroundScroller final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"scrollingSpeed", &BackgroundScroller::scrollingSpeed}};
+  }
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"image", &BackgroundScroller::image}}; }
   Vector2 scrollingSpeed;  // texture offset per second
   Ref<ui::Image> image;
   std::shared_ptr<Material> materialInstance;
@@ -105,6 +146,11 @@ class BackgroundScroller final : public Component {
 
 class CycleChildObjects final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"fade", &CycleChildObjects::fade}, JsonField{"fadeTime", &CycleChildObjects::fadeTime},
+                      JsonField{"cycleTime", &CycleChildObjects::cycleTime}};
+  }
   bool fade = false;
   float fadeTime = 0.25f;  // seconds
   float cycleTime = 4.6f;  // seconds

@@ -28,6 +28,8 @@ void ShakeImage::ResetPosition() {
   transform().SetLocalPosition(originalPos);
 }
 
+AnimationCurve WaveEffect::HopCurve() { return AnimationCurve({Keyframe{0, 0}, Keyframe{0.5f, 1}, Keyframe{1, 0}}); }
+
 void WaveEffect::OnEnable() {
   StopWave();
   if (onAwake) Wave();

@@ -2,11 +2,13 @@
 // Interface objects that shake, hop in a wave, or wave their text's characters. Times are
 // scaled seconds (game time).
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/animation_curve.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/slamvik.h"
@@ -15,6 +17,17 @@ namespace slamvik {
 
 class ShakeImage final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"shakeTimer", &ShakeImage::shakeTimer},
+                      JsonField{"shakeAmount", &ShakeImage::shakeAmount},
+                      JsonField{"originalPos", &ShakeImage::originalPos}};
+  }
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"rectTransform", &ShakeImage::rectTransform}}; }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"StartShake", &ShakeImage::StartShake},
+                      ui::LayoutCall{"ResetPosition", &ShakeImage::ResetPosition}};
+  }
   float shakeTimer = 0;  // seconds a shake lasts
   float shakeAmount = 0;
   Ref<ui::RectTransform> rectTransform;
@@ -35,11 +48,25 @@ class ShakeImage final : public Component {
 // object), so every hopper is back at anchored y 0 even in mid-hop.
 class WaveEffect final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"height", &WaveEffect::height}, JsonField{"waveSpeed", &WaveEffect::waveSpeed},
+                      JsonField{"onAwake", &WaveEffect::onAwake}, JsonField{"loop", &WaveEffect::loop}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"parent", &WaveEffect::parent}, ui::LayoutRef{"objects", &WaveEffect::objects}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"Wave", &WaveEffect::Wave}, ui::LayoutCall{"StopWave", &WaveEffect::StopWave}};
+  }
   static constexpr float PulseScale = 1.1f;
   static constexpr float PulseSeconds = 0.6f;
   static constexpr float CycleRest = 1.1f;  // seconds after the last start
 
-  AnimationCurve movementCurve, scaleCurve;
+  // Up and back: what the waves use until a screen authors its own curves.
+  static AnimationCurve HopCurve();
+
+  AnimationCurve movementCurve = HopCurve(), scaleCurve = HopCurve();
   float height = 0;
   float waveSpeed = 0;  // seconds of one hop
   bool onAwake = false;
@@ -59,6 +86,13 @@ class WaveEffect final : public Component {
 
 class WaveText final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"height", &WaveText::height}, JsonField{"waveSpeed", &WaveText::waveSpeed},
+                      JsonField{"canWave", &WaveText::canWave}, JsonField{"repeatDelay", &WaveText::repeatDelay}};
+  }
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"m_TextComponent", &WaveText::m_TextComponent}}; }
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"Wave", &WaveText::Wave}}; }
   AnimationCurve movementCurve;  // not read
   float height = 0;
   float waveSpeed = 0;  // seconds up, and as long down

@@ -4,6 +4,7 @@
 // removed after a time, and the empty components the scenes still carry.
 
 #include <string>
+#include <tuple>
 
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
@@ -11,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/ui_event.h"
 #include "src/shell/ui/ui_events.h"
 #include "src/slamvik.h"
@@ -27,6 +29,13 @@ class Anchor final : public Component {
 // Screens longer than about 16:9 match the canvas to the height, others to the width.
 class AspectRatioAdjuster final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"aspectRatioSplit", &AspectRatioAdjuster::aspectRatioSplit},
+                      JsonField{"wideAspectCanvasScaleFactor", &AspectRatioAdjuster::wideAspectCanvasScaleFactor},
+                      JsonField{"tallAspectCanvasScaleFactor", &AspectRatioAdjuster::tallAspectCanvasScaleFactor}};
+  }
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"canvasScaler", &AspectRatioAdjuster::canvasScaler}}; }
   Ref<ui::CanvasScaler> canvasScaler;
   float aspectRatio = 0;
   bool wideAspect = false;
@@ -38,6 +47,8 @@ class AspectRatioAdjuster final : public Component {
 
 class AnimatorEventListener final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"Anim_Trigger", &AnimatorEventListener::Anim_Trigger}}; }
   ui::UiEvent<> OnAnimationEventTriggered;
   AnimatorEventListener() {
     RegisterCall("Anim_Trigger", [this] { Anim_Trigger(); });
@@ -47,6 +58,12 @@ class AnimatorEventListener final : public Component {
 
 class EndGameAnimationController final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"overlay", &EndGameAnimationController::overlay},
+                      ui::LayoutRef{"anim", &EndGameAnimationController::anim}};
+  }
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"hide", &EndGameAnimationController::hide}}; }
   static constexpr const char* ShowParameter = "Show";
   Ref<GameObject> overlay;
   Ref<Animator> anim;
@@ -64,12 +81,18 @@ class EndGameAnimationController final : public Component {
 
 class Flag final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() { return std::tuple{JsonField{"flagIDNumber", &Flag::flagIDNumber}}; }
   int flagIDNumber = 0;
 };
 
 // Plays the "Press" sound on each tap of its button.
 class FlagID final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() { return std::tuple{JsonField{"flagIDNumber", &FlagID::flagIDNumber}}; }
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"button", &FlagID::button}}; }
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"ButtonClicked", &FlagID::ButtonClicked}}; }
   int flagIDNumber = 0;
   Ref<ui::Button> button;
   void Start() override;
@@ -79,6 +102,8 @@ class FlagID final : public Component {
 // Texts of 16 characters or more get size 33; shorter ones size themselves.
 class FontSetter final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"ChangeFontSize", &FontSetter::ChangeFontSize}}; }
   static constexpr int LongText = 16;
   static constexpr int LongTextSize = 33;
   std::string text;
@@ -103,12 +128,18 @@ class ResetButton final : public Component {
 
 class SelfDestruct final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"selfdestruct_in", &SelfDestruct::selfdestruct_in}};
+  }
   float selfdestruct_in = 4;  // seconds of game time; 0 never
   void Start() override;
 };
 
 class SelfDestructAnimator final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"SelfDestruct", &SelfDestructAnimator::SelfDestruct}}; }
   SelfDestructAnimator() {
     RegisterCall("SelfDestruct", [this] { SelfDestruct(); });
   }
@@ -117,6 +148,13 @@ class SelfDestructAnimator final : public Component {
 
 class UI_Decal final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"grey", &UI_Decal::grey}, JsonField{"index", &UI_Decal::index}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"image", &UI_Decal::image}, ui::LayoutRef{"padlock", &UI_Decal::padlock}};
+  }
   Ref<SpriteRenderer> image;
   Color grey;
   Ref<GameObject> padlock;
@@ -126,6 +164,10 @@ class UI_Decal final : public Component {
 
 class DraftPanel final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"PanelAnimationFinished", &DraftPanel::PanelAnimationFinished}};
+  }
   DraftPanel() {
     RegisterCall("PanelAnimationFinished", [this] { PanelAnimationFinished(); });
   }

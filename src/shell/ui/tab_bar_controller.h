@@ -2,10 +2,12 @@
 // Pages a horizontal panel of store pages with a smoothstep move, one step at the end of
 // each frame, in game time.
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
@@ -15,6 +17,31 @@ namespace slamvik {
 
 class TabBarController final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"speed", &TabBarController::speed},
+                      JsonField{"minLerpTime", &TabBarController::minLerpTime},
+                      JsonField{"maxLerpTime", &TabBarController::maxLerpTime},
+                      JsonField{"showBarDelay", &TabBarController::showBarDelay},
+                      JsonField{"pageOffset", &TabBarController::pageOffset},
+                      JsonField{"pageXOffset", &TabBarController::pageXOffset},
+                      JsonField{"offColor", &TabBarController::offColor},
+                      JsonField{"onColor", &TabBarController::onColor}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"bottomBar", &TabBarController::bottomBar},
+                      ui::LayoutRef{"pages", &TabBarController::pages},
+                      ui::LayoutRef{"scrollPanel", &TabBarController::scrollPanel},
+                      ui::LayoutRef{"toggleGroup", &TabBarController::toggleGroup},
+                      ui::LayoutRef{"pageToggles", &TabBarController::pageToggles}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"SetPage", &TabBarController::SetPage},
+                      ui::LayoutCall{"Toggle_OnPressed", &TabBarController::Toggle_OnPressed},
+                      ui::LayoutCall{"TogglePressed", &TabBarController::TogglePressed},
+                      ui::LayoutCall{"LerpToPage", &TabBarController::LerpToPage},
+                      ui::LayoutCall{"DrawBundle", &TabBarController::DrawBundle}};
+  }
   Ref<GameObject> bottomBar;  // never read
   std::vector<Ref<ui::RectTransform>> pages;
   Ref<ui::RectTransform> scrollPanel;  // its parent carries the scroll view

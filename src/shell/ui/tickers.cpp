@@ -27,8 +27,13 @@ void NewsBannerTextScroller::GetReferences() {
   if (!cloneText) {
     auto& rect = ui::RectTransform::Create(text->name() + " copy", &text->transform());
     rect.SetAnchorMin({1, 0.5f});
-    rect.SetSizeDelta(textRectTransform ? textRectTransform->sizeDelta() : Vector2(0, 0));
+    if (textRectTransform) {
+      // Drawn like the label, so it starts where the label's text ends.
+      rect.SetPivot(textRectTransform->pivot());
+      rect.SetSizeDelta(textRectTransform->sizeDelta());
+    }
     auto* copy = rect.gameObject().AddComponent<ui::Text>();
+    copy->SetHorizontalOverflow(text->horizontalOverflow());
     copy->SetFont(text->font());
     copy->SetFontSize(text->fontSize());
     copy->SetFontStyle(text->fontStyle());

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -11,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/text.h"
 #include "src/slamvik.h"
 
@@ -19,6 +21,20 @@ namespace slamvik {
 // One per scene. A label of width 0 stays where it is (there is nothing to wrap round).
 class NewsBannerTextScroller final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"scrollSpeed", &NewsBannerTextScroller::scrollSpeed},
+                      JsonField{"roundSprites", &NewsBannerTextScroller::roundSprites}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"text", &NewsBannerTextScroller::text},
+                      ui::LayoutRef{"slanteRightImg", &NewsBannerTextScroller::slanteRightImg}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"BannerTextScroll", &NewsBannerTextScroller::BannerTextScroll},
+                      ui::LayoutCall{"ChangeSlanteImg", &NewsBannerTextScroller::ChangeSlanteImg},
+                      ui::LayoutCall{"StartScrolling", &NewsBannerTextScroller::StartScrolling}};
+  }
   static constexpr float SpeedScale = 20;  // scrollSpeed 10 moves 200 units per second
   static inline Ref<NewsBannerTextScroller> Instance;
 
@@ -47,6 +63,12 @@ class NewsBannerTextScroller final : public Component {
 // seconds, each to the next text in turn; without messages it fires none (logged once).
 class FireScrollBanner final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"msg", &FireScrollBanner::msg}, JsonField{"scrollSpd", &FireScrollBanner::scrollSpd},
+                      JsonField{"fireDelay", &FireScrollBanner::fireDelay}};
+  }
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"bannerTxts", &FireScrollBanner::bannerTxts}}; }
   static constexpr Vector3 ParkedAt{-100, -100, 0};
   std::vector<Ref<TextMesh>> bannerTxts;
   std::vector<std::string> msg;

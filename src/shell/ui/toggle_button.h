@@ -2,9 +2,12 @@
 // The on and off look of a toggle (on the same object): colours, a focus mark and a scale,
 // the scaled part drawn on top of its siblings once switched on.
 
+#include <tuple>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event.h"
@@ -14,6 +17,16 @@ namespace slamvik {
 
 class ToggleButton final : public Component {
  public:
+  // What a layout file may set and call.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"onScale", &ToggleButton::onScale}, JsonField{"offScale", &ToggleButton::offScale},
+                      JsonField{"onColor", &ToggleButton::onColor}, JsonField{"offColor", &ToggleButton::offColor}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"label", &ToggleButton::label}, ui::LayoutRef{"icon", &ToggleButton::icon},
+                      ui::LayoutRef{"focus", &ToggleButton::focus}, ui::LayoutRef{"scaleObj", &ToggleButton::scaleObj}};
+  }
+  static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"ValueChanged", &ToggleButton::ValueChanged}}; }
   static constexpr float ScaleSeconds = 0.15f;
 
   Ref<ui::Text> label;
@@ -35,6 +48,15 @@ class ToggleButton final : public Component {
 // press, with the handles back at their recorded places.
 class ToggleController final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"toggleOn", &ToggleController::toggleOn},
+                      ui::LayoutRef{"toggleOff", &ToggleController::toggleOff}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"Toggle_On_Click", &ToggleController::Toggle_On_Click},
+                      ui::LayoutCall{"ToggleOnOff", &ToggleController::ToggleOnOff}};
+  }
   static constexpr float SlideSeconds = 0.1f;
   static constexpr float SwapSeconds = 0.15f;
 

@@ -7,6 +7,7 @@
 // replaced it ends, so a paid bundle's grant is never lost to a second wait.
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "src/shell/ui/popup_panel_controller.h"
@@ -15,6 +16,14 @@ namespace slamvik {
 
 class WaitForServer final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"popupPanelController", &WaitForServer::popupPanelController}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"WaitDefault", &WaitForServer::WaitDefault},
+                      ui::LayoutCall{"WaitFor", &WaitForServer::WaitFor}};
+  }
   static inline Ref<WaitForServer> instance;
   static constexpr float defaultMinWaitTime = 0.2f;  // seconds
   static constexpr float defaultMaxWaitTime = 1.1f;  // seconds
@@ -30,6 +39,9 @@ class WaitForServer final : public Component {
   void Wait(float minTime, float maxTime);
   void Wait(float delay, std::function<void()> action);
   void Wait(float delay);
+  // For buttons and layouts: the callers' usual -1, -1, and a fixed delay.
+  void WaitDefault() { Wait(-1, -1); }
+  void WaitFor(float delay) { Wait(delay); }
 
  private:
   void Begin(float seconds);

@@ -2,12 +2,20 @@
 // The one waiting overlay, opened and closed around reward adverts. Its close is the kept
 // close of PanelOpener, so an advert answering during the fade-in still closes it.
 
+#include <tuple>
+
 #include "src/shell/ui/panel_opener.h"
 
 namespace slamvik {
 
 class WaitingPanelController final : public Component {
  public:
+  // What a layout file may set and call.
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"panelOpener", &WaitingPanelController::panelOpener}}; }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"StartWaiting", &WaitingPanelController::StartWaiting},
+                      ui::LayoutCall{"StopWaiting", &WaitingPanelController::StopWaiting}};
+  }
   static inline Ref<WaitingPanelController> instance;  // the last created one
   Ref<PanelOpener> panelOpener;
 
