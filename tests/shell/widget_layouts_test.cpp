@@ -6,10 +6,12 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
 #include "src/shell/ui/magnetic_particle_controller.h"
 #include "src/shell/ui/panel_opener.h"
+#include "src/shell/ui/pickup_item_controller.h"
 #include "src/shell/ui/wait_for_server.h"
 #include "src/shell/ui/widget_gallery.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -40,6 +42,17 @@ TEST_F(WidgetLayoutsTest, EveryWidgetLayoutLoadsAndBuilds) {
     GameObject* built = ui::UiLayout::Build(path, &canvas->transform());
     EXPECT_NE(built, nullptr) << path << ": " << ::testing::PrintToString(ui::UiLayout::lastErrors());
   }
+}
+
+TEST_F(WidgetLayoutsTest, ThePickupCoinTemplateMakesACollectableCoin) {
+  auto coinTemplate = Resources::LoadTemplate(PickupCoinTemplatePath);
+  ASSERT_TRUE(coinTemplate);
+  GameObject* coin = Instantiate(*coinTemplate);
+  auto* pickup = coin->GetComponent<PickupItemController>();
+  ASSERT_NE(pickup, nullptr);
+  EXPECT_NE(pickup->rigidbody.get(), nullptr);
+  EXPECT_NE(coin->GetComponent<SpriteRenderer>()->sprite(), nullptr) << "the Currency sheet's coin";
+  EXPECT_TRUE(pickup->collected) << "the baked \"8bitCoin\"";
 }
 
 TEST_F(WidgetLayoutsTest, TheGalleryRunsWithItsServerWaitKept) {

@@ -5,13 +5,33 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/tween/motion_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "src/shell/ui/ui_sound.h"
 
 namespace slamvik {
+
+void RegisterPickupCoinTemplate() {
+  constexpr float CoinScale = 0.3f;    // of the sprite's natural size
+  constexpr float CoinRadius = 0.15f;  // world units
+  Resources::RegisterTemplate(
+      PickupCoinTemplatePath, std::make_shared<Template>("PickupCoin", [](GameObject& root) {
+        root.transform().SetLocalScale({CoinScale, CoinScale, 1});
+        root.AddComponent<SpriteRenderer>()->SetSprite(SpriteSheets::Find("Art/SpriteSheets/Currency", "Coin"));
+        root.AddComponent<class Rigidbody>();
+        root.AddComponent<SphereCollider>()->SetRadius(CoinRadius);
+        auto* coin = root.AddComponent<PickupItemController>();
+        coin->CollectionTag = "Ball";
+        coin->EnableAutoCollect = true;
+        coin->AutoDestroyOnCollect = true;
+        coin->bounce = AudioClip::Load("BallBounceGround1");
+        coin->collected = AudioClip::Load("8bitCoin");
+      }));
+}
 
 Event<GameObject&>& PickupItemController::OnCoinCollected() {
   static Event<GameObject&> event;

@@ -105,4 +105,9 @@ class PickupItemController final : public Component {
   bool pickedUp_ = false;
 };
 
+// The pickup coin: a coin sprite on a 3D point body with a small sphere, collected by the ball
+// or flying to its collector after its first bounce. Registered at this template path.
+inline constexpr const char* PickupCoinTemplatePath = "Prefabs/PickupCoin";
+void RegisterPickupCoinTemplate();
+
 }  // namespace slamvik

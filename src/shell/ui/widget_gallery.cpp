@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
+#include "src/shell/ui/pickup_item_controller.h"
 #include "src/shell/ui/reward_labels.h"
 #include "src/shell/ui/wait_for_server.h"
 #include "src/shell/ui/widget_layout_types.h"
@@ -60,6 +61,7 @@ void WidgetGalleryController::Recount() {
 
 void RegisterWidgetGalleryScene() {
   RegisterWidgetLayoutTypes();
+  RegisterPickupCoinTemplate();
   ui::UiLayout::RegisterBehaviour<GalleryCarousel>("GalleryCarousel");
   ui::UiLayout::RegisterBehaviour<WidgetGalleryController>("WidgetGalleryController");
   SceneManager::Register(WidgetGallerySceneName, -1, [](Scene&) {
