@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
@@ -41,6 +42,20 @@ TEST_F(WidgetLayoutsTest, EveryWidgetLayoutLoadsAndBuilds) {
         "UI/Effects/XpLabel", "UI/Effects/PageDot", "UI/Effects/Bar", "UI/Debug/WidgetGallery"}) {
     GameObject* built = ui::UiLayout::Build(path, &canvas->transform());
     EXPECT_NE(built, nullptr) << path << ": " << ::testing::PrintToString(ui::UiLayout::lastErrors());
+  }
+}
+
+TEST_F(WidgetLayoutsTest, TheWidgetClipsLoadAndMoveTheirObject) {
+  for (const char* name : {"PopupShow", "PopupHide", "XpMove", "WobbleHand", "DoAnimation", "EndGameShow"}) {
+    auto clip = AnimationClip::Load(std::string("Animations/UI/") + name);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_GT(clip->length, 0) << name;
+    auto* go = GameObject::Create(name);
+    clip->Sample(*go, clip->length * 0.5f);
+    Transform& t = go->transform();
+    EXPECT_TRUE(t.localScale() != Vector3(1, 1, 1) || t.localPosition() != Vector3(0, 0, 0) ||
+                t.localEulerAngles() != Vector3(0, 0, 0))
+        << name << " moves its object half way through";
   }
 }
 
