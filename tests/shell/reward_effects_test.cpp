@@ -323,6 +323,29 @@ TEST_F(PickupTest, WithoutAutoCollectAPreventedCoinIsNeverCollected) {
   EXPECT_EQ(pickups, 0);
 }
 
+TEST_F(PickupTest, ADyingCoinReleasesItsEffectAndTextFirst) {
+  MakeCoin(0, false);
+  coin->transform().SetPosition({2, 3, 0});
+  auto* effect = GameObject::Create("Sparkle", &coin->transform());
+  effect->SetActive(false);
+  auto* text = GameObject::Create("PickupText", &coin->transform());
+  GameObject::Create("Text", &text->transform())->AddComponent<ui::Text>();
+  text->SetActive(false);
+  coin->deathEffectChild = effect;
+  coin->pickupText = text;
+  coin->SetPickupText("+1");
+  EXPECT_EQ(text->transform().Find("Text")->gameObject().GetComponent<ui::Text>()->text(), "+1");
+  Ref<GameObject> sparkle = effect, label = text;
+  coin->Die();
+  Step();
+  ASSERT_TRUE(sparkle) << "released before the coin went";
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(sparkle->activeSelf());
+  EXPECT_EQ(label->transform().parent(), nullptr);
+  EXPECT_NEAR(label->transform().position().y - label->transform().position().x, 3 + 1.3f - 2, 1e-4f)
+      << "1.3 above the coin, one random offset for both axes";
+}
+
 TEST_F(PickupTest, AFallingCoinBouncesOnTheGroundThroughThePhysics) {
   ground->AddComponent<PlaneCollider>();
   MakeCoin(0, false);

@@ -52,7 +52,7 @@ void PickupItemController::OnTriggerEnter(Collider& other) { Contact(other.gameO
 void PickupItemController::Contact(GameObject& other) {
   if (!BounceTag.empty() && other.CompareTag(BounceTag)) {
     if (!autoCollecting) ui_sound::PlayClip(bounce);
-    if (dieOnBounce) Destroy(&gameObject(), deathDelay);
+    if (dieOnBounce) Invoke("Die", deathDelay);
     canAutoCollect = true;
   }
   bool collects = (!CollectionTag.empty() && other.CompareTag(CollectionTag)) ||
@@ -61,7 +61,7 @@ void PickupItemController::Contact(GameObject& other) {
     RaisePickedUp();
     if (sendCoinCollectionEvent) OnCoinCollected().Raise(gameObject());
     ui_sound::PlayClip(collected);
-    if (AutoDestroyOnCollect) Destroy(&gameObject());
+    if (AutoDestroyOnCollect) Die();
   }
   collided = true;
 }
@@ -99,9 +99,9 @@ void PickupItemController::AutoCollect() {
   autoCollecting = true;
   RaisePickedUp();
   if (auto* sprite = GetComponent<SpriteRenderer>()) {
-    Ref<GameObject> self(&gameObject());
+    Ref<PickupItemController> self(this);
     MotionTweens::Fade(*sprite, 0, FadeSeconds).OnComplete([self] {
-      if (self) Destroy(self.get());
+      if (self) self->Die();
     });
   }
 }
@@ -112,7 +112,16 @@ void PickupItemController::SetPickupText(const std::string& text) {
     if (auto* label = child->gameObject().GetComponent<ui::Text>()) label->SetText(text);
 }
 
-void PickupItemController::OnDestroy() {
+PickupItemController::PickupItemController() {
+  RegisterCall("Die", [this] { Die(); });
+}
+
+void PickupItemController::Die() {
+  Release();
+  Destroy(&gameObject());
+}
+
+void PickupItemController::Release() {
   if (deathEffectChild) {
     deathEffectChild->SetActive(true);
     deathEffectChild->transform().SetParent(nullptr);
@@ -126,6 +135,11 @@ void PickupItemController::OnDestroy() {
     Vector3 p = transform().position();
     pickupText->transform().SetPosition({p.x + r, p.y + PickupTextRise + r, p.z});
   }
+  deathEffectChild = nullptr;
+  pickupText = nullptr;
+}
+
+void PickupItemController::OnDestroy() {
   ui_sound::PlayClip(death);
   OnItemPickedUp.RemoveAllListeners();
 }

@@ -94,13 +94,18 @@ class PickupItemController final : public Component {
   void OnCollisionEnter(const Collision& collision) override;
   void OnTriggerEnter(Collider& other) override;
 
+  PickupItemController();
   void SetPickupText(const std::string& text);
-  void Die() { Destroy(&gameObject()); }
+  // Releases the death effect and the floating text, then destroys the item. Every way the
+  // item removes itself goes through here: children let go of from inside the destruction
+  // would go down with it.
+  void Die();
   void AutoCollect();
 
  private:
   void Contact(GameObject& other);
   void RaisePickedUp();
+  void Release();
 
   bool pickedUp_ = false;
 };
