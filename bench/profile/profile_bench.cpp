@@ -38,7 +38,7 @@ struct Fixture {
     engine::Random::InitState(7);
     engine::Resources::AddContentRoot(std::filesystem::path(SLAMVIK_SOURCE_DIR) / "content");
     runtime = std::make_unique<engine::Runtime>();
-    ItemCollection* c = ItemCollection::Instance();
+    ItemCollection* c = ItemCollection::Current();
     holder = engine::GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     OfflineProfileData& p = *holder->ProfileData;
     p.userProfile->userName = "Bench";

@@ -136,7 +136,7 @@ TEST_F(TickersTest, NewsBannerScrollsOneWidthAndWrapsAndStops) {
   auto* banner = go->AddComponent<NewsBannerTextScroller>();
   banner->text = text;
   go->SetActive(true);
-  EXPECT_EQ(NewsBannerTextScroller::Instance.get(), banner);
+  EXPECT_EQ(NewsBannerTextScroller::Current(), banner);
   ASSERT_TRUE(banner->cloneText);
   EXPECT_EQ(banner->cloneText->text(), text->text());
   float width = text->preferredWidth();

@@ -149,7 +149,7 @@ TEST_F(PanelOpenerTest, TheWaitingOverlayOpensAndClosesThroughItsOpener) {
   o.gameObject().SetActive(true);
   auto* waiting = o.gameObject().AddComponent<WaitingPanelController>();
   waiting->panelOpener = &o;
-  EXPECT_EQ(WaitingPanelController::instance.get(), waiting);
+  EXPECT_EQ(WaitingPanelController::Current(), waiting);
   EXPECT_FALSE(o.panelOpen) << "openOnEnable off";
   waiting->StartWaiting();
   Step(5);
@@ -261,13 +261,13 @@ TEST_F(WaitForServerTest, WaitsADrawnTimeWithinTheBoundsOrTheirDefaults) {
 }
 
 TEST_F(WaitForServerTest, OneInstanceKeptAcrossLoads) {
-  EXPECT_EQ(WaitForServer::instance.get(), wait);
+  EXPECT_EQ(WaitForServer::Current(), wait);
   EXPECT_EQ(wait->gameObject().scene()->name(), SceneManager::KeptSceneName);
   Ref<GameObject> copy = GameObject::Create("Copy");
   copy->AddComponent<WaitForServer>();
   Step();
   EXPECT_FALSE(copy) << "a later copy destroys its own object";
-  EXPECT_EQ(WaitForServer::instance.get(), wait);
+  EXPECT_EQ(WaitForServer::Current(), wait);
 }
 
 TEST_F(WaitForServerTest, TwoWaitsInARowRunEachActionOnceInCallOrderWhenTheLastEnds) {

@@ -240,7 +240,7 @@ TEST_F(RewardLabelsTest, CameraShakeReturnsToItsLocalRestUnderAMovedParent) {
   auto* go = GameObject::Create("Shaker", &card->transform());
   go->transform().SetLocalPosition({7, 7, 0});
   auto* shake = go->AddComponent<CameraShake>();
-  EXPECT_EQ(CameraShake::myCameraShake.get(), shake);
+  EXPECT_EQ(CameraShake::Current(), shake);
   EXPECT_EQ(go->transform().localPosition(), Vector3(0, 0, 0));
   shake->ShakeCamera(10, 0.5f);
   Step(10);

@@ -22,15 +22,8 @@ class SpriteManagerTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    Resources::ClearContentRoots();
     Resources::AddContentRoot(dataDir);
-    SpriteSheets::ClearCache();
     std::filesystem::create_directories(dataDir / "Art/SpriteSheets");
-  }
-  void TearDown() override {
-    Resources::ClearContentRoots();
-    SpriteSheets::ClearCache();
-    RuntimeTest::TearDown();
   }
 
   // A sheet of 8x8 sprites side by side, in the given order.
@@ -182,29 +175,29 @@ TEST_F(SpriteManagerTest, InstanceMakesOneKeptCatalogueThatLoadsAtCreation) {
   WriteSheet("Packs", {"Gold"});
   int raised = 0;
   ScopedConnection c = SpriteManager::OnSpritesLoaded.Subscribe([&] { ++raised; });
-  SpriteManager* sm = SpriteManager::Instance();
+  SpriteManager* sm = SpriteManager::Current();
   ASSERT_NE(sm, nullptr);
   EXPECT_EQ(sm->gameObject().name(), "(singleton) SpriteManager");
   EXPECT_EQ(sm->gameObject().scene()->name(), SceneManager::KeptSceneName);
   EXPECT_TRUE(sm->loaded);
   EXPECT_EQ(raised, 1);
   EXPECT_NE(sm->GetPackSprite("Gold"), nullptr);
-  EXPECT_EQ(SpriteManager::Instance(), sm);
+  EXPECT_EQ(SpriteManager::Current(), sm);
 
   Ref<GameObject> copy = GameObject::Create("Copy");
   copy->AddComponent<SpriteManager>();
   EXPECT_FALSE(copy) << "a later catalogue removes its object";
   EXPECT_EQ(raised, 1) << "and loads nothing";
-  EXPECT_EQ(SpriteManager::Instance(), sm);
+  EXPECT_EQ(SpriteManager::Current(), sm);
 
   Destroy(&sm->gameObject());
   Step();
-  EXPECT_FALSE(SpriteManager::_instance);
+  EXPECT_FALSE(SpriteManager::HasCurrent());
 }
 
 TEST_F(SpriteManagerTest, ACatalogueInTheSceneIsTheInstance) {
   SpriteManager* placed = Catalogue();
-  EXPECT_EQ(SpriteManager::Instance(), placed);
+  EXPECT_EQ(SpriteManager::Current(), placed);
   EXPECT_EQ(placed->gameObject().scene()->name(), SceneManager::KeptSceneName);
 }
 

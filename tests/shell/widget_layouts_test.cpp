@@ -73,8 +73,8 @@ TEST_F(WidgetLayoutsTest, ThePickupCoinTemplateMakesACollectableCoin) {
 TEST_F(WidgetLayoutsTest, TheGalleryRunsWithItsServerWaitKept) {
   SceneManager::LoadScene(WidgetGallerySceneName);
   Step(120);
-  ASSERT_TRUE(WaitForServer::instance) << "placed with the scene";
-  EXPECT_EQ(WaitForServer::instance->gameObject().scene()->name(), SceneManager::KeptSceneName);
+  ASSERT_TRUE(WaitForServer::HasCurrent()) << "placed with the scene";
+  EXPECT_EQ(WaitForServer::Current()->gameObject().scene()->name(), SceneManager::KeptSceneName);
   GameObject* gallery = GameObject::Find("WidgetGallery");
   ASSERT_NE(gallery, nullptr);
   auto* ultra = ui::FindByPath(*gallery, "Pages/Tabs/Quality/Level3/Label")->GetComponent<ui::Text>();

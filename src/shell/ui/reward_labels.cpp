@@ -42,7 +42,7 @@ void XpEffect::Move(float speed) {
 }
 
 void CameraShake::Awake() {
-  myCameraShake = this;
+  if (!ClaimInstance()) return;
   transform().SetLocalPosition({0, 0, 0});
   startPos = transform().localPosition();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/layout_types.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -47,11 +48,11 @@ class XpEffect final : public Component {
 };
 
 // Shakes while `shakeTimer` is 0 or more, the offsets adding up frame by frame; at rest it
-// holds the local position it had at creation (`startPos` is a local position).
-class CameraShake final : public Component {
+// holds the local position it had at creation (`startPos` is a local position). Callers reach
+// it as CameraShake::Current() and do nothing when there is none.
+class CameraShake final : public SingleInstance<CameraShake> {
  public:
   static constexpr float HorizontalShare = 0.3f;
-  static inline Ref<CameraShake> myCameraShake;
   float shakeTimer = 0;  // seconds of shake left
   float shakeAmount = 0;
   Vector3 startPos;

@@ -6,20 +6,13 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/culture/text_case.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
 void NewsBannerTextScroller::Awake() {
   GetReferences();
-  if (Instance && Instance.get() != this) {
-    Destroy(&gameObject());
-    return;
-  }
-  Instance = this;
+  ClaimInstance();
 }
-
-void NewsBannerTextScroller::OnDestroy() { ClearInstance(Instance, this); }
 
 void NewsBannerTextScroller::GetReferences() {
   if (!text) return;

@@ -14,12 +14,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_types.h"
 #include "engine/ui/text.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-// One per scene. A label of width 0 stays where it is (there is nothing to wrap round).
-class NewsBannerTextScroller final : public Component {
+// One per scene (NewsBannerTextScroller::Current()). A label of width 0 stays where it is (there is nothing to wrap
+// round).
+class NewsBannerTextScroller final : public SingleInstance<NewsBannerTextScroller> {
  public:
   // What a layout file may set and call.
   static constexpr auto JsonFields() {
@@ -36,7 +38,6 @@ class NewsBannerTextScroller final : public Component {
                       ui::LayoutCall{"StartScrolling", &NewsBannerTextScroller::StartScrolling}};
   }
   static constexpr float SpeedScale = 20;  // scrollSpeed 10 moves 200 units per second
-  static inline Ref<NewsBannerTextScroller> Instance;
 
   Ref<ui::Text> text;
   float scrollSpeed = 10;
@@ -47,7 +48,6 @@ class NewsBannerTextScroller final : public Component {
   std::vector<std::shared_ptr<const Sprite>> roundSprites;
 
   void Awake() override;
-  void OnDestroy() override;
   void GetReferences();
   void StartScrolling();
   void BannerTextScroll(bool isScrolling);

@@ -9,6 +9,7 @@ engine::Event<const std::string&>& played() {
   return event;
 }
 
+// LATER(#23): AudioManager.PlaySFX plays the effect here; until then it is only raised.
 void Play(std::string_view effectName) { played().Raise(std::string(effectName)); }
 
 engine::Event<const std::string&>& clipPlayed() {

@@ -2,9 +2,8 @@
 // The interface's sound effects by name ("PopDown", "Press", ...) and the clips components
 // carry.
 //
-// HOOK(issue 23): the game's AudioManager is not in main yet. Until it lands, Play only
-// raises `played`, which tests read; when it lands, Play calls AudioManager's PlaySFX and
-// this event stays for tests.
+// Play only raises `played`, which tests read; the event stays for tests when the game's
+// audio takes the effects over.
 
 #include <memory>
 #include <string>

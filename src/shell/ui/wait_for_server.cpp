@@ -1,16 +1,8 @@
 #include "src/shell/ui/wait_for_server.h"
 
 #include "engine/core/random.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
-
-void WaitForServer::Awake() {
-  if (!PublishInstance(instance, this)) return;
-  DontDestroyOnLoad(&gameObject());
-}
-
-void WaitForServer::OnDestroy() { ClearInstance(instance, this); }
 
 void WaitForServer::Wait(float minTime, float maxTime) {
   if (minTime <= 0) minTime = defaultMinWaitTime;

@@ -1,6 +1,6 @@
 #pragma once
 // A modal wait of a short random time that stands in for a server round trip before a grant.
-// One instance, kept across scene loads; the wait runs in game time.
+// One instance (WaitForServer::Current()), kept across scene loads; the wait runs in game time.
 //
 // A new Wait replaces the running one without hiding its popup first. The actions of the
 // waits it replaced are kept, not dropped: each runs once, in call order, when the wait that
@@ -10,11 +10,12 @@
 #include <tuple>
 #include <vector>
 
+#include "src/shell/single_instance.h"
 #include "src/shell/ui/popup_panel_controller.h"
 
 namespace slamvik {
 
-class WaitForServer final : public Component {
+class WaitForServer final : public SingleInstance<WaitForServer, InstanceKind::Service> {
  public:
   // What a layout file may set and call.
   static auto LayoutRefs() {
@@ -24,16 +25,12 @@ class WaitForServer final : public Component {
     return std::tuple{ui::LayoutCall{"WaitDefault", &WaitForServer::WaitDefault},
                       ui::LayoutCall{"WaitFor", &WaitForServer::WaitFor}};
   }
-  static inline Ref<WaitForServer> instance;
   static constexpr float defaultMinWaitTime = 0.2f;  // seconds
   static constexpr float defaultMaxWaitTime = 1.1f;  // seconds
 
   bool waiting = false;
   Ref<PopupPanelController> popupPanelController;
   RoutineHandle waitingCoroutine;
-
-  void Awake() override;
-  void OnDestroy() override;
 
   // Both ends possible; a bound not above 0 takes its default.
   void Wait(float minTime, float maxTime);

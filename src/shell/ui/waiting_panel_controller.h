@@ -4,11 +4,13 @@
 
 #include <tuple>
 
+#include "src/shell/single_instance.h"
 #include "src/shell/ui/panel_opener.h"
 
 namespace slamvik {
 
-class WaitingPanelController final : public Component {
+// The one overlay is WaitingPanelController::Current().
+class WaitingPanelController final : public SingleInstance<WaitingPanelController> {
  public:
   // What a layout file may set and call.
   static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"panelOpener", &WaitingPanelController::panelOpener}}; }
@@ -16,10 +18,8 @@ class WaitingPanelController final : public Component {
     return std::tuple{ui::LayoutCall{"StartWaiting", &WaitingPanelController::StartWaiting},
                       ui::LayoutCall{"StopWaiting", &WaitingPanelController::StopWaiting}};
   }
-  static inline Ref<WaitingPanelController> instance;  // the last created one
   Ref<PanelOpener> panelOpener;
 
-  void Awake() override { instance = this; }
   void StartWaiting() {
     if (panelOpener) panelOpener->BTN_OpenPanel();
   }

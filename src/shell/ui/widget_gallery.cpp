@@ -45,12 +45,10 @@ void WidgetGalleryController::Awake() {
     });
 }
 
-void WidgetGalleryController::ServerWait() {
-  if (WaitForServer::instance) WaitForServer::instance->WaitDefault();
-}
+void WidgetGalleryController::ServerWait() { WaitForServer::Current()->WaitDefault(); }
 
 void WidgetGalleryController::Shake() {
-  if (CameraShake::myCameraShake) CameraShake::myCameraShake->ShakeCamera(ShakePower, ShakeSeconds);
+  if (CameraShake* shake = CameraShake::Current()) shake->ShakeCamera(ShakePower, ShakeSeconds);
 }
 
 void WidgetGalleryController::Recount() {
@@ -66,7 +64,7 @@ void RegisterWidgetGalleryScene() {
   ui::UiLayout::RegisterBehaviour<WidgetGalleryController>("WidgetGalleryController");
   SceneManager::Register(WidgetGallerySceneName, -1, [](Scene&) {
     // The server wait is placed with the first scene and kept across loads.
-    if (!WaitForServer::instance && !ui::UiLayout::Build(WaitForServerLayout))
+    if (!WaitForServer::HasCurrent() && !ui::UiLayout::Build(WaitForServerLayout))
       Log::Error(std::string("The gallery has no ") + WaitForServerLayout);
     if (!ui::UiLayout::Build(WidgetGalleryLayout)) Log::Error(std::string("The gallery has no ") + WidgetGalleryLayout);
   });
