@@ -26,7 +26,11 @@ bool ParseFloat(const std::string& s, float& out) {
 
 std::string Usage() {
   return "usage: slamvik [--headless] [--data-dir DIR] [--seed N] [--frames N] [--frame-time SECONDS] "
-         "[--screenshot PATH] [--server-url URL] [--script FILE] [--players-per-team N] [--help]";
+         "[--screenshot PATH] [--server-url URL] [--script FILE] [--players-per-team N]"
+#if SLAMVIK_DEVELOPMENT
+         " [--scene NAME]"
+#endif
+         " [--help]";
 }
 
 std::string DefaultDataDir() {
@@ -87,6 +91,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(i, a, v) || !ParseInt(v, n) || n < 1 || n > 6)
         return {std::nullopt, "--players-per-team needs a whole number from 1 to 6"};
       o.playersPerTeam = static_cast<int>(n);
+#if SLAMVIK_DEVELOPMENT
+    } else if (a == "--scene") {
+      if (!value(i, a, v) || v.empty()) return {std::nullopt, "--scene needs a scene name"};
+      o.scene = v;
+#endif
     } else {
       return {std::nullopt, "unknown option '" + a + "'"};
     }

@@ -22,6 +22,8 @@ struct CommandLine {
   std::optional<std::string> script;
   // The quick match's team size (1 to 6); the profile's stored choice when absent.
   std::optional<int> playersPerTeam;
+  // Development builds: the scene to start at (the widget gallery) instead of the menu.
+  std::optional<std::string> scene;
   bool help = false;
 };
 
