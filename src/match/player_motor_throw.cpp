@@ -91,14 +91,27 @@ bool PlayerMotor::TryStartThrow() {
   return true;
 }
 
+PlayerController* PlayerMotor::FindJudgingController() {
+  PlayerController* found = nullptr;
+  if (GameplayController* gc = GameplayController::i) {
+    for (const auto& actor : gc->_playableTeamGoList) {
+      PlayerController* pc = actor ? actor->GetComponent<PlayerController>() : nullptr;
+      if (pc && pc->isPlayer1) found = pc;
+    }
+  }
+  if (!found) found = GetComponentInParent<PlayerController>();
+  tempPlayerController = found;
+  return found;
+}
+
 void PlayerMotor::DetectRegionOnce() {
+  PlayerController* judge = FindJudgingController();
+  if (facingLeft) tempAIController = GetComponentInParent<AI_Controller>();
   if (regionDetected) return;
   if (facingLeft) {
-    tempAIController = GetComponentInParent<AI_Controller>();
     if (AI_Controller* ai = tempAIController) tempAIDistToNet = ai->CheckPlayerPosAndUpdateRegion();
-  } else {
-    tempPlayerController = GetComponentInParent<PlayerController>();
-    if (PlayerController* pc = tempPlayerController) tempPlayerDistToNet = pc->CheckPlayerPosAndUpdateRegion();
+  } else if (judge) {
+    tempPlayerDistToNet = judge->CheckPlayerPosAndUpdateRegion();
   }
   regionDetected = true;
 }
@@ -115,7 +128,8 @@ void PlayerMotor::ChargeThrowStep() {
   rotateArmsAllowed = !held;
   if (rotateArmsAllowed && !isForcedThrowing) RotateArmsToThrowPosition();
   DetectRegionOnce();
-  DrawThrowGauge(facingLeft ? ToDistanceToNet(tempAIDistToNet) : ToDistanceToNet(tempPlayerDistToNet));
+  // Every motor, the computer's too, is judged on the user's region and the user's player.
+  DrawThrowGauge(ToDistanceToNet(tempPlayerDistToNet));
 }
 
 void PlayerMotor::Update() {
@@ -126,8 +140,6 @@ void PlayerMotor::Update() {
 
 // ---- the window and the gauge ----
 
-// Each thrower's window comes from its own region and its own Shooting stat, so computer
-// players and team-mates are judged on where they stand, with or without a display.
 void PlayerMotor::SetGoodShotWindow(DistanceToNet dist) {
   float m = 0, f = 0;
   bool mini = IsGameType(MiniGameType);
@@ -150,10 +162,19 @@ void PlayerMotor::SetGoodShotWindow(DistanceToNet dist) {
   minGoodShotInSeconds = m;
   gaugeStart_Degree = DegreesPerSecond * m;
   gaugeFill_Max_Degree = DegreesPerSecond - DegreesPerSecond * m;
-  if (playerID) playerShootingAbility = static_cast<float>(playerID->Shooting);
+  if (const std::shared_ptr<Player> judged = JudgedPlayer())
+    playerShootingAbility = static_cast<float>(judged->Shooting);
   playerAppliedShootingAbility = playerShootingAbility / playerShootingAbilityDivider;
   gaugeEnd_Degree = gaugeStart_Degree + playerShootingAbility / playerShootingAbilityDivider * f;
   maxGoodShotInSeconds = gaugeEnd_Degree / DegreesPerSecond;
+}
+
+std::shared_ptr<Player> PlayerMotor::JudgedPlayer() const {
+  if (PlayerController* pc = tempPlayerController) {
+    if (auto* look = pc->GetComponentInChildren<PlayerCharacterSpriteController>(); look && look->player)
+      return look->player;
+  }
+  return playerID;
 }
 
 void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
@@ -186,13 +207,16 @@ void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
   if (gauge) {
     gauge->SetActive(true);
     if (auto* indicator = own->GetComponent<PowerIndicator>(); indicator && ui->mainGameCam) {
-      Vector3 at = ui->isOnTopGaugeSelected ? indicator->powerIndicatorPositionOnTop() : indicator->powerIndicatorPosition();
+      Vector3 at =
+          ui->isOnTopGaugeSelected ? indicator->powerIndicatorPositionOnTop() : indicator->powerIndicatorPosition();
       gauge->transform().SetPosition(ui->mainGameCam->WorldToScreenPoint(at));
     }
   }
   if (ui->isOnTopGaugeSelected) {
     ui::Image* fill = ui->powerFillBar;
-    if (fill) fill->SetFillAmount(fill->fillAmount() <= DialFillPerSecond ? DialFillPerSecond * chargeThrowTimer : DialFillPerSecond);
+    if (fill)
+      fill->SetFillAmount(fill->fillAmount() <= DialFillPerSecond ? DialFillPerSecond * chargeThrowTimer
+                                                                  : DialFillPerSecond);
   } else {
     ui::Image* fill = ui->powerFillBar_Bottom;
     if (fill) fill->SetFillAmount(fill->fillAmount() <= 1 ? chargeThrowTimer : 1.0f);
@@ -213,7 +237,8 @@ PlayerMotor::ThrowRelease PlayerMotor::JudgeRelease(float t) const {
     r.deviation = ShotDeviation::NoDeviation;
   } else if ((lo <= t && t < mid - h) || (mid + h < t && t <= hi)) {
     r.grouping = Maths::Normalize(0.0f, 2.0f, 0.01f, 0.02f, n);
-    r.charge = ClampCharge(mini ? Maths::Normalize(lo, hi, 0.95f, 1.05f, t) : Maths::Normalize(lo, hi, 0.997f, 1.003f, t));
+    r.charge =
+        ClampCharge(mini ? Maths::Normalize(lo, hi, 0.95f, 1.05f, t) : Maths::Normalize(lo, hi, 0.997f, 1.003f, t));
     r.deviation = ShotDeviation::NormalRandomized;
   } else if (t < lo) {
     r.grouping = Maths::Normalize(0.0f, lo, 0.8f, 2.0f, n);
@@ -275,9 +300,12 @@ bool PlayerMotor::TryThrowBall() {
 
   const float t = std::max(0.0f, Time::time() - chargeStartTime_);
   chargeThrowTimer = t;
-  DetectRegionOnce();
+  // A release before any charge step still needs the window that step would have drawn.
+  if (!regionDetected) {
+    DetectRegionOnce();
+    SetGoodShotWindow(ToDistanceToNet(tempPlayerDistToNet));
+  }
   const DistanceToNet dist = facingLeft ? ToDistanceToNet(tempAIDistToNet) : ToDistanceToNet(tempPlayerDistToNet);
-  SetGoodShotWindow(dist);
   if (motorShotType == ShotType::TutorialPerfectShot && t < minGoodShotInSeconds) {
     ShowGauge(false);
     Time::SetTimeScale(1);
@@ -307,8 +335,9 @@ bool PlayerMotor::TryThrowBall() {
     b->ThrowAtTarget(aim, TutorialGrouping, 1, ShotDeviation::NoDeviation, ballThrowAngleMax, facingLeft);
   } else {
     b->ThrowAtTarget(aim, release.grouping, release.charge, release.deviation, ballThrowAngleMax, facingLeft);
-    Log::Debug(gc && gc->debugging, Log::Text("Throw: window ", minGoodShotInSeconds, " .. ", t, " .. ", maxGoodShotInSeconds, ", charge ",
-                                              release.charge, ", ", ShotDeviationName(release.deviation)));
+    Log::Debug(gc && gc->debugging,
+               Log::Text("Throw: window ", minGoodShotInSeconds, " .. ", t, " .. ", maxGoodShotInSeconds, ", charge ",
+                         release.charge, ", ", ShotDeviationName(release.deviation)));
   }
 
   if (PlayerCharacterSpriteController* look = playerCharacterSpriteController)
@@ -339,9 +368,11 @@ void PlayerMotor::RotateArmsToThrowPosition() {
     if (!shoulder) return;
     _armRotateMod = GetArmRotateMod(shoulderAngle, shoulder->localRotation());
     float step = _armRotateSpeed * _armRotateMod * dt;
-    shoulder->SetLocalRotation(Quaternion::RotateTowards(shoulder->localRotation(), Quaternion::Euler(0, 0, shoulderAngle), step));
+    shoulder->SetLocalRotation(
+        Quaternion::RotateTowards(shoulder->localRotation(), Quaternion::Euler(0, 0, shoulderAngle), step));
     if (forearm)
-      forearm->SetLocalRotation(Quaternion::RotateTowards(forearm->localRotation(), Quaternion::Euler(0, 0, forearmAngle), step));
+      forearm->SetLocalRotation(
+          Quaternion::RotateTowards(forearm->localRotation(), Quaternion::Euler(0, 0, forearmAngle), step));
   };
   turn(DunkArmHinge ? &DunkArmHinge->transform() : nullptr, ballForearm ? &ballForearm->transform() : nullptr,
        _ballArmThrowRotation, BallForearmThrowAngle);

@@ -9,6 +9,7 @@
 
 #include "engine/platform/input.h"
 #include "src/match/dunk_arm_controller.h"
+#include "src/match/player_character_sprite_controller.h"
 #include "src/match/player_controller.h"
 #include "src/match/ui_player_controller.h"
 #include "src/profile/player.h"
@@ -76,9 +77,15 @@ class UserPress : public UserControl, public ::testing::WithParamInterface<Press
     if (c.source == Source::Button) {
       UIPlayerController* ui = UIPlayerController::Instance();
       switch (c.action) {
-        case Action::Left: down ? ui->LeftDown() : ui->LeftUp(); break;
-        case Action::Right: down ? ui->RightDown() : ui->RightUp(); break;
-        case Action::Throw: down ? ui->ThrowDown() : ui->ThrowUp(); break;
+        case Action::Left:
+          down ? ui->LeftDown() : ui->LeftUp();
+          break;
+        case Action::Right:
+          down ? ui->RightDown() : ui->RightUp();
+          break;
+        case Action::Throw:
+          down ? ui->ThrowDown() : ui->ThrowUp();
+          break;
       }
     } else {
       static constexpr KeyCode Arrows[] = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow};
@@ -208,6 +215,63 @@ INSTANTIATE_TEST_SUITE_P(
                       ReleaseCase{"Short", 0.2f, ShotDeviation::ShortRandomized, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct JudgeCase {
+  const char* name;
+  float userDistance;  // the user's player's distance to the right basket
+  bool computerThrows;
+  int userShooting, computerShooting;
+  float windowStart;  // the region start the judging should take
+  float factor;       // the region's width factor
+};
+
+class ThrowJudging : public UserControl, public ::testing::WithParamInterface<JudgeCase> {
+ protected:
+  static void SetShooting(GameObject* actor, int shooting) {
+    auto* look = actor->GetComponentInChildren<PlayerCharacterSpriteController>();
+    ASSERT_TRUE(look && look->player);
+    auto player = std::make_shared<Player>(*look->player);
+    player->Shooting = shooting;
+    look->player = player;
+    actor->GetComponentInChildren<PlayerMotor>()->playerID = player;
+  }
+};
+
+// Every throw, the computer's too, is judged on the user's controlled player: its Shooting
+// stat, and the region it stood in as measured by a right-facing thrower. A left-facing
+// thrower never measures that region, so it keeps its own (the centre).
+TEST_P(ThrowJudging, WindowComesFromTheUsersControlledPlayer) {
+  const JudgeCase& c = GetParam();
+  PlayerMotor* user = Controlled(false);
+  GameObject* computerActor = gc->_playerGOList.at(1);
+  auto* computer = computerActor->GetComponentInChildren<PlayerMotor>();
+  SetShooting(gc->_playerGOList.at(0), c.userShooting);
+  SetShooting(computerActor, c.computerShooting);
+  const float basketX = gc->rightNetTarget->transform().position().x;
+  user->transform().SetPosition({basketX - c.userDistance, user->transform().position().y, 0});
+  computer->transform().SetPosition({basketX - 3, computer->transform().position().y, 0});
+  PlayerMotor* thrower = c.computerThrows ? computer : user;
+  ASSERT_TRUE(Grab(thrower));
+  ASSERT_TRUE(thrower->TryStartThrow());
+  Step(3, Frame);
+  const float width = c.userShooting / thrower->playerShootingAbilityDivider * c.factor / 90;
+  EXPECT_NEAR(thrower->minGoodShotInSeconds, c.windowStart, 1e-5f);
+  EXPECT_NEAR(thrower->maxGoodShotInSeconds, c.windowStart + width, 1e-4f);
+  EXPECT_EQ(thrower->tempPlayerController.get(), gc->_playerGOList.at(0)->GetComponent<PlayerController>());
+  // The release is judged on that same window.
+  const float perfect = (thrower->minGoodShotInSeconds + thrower->maxGoodShotInSeconds) / 2;
+  EXPECT_EQ(thrower->JudgeRelease(perfect).deviation, ShotDeviation::NoDeviation);
+  EXPECT_EQ(thrower->JudgeRelease(thrower->minGoodShotInSeconds - 0.01f).deviation, ShotDeviation::ShortRandomized);
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionsFacingsAndStats, ThrowJudging,
+                         ::testing::Values(JudgeCase{"UserCloseUserThrows", 5, false, 40, 90, 0.15f, 3},
+                                           JudgeCase{"UserCentreUserThrows", 12, false, 40, 90, 0.4f, 2},
+                                           JudgeCase{"UserFarUserThrows", 20, false, 90, 20, 0.7f, 1},
+                                           JudgeCase{"UserCloseComputerThrows", 5, true, 40, 90, 0.4f, 2},
+                                           JudgeCase{"UserCentreComputerThrows", 12, true, 90, 20, 0.4f, 2},
+                                           JudgeCase{"UserFarComputerThrows", 20, true, 30, 100, 0.4f, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class ChargeFrameRate : public UserControl, public ::testing::WithParamInterface<float> {};
 
 // The charge is game time, whatever the frame rate; held past 2.125 s it releases by itself
@@ -227,7 +291,9 @@ TEST_P(ChargeFrameRate, ChargeRunsInGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, ChargeFrameRate, ::testing::Values(1.0f / 30, 1.0f / 60, 1.0f / 144),
-                         [](const auto& info) { return "Fps" + std::to_string(static_cast<int>(1 / info.param + 0.5f)); });
+                         [](const auto& info) {
+                           return "Fps" + std::to_string(static_cast<int>(1 / info.param + 0.5f));
+                         });
 
 }  // namespace
 }  // namespace slamvik::testing
