@@ -8,10 +8,14 @@
 #include <string>
 
 #include "engine/platform/input.h"
+#include "engine/render/null_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/image.h"
 #include "src/match/dunk_arm_controller.h"
 #include "src/match/player_character_sprite_controller.h"
 #include "src/match/player_controller.h"
 #include "src/match/ui_player_controller.h"
+#include "src/presentation/main_ui.h"
 #include "src/profile/player.h"
 #include "tests/match/match_fixture.h"
 
@@ -271,6 +275,46 @@ INSTANTIATE_TEST_SUITE_P(RegionsFacingsAndStats, ThrowJudging,
                                            JudgeCase{"UserCentreComputerThrows", 12, true, 90, 20, 0.4f, 2},
                                            JudgeCase{"UserFarComputerThrows", 20, true, 30, 100, 0.4f, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bar gauge as the renderer is asked to draw it: the charge fills with the charge time, and
+// the good window and its perfect line stand where the release is judged.
+TEST_F(UserControl, TheBarGaugeFillsWithTheChargeAndShowsTheJudgedWindow) {
+  auto& backend = static_cast<NullBackend&>(
+      runtime->AddSystem<RenderSystem>(std::make_unique<NullBackend>(PixelSize{1920, 1080})).backend());
+  PlayerMotor* m = Controlled(false);
+  MainUI* ui = gc->mainUI;
+  ASSERT_TRUE(ui && !ui->isOnTopGaugeSelected);
+  ASSERT_TRUE(Grab(m));
+  ASSERT_TRUE(m->TryStartThrow());
+  auto bounds = [&](ui::Image* image) -> Rect {
+    for (const DrawRequest& q : backend.requests())
+      if (q.sourceId == image->instanceId()) return q.Bounds();
+    return Rect{};
+  };
+  float left = 0, perSecond = 0;
+  for (float at : {0.2f, 0.45f, 0.7f}) {
+    StepUntil([&] { return m->chargeThrowTimer >= at; }, 2);
+    Step(1, Frame);
+    ASSERT_TRUE(m->chargingThrow);
+    Rect charge = bounds(ui->powerFillBar_Bottom);
+    ASSERT_GT(charge.width, 0) << "drawn";
+    // The gauge follows the player; its left end is where the charge starts.
+    left = charge.x;
+    if (perSecond == 0) perSecond = charge.width / m->chargeThrowTimer;
+    EXPECT_NEAR(charge.width, perSecond * m->chargeThrowTimer, 1.5f) << "at " << m->chargeThrowTimer << " s";
+  }
+  auto seconds = [&](float x) { return (x - left) / perSecond; };
+  const float lo = m->minGoodShotInSeconds, hi = m->maxGoodShotInSeconds, mid = (lo + hi) / 2;
+  Rect good = bounds(ui->powerFillBarGoodShootGauge_Bottom);
+  Rect line = bounds(ui->powerFillBar_PerfectLine_Bottom);
+  // Inside the judged window, at most the drawing's correction short of it at either end.
+  const float slack = m->perfectVisualCorrection / 2 + 0.002f;
+  EXPECT_GE(seconds(good.x), lo - 0.002f);
+  EXPECT_LE(seconds(good.x), lo + slack);
+  EXPECT_LE(seconds(good.x + good.width), hi + 0.002f);
+  EXPECT_GE(seconds(good.x + good.width), hi - slack);
+  EXPECT_NEAR(seconds(line.x + line.width / 2), mid, m->perfectShotLineThickness);
+}
 
 class ChargeFrameRate : public UserControl, public ::testing::WithParamInterface<float> {};
 
