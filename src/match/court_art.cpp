@@ -21,7 +21,8 @@ constexpr float HoopRimFromTop = 14.0f / 110;      // the rim ellipse's centre b
 constexpr float BoardFaceWidth = 24.0f / 28, BoardFaceHeight = 196.0f / 200;
 // The floor's plank run between two plank lines, clear of the centre circle, and a patch of
 // plain boards below its centre line.
-constexpr float BackdropOverlap = 0.05f;  // world units
+constexpr float BackdropOverlap = 0.05f;   // world units
+constexpr float SkyRow = 2.0f / 270;       // the backdrop's top rows: plain sky
 constexpr float FloorBorder = 3.0f / 480;  // the outline down each end of the floor and backdrop
 constexpr float FloorRunFrom = 60.0f / 480, FloorRunTo = 180.0f / 480;
 constexpr Vector2 FloorPlainFrom{12.0f / 480, 40.0f / 60}, FloorPlainTo{48.0f / 480, 54.0f / 60};
@@ -59,9 +60,9 @@ std::shared_ptr<Sprite> Find(Sheet sheet, const std::string& name) {
 // pivoted at `pivot`).
 std::shared_ptr<Sprite> Cut(const Sprite& s, float x0, float y0, float x1, float y1, Vector2 pivot = {0.5f, 1}) {
   const Rect& r = s.rect();
-  return std::make_shared<Sprite>(s.name(), s.texture(),
-                                  Rect(r.x + r.width * x0, r.y + r.height * y0, r.width * (x1 - x0), r.height * (y1 - y0)),
-                                  pivot, s.pixelsPerUnit());
+  return std::make_shared<Sprite>(
+      s.name(), s.texture(), Rect(r.x + r.width * x0, r.y + r.height * y0, r.width * (x1 - x0), r.height * (y1 - y0)),
+      pivot, s.pixelsPerUnit());
 }
 
 // The floor picture at the centre, its plank runs (cut clear of the centre circle) repeated out
@@ -129,12 +130,19 @@ void CourtArt::AttachCourtPictures(Transform& parent, std::string_view shortCode
     float centreY = bottom - back->localMin().y * scale;
     GameObject* row = GameObject::Create("CourtBackdrop", &parent);
     row->transform().SetLocalPosition({0, centreY, BackdropDepth});
+    // The picture's top row, stretched up from its top edge over the whole row.
+    auto sky = Cut(*back, 0, 0, 1, SkyRow, {0.5f, 0});
+    const float top = back->size().y * scale * (1 - back->pivot().y);
     for (int i = 0; i < BackdropTiles; ++i) {
       int k = i - BackdropTiles / 2;
       auto* r = Picture(row->transform(), "BackdropPicture", back, BackgroundLayer);
       r->transform().SetLocalPosition({static_cast<float>(k) * width, 0, 0});
       r->transform().SetLocalScale({scale, scale, 1});
       r->SetFlipX(k % 2 != 0);
+      auto* above = Picture(row->transform(), "BackdropSky", sky, BackgroundLayer);
+      above->transform().SetLocalPosition({static_cast<float>(k) * width, top - BackdropOverlap, 0});
+      above->transform().SetLocalScale({scale, (SkyHeight + BackdropOverlap) / sky->size().y, 1});
+      above->SetFlipX(k % 2 != 0);
     }
   }
 }
