@@ -1,5 +1,6 @@
 #include "src/match/court_art.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ constexpr float HoopRimFromTop = 14.0f / 110;      // the rim ellipse's centre b
 constexpr float BoardFaceWidth = 24.0f / 28, BoardFaceHeight = 196.0f / 200;
 // The floor's plank run between two plank lines, clear of the centre circle, and a patch of
 // plain boards below its centre line.
-constexpr float BackdropOverlap = 0.05f;   // world units
-constexpr float SkyRow = 2.0f / 270;       // the backdrop's top rows: plain sky
+constexpr float BackdropOverlap = 0.05f;  // world units
+constexpr float SkyRow = 2.0f / 270;
+constexpr float BoardTile = 10;  // world units, the floor boards' pictures       // the backdrop's top rows: plain sky
 constexpr float FloorBorder = 3.0f / 480;  // the outline down each end of the floor and backdrop
 constexpr float FloorRunFrom = 60.0f / 480, FloorRunTo = 180.0f / 480;
 constexpr Vector2 FloorPlainFrom{12.0f / 480, 40.0f / 60}, FloorPlainTo{48.0f / 480, 54.0f / 60};
@@ -89,10 +91,18 @@ void AttachFloor(Transform& parent, const std::shared_ptr<Sprite>& floor) {
 
   if (CourtArt::FloorDepth <= band) return;
   auto boards = Cut(*floor, FloorPlainFrom.x, FloorPlainFrom.y, FloorPlainTo.x, FloorPlainTo.y);
-  auto* r = Picture(parent, "CourtFloorBoards", boards, CourtArt::FloorLayer);
-  r->transform().SetLocalScale(
-      {CourtFloorWidth / boards->size().x, (CourtArt::FloorDepth - band) / boards->size().y, 1});
-  r->transform().SetLocalPosition({0, CourtFloorTop - band, 0});
+  // In tiles: one picture this large, seen turned, is drawn wrongly by the software renderer.
+  const float depth = CourtArt::FloorDepth - band;
+  const int columns = static_cast<int>(std::ceil(CourtFloorWidth / BoardTile));
+  const int rows = static_cast<int>(std::ceil(depth / BoardTile));
+  const float w = CourtFloorWidth / static_cast<float>(columns), h = depth / static_cast<float>(rows);
+  for (int i = 0; i < columns; ++i)
+    for (int j = 0; j < rows; ++j) {
+      auto* r = Picture(parent, "CourtFloorBoards", boards, CourtArt::FloorLayer);
+      r->transform().SetLocalScale({w / boards->size().x, h / boards->size().y, 1});
+      r->transform().SetLocalPosition({-CourtFloorWidth / 2 + (static_cast<float>(i) + 0.5f) * w,
+                                       CourtFloorTop - band - static_cast<float>(j) * h, 0});
+    }
 }
 }  // namespace
 
