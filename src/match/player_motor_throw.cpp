@@ -182,6 +182,13 @@ void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
   GameplayController* gc = GameplayController::i;
   MainUI* ui = gc ? gc->mainUI.get() : nullptr;
   if (!ui) return;
+  if (!ownControl_) ownControl_ = GetComponentInParent<PlayerController>();
+  PlayerController* own = ownControl_;
+  displayGauge = motorShotType != ShotType::TutorialPerfectShot || chargeThrowTimer > gaugeTapDelayTime;
+  bool show = own && own->isPlayer1 && own->isActiveAndEnabled() && gc->gameState == GameState::Playing && displayGauge;
+  // One gauge on screen: only the controlled player's charge draws into it, so a computer
+  // player charging at the same time does not move the window the user is judged against.
+  if (!show) return;
   float lo = minGoodShotInSeconds, hi = maxGoodShotInSeconds;
   if (ui->isOnTopGaugeSelected) {
     gaugeFillAmount = (gaugeEnd_Degree - gaugeStart_Degree) * 0.25f / DegreesPerSecond;
@@ -198,11 +205,6 @@ void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
     perfectShotInSec = (lo + hi) / 2 - perfectVisualCorrection;
     SetLocalX(ui->powerFillBar_PerfectLine_Bottom, 1 + 99 * perfectShotInSec);
   }
-  if (!ownControl_) ownControl_ = GetComponentInParent<PlayerController>();
-  PlayerController* own = ownControl_;
-  displayGauge = motorShotType != ShotType::TutorialPerfectShot || chargeThrowTimer > gaugeTapDelayTime;
-  bool show = own && own->isPlayer1 && own->isActiveAndEnabled() && gc->gameState == GameState::Playing && displayGauge;
-  if (!show) return;
   GameObject* gauge = ui->isOnTopGaugeSelected ? ui->powerFiller.get() : ui->powerFiller_Bottom.get();
   if (gauge) {
     gauge->SetActive(true);

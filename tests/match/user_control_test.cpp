@@ -284,6 +284,9 @@ TEST_F(UserControl, TheBarGaugeFillsWithTheChargeAndShowsTheJudgedWindow) {
   PlayerMotor* m = Controlled(false);
   MainUI* ui = gc->mainUI;
   ASSERT_TRUE(ui && !ui->isOnTopGaugeSelected);
+  // Far from the basket, so the user's window differs from the computer's (the centre's).
+  const float basketX = gc->rightNetTarget->transform().position().x;
+  m->transform().SetPosition({basketX - 20, m->transform().position().y, 0});
   ASSERT_TRUE(Grab(m));
   ASSERT_TRUE(m->TryStartThrow());
   auto bounds = [&](ui::Image* image) -> Rect {
@@ -303,6 +306,13 @@ TEST_F(UserControl, TheBarGaugeFillsWithTheChargeAndShowsTheJudgedWindow) {
     if (perSecond == 0) perSecond = charge.width / m->chargeThrowTimer;
     EXPECT_NEAR(charge.width, perSecond * m->chargeThrowTimer, 1.5f) << "at " << m->chargeThrowTimer << " s";
   }
+  // A computer player charging at the same time leaves the user's gauge alone.
+  auto* computer = gc->_playerGOList.at(1)->GetComponentInChildren<PlayerMotor>();
+  computer->chargingThrow = true;
+  Step(3, Frame);
+  ASSERT_TRUE(m->chargingThrow);
+  ASSERT_NE(computer->minGoodShotInSeconds, m->minGoodShotInSeconds) << "the two windows differ";
+  left = bounds(ui->powerFillBar_Bottom).x;
   auto seconds = [&](float x) { return (x - left) / perSecond; };
   const float lo = m->minGoodShotInSeconds, hi = m->maxGoodShotInSeconds, mid = (lo + hi) / 2;
   Rect good = bounds(ui->powerFillBarGoodShootGauge_Bottom);
