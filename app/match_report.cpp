@@ -163,7 +163,7 @@ void MatchReport::ObservePlayers(const GameplayController& gc) {
 }
 
 MatchReport::Outcome MatchReport::Observe() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc) return sawMatch_ ? Outcome::Left : Outcome::Running;
   if (watched_.get() != gc) {
     watched_ = gc;

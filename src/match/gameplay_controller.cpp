@@ -33,7 +33,6 @@
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/main_scene_loader.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
@@ -54,8 +53,8 @@ GameplayController::GameplayController() {
 }
 
 void GameplayController::Awake() {
-  if (!PublishInstance(i, this)) return;
-  if (MainGameDataHolder* holder = MainGameDataHolder::i; holder && holder->ProfileData) {
+  if (!ClaimInstance()) return;
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current(); holder && holder->ProfileData) {
     leftTeamGameData.teamName = holder->ProfileData->userProfile->userName;
     rightTeamGameData.teamName = holder->ProfileData->opponentUsername;
   }
@@ -68,7 +67,7 @@ void GameplayController::Awake() {
   Application::SetTargetFrameRate(300);
   recordedProfileData = false;
   if (particleController && particleController->onStartThrow) particleController->onStartThrow->SetActive(false);
-  gameType = GameSettings::Instance()->GetInt(GameSettings::GameTypeKey);
+  gameType = GameSettings::Current()->GetInt(GameSettings::GameTypeKey);
   if (IsMiniGame() && packPopupGO) packPopupGO->SetActive(true);
   lastHeldPlayerID = -1;
 }
@@ -78,10 +77,8 @@ void GameplayController::Start() {
     startupController->DelayedStart(SetupDelaySeconds);
   else
     Log::Error("GameplayController: the scene has no delayed set-up; the match will not start");
-  currentLevel = GameSettings::Instance()->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
+  currentLevel = GameSettings::Current()->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
 }
-
-void GameplayController::OnDestroy() { ClearInstance(i, this); }
 
 void GameplayController::Update() {
   float scale = Time::timeScale();
@@ -93,7 +90,7 @@ float GameplayController::TimeRemaining() const { return Mathf::Clamp(_currentGa
 // ---- set-up ----
 
 void GameplayController::InitializeGameScene() {
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   switch (gameType) {
     case 1:
     case 5:
@@ -104,7 +101,7 @@ void GameplayController::InitializeGameScene() {
       break;
     case 4:
       InitializeGame(holder ? holder->gameSettings() : nullptr);
-      if (!TournamentRound::instance) {
+      if (!TournamentRound::Current()) {
         if (tournamentRoundPrefab)
           Instantiate(*tournamentRoundPrefab);
         else
@@ -124,7 +121,7 @@ void GameplayController::InitializeGame(std::shared_ptr<BaseGameSettings> rules)
   }
   gameDetails = std::move(rules);
   // The next match starts from the defaults; this one keeps the rules it was given.
-  if (MainGameDataHolder* holder = MainGameDataHolder::i) {
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current()) {
     holder->ResetGameSettings();
     holder->SetPlayersPerTeamGameSettings(gameDetails->PlayersPerTeam());
   }
@@ -136,12 +133,12 @@ void GameplayController::InitializeGame(std::shared_ptr<BaseGameSettings> rules)
   _useScoreLimit = gameDetails->ScoreLimit() > 0;
   ShowSetupOnDisplay();
   State_WaitingToStart();
-  if (MainGameDataHolder* holder = MainGameDataHolder::i)
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current())
     holder->lastGamePlayedType = static_cast<Utility_PlayerPrefs::GameType>(gameType);
 }
 
 void GameplayController::InitializeMiniGame() {
-  GameSettings* settings = GameSettings::Instance();
+  GameSettings* settings = GameSettings::Current();
   miniGame = settings->GetDataAsset<MiniGame>(GameSettings::MiniGameKey);
   if (!miniGame) {
     ReturnToMenu("the mini-game to play is not set");
@@ -172,7 +169,7 @@ void GameplayController::ShowSetupOnDisplay() {
 
 void GameplayController::ReturnToMenu(const std::string& why) {
   Log::Error("GameplayController: " + why + "; returning to the menu");
-  if (MainSceneLoader* loader = MainSceneLoader::i)
+  if (MainSceneLoader* loader = MainSceneLoader::Current())
     loader->LoadScene(MenuSceneName);
   else
     SceneManager::LoadScene(MenuSceneName);
@@ -221,7 +218,7 @@ void GameplayController::StartGame() {
   if (!IsMiniGame()) {
     SpawnKickOffBall({0.0f, 5.0f * Random::Range(0.55f, 0.9f)}, 0.9f);
     SetActorsActive(true);
-  } else if (MiniGameController* mini = MiniGameController::instance) {
+  } else if (MiniGameController* mini = MiniGameController::Current()) {
     mini->StartGame();
   }
   ChangeState(GameState::Playing);
@@ -436,7 +433,7 @@ void GameplayController::CalculateGameLostFocusTime() {
     awayStartTime = SecureClock::UtcNow();
     return;
   }
-  if (NewUserStageController* stages = NewUserStageController::instance;
+  if (NewUserStageController* stages = NewUserStageController::Current();
       stages && stages->currentUserStage == NewUserStage::UserInitialised)
     return;
   double away = (SecureClock::UtcNow() - awayStartTime).totalSeconds();

@@ -53,14 +53,14 @@ void SetLocalX(const Ref<ui::Image>& image, float x) {
   }
 }
 void StartThrowEffect(bool on) {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   GameplayParticleController* particles = gc ? gc->particleController.get() : nullptr;
   if (particles && particles->onStartThrow) particles->onStartThrow->SetActive(on);
 }
 }  // namespace
 
 bool PlayerMotor::IsGameType(int a, int b) const {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   return gc && (gc->gameType == a || gc->gameType == b);
 }
 
@@ -93,7 +93,7 @@ bool PlayerMotor::TryStartThrow() {
 
 PlayerController* PlayerMotor::FindJudgingController() {
   PlayerController* found = nullptr;
-  if (GameplayController* gc = GameplayController::i) {
+  if (GameplayController* gc = GameplayController::Current()) {
     for (const auto& actor : gc->_playableTeamGoList) {
       PlayerController* pc = actor ? actor->GetComponent<PlayerController>() : nullptr;
       if (pc && pc->isPlayer1) found = pc;
@@ -179,7 +179,7 @@ std::shared_ptr<Player> PlayerMotor::JudgedPlayer() const {
 
 void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
   SetGoodShotWindow(dist);
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   MainUI* ui = gc ? gc->mainUI.get() : nullptr;
   if (!ui) return;
   if (!ownControl_) ownControl_ = GetComponentInParent<PlayerController>();
@@ -257,7 +257,7 @@ PlayerMotor::ThrowRelease PlayerMotor::JudgeRelease(float t) const {
 }
 
 Vector2 PlayerMotor::CalculateTargetAccordingToPlayerDistance(DistanceToNet playerDist) {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   Vector2 p = gc ? gc->GetTargetNetForThrow(facingLeft) : Vector2::zero();
   switch (playerDist) {
     case DistanceToNet::CloseToNet:
@@ -278,7 +278,7 @@ Vector2 PlayerMotor::CalculateTargetAccordingToPlayerDistance(DistanceToNet play
 }
 
 void PlayerMotor::ShowGauge(bool show) {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   MainUI* ui = gc ? gc->mainUI.get() : nullptr;
   if (!ui) return;
   SetActive(ui->powerFiller, show);
@@ -297,7 +297,7 @@ bool PlayerMotor::TryThrowBall() {
   BasketBallController* b = ball;
   if (!b) return false;
   StartThrowEffect(false);
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (gc && (gc->gameState == GameState::Ended || gc->_currentGameTime < 0)) return false;
 
   const float t = std::max(0.0f, Time::time() - chargeStartTime_);

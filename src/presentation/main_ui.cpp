@@ -74,7 +74,7 @@ GameObject* ControlButton(const char* name, Transform& panel, Vector2 anchor, Ve
   auto& rt = Rect(name, panel, anchor, anchor, position, size);
   auto* image = rt.gameObject().AddComponent<ui::Image>();
   image->SetColor(ButtonColor);
-  if (auto sprite = SpriteManager::Instance()->GetMatchControlSprite(spriteName)) {
+  if (auto sprite = SpriteManager::Current()->GetMatchControlSprite(spriteName)) {
     image->SetSprite(sprite);
     image->SetPreserveAspect(true);
   } else {
@@ -91,7 +91,7 @@ MainUI::MainUI() {
 }
 
 void MainUI::Awake() {
-  Instance = this;
+  if (!ClaimInstance()) return;
   if (!inputPanel) BuildControls();
   if (!gameplayPanel) gameplayPanel = MakePanel("gameplayPanel", false);
   if (!matchEndPanel) matchEndPanel = MakePanel("matchEndPanel", false);
@@ -166,9 +166,7 @@ void MainUI::BuildControls() {
   powerFiller_Bottom->SetActive(false);
 }
 
-void MainUI::OnDestroy() {
-  if (Instance.get() == this) Instance.reset();
-}
+void MainUI::OnDestroy() { ReleaseInstance(); }
 
 Ref<GameObject> MainUI::MakePanel(const char* name, bool active) {
   GameObject* go = GameObject::Create(name, &transform());
@@ -183,19 +181,19 @@ void MainUI::Show(const Ref<GameObject>& panel, bool on) {
 void MainUI::ActivateGameEndUI(bool active) {
   Show(gameplayPanel, false);
   Show(inputPanel, false);
-  if (GameplayController* gc = GameplayController::i) {
+  if (GameplayController* gc = GameplayController::Current()) {
     gc->RecordProfileData();
     endLeftScore = gc->leftTeamScore;
     endRightScore = gc->rightTeamScore;
     endLeftTeamName = gc->leftTeamGameData.teamName;
     endRightTeamName = gc->rightTeamGameData.teamName;
   }
-  if (EmoteController* emotes = EmoteController::Instance) emotes->ActivateEmotePanel(false);
+  if (EmoteController* emotes = EmoteController::Current()) emotes->ActivateEmotePanel(false);
   Show(matchEndPanel, active);
 }
 
 void MainUI::CheckAndEnableInputButtons() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc || !IsMatchType(gc->gameType)) return;
   Show(inputPanel, true);
   Show(gameplayPanel, true);
@@ -214,17 +212,17 @@ void MainUI::DisableThrowReadyText() {
 }
 
 void MainUI::GameEnd_Retry(float rematchTimeout) {
-  GameplayController* gc = GameplayController::i;
-  if (MatchEndInfo* info = MatchEndInfo::instance)
+  GameplayController* gc = GameplayController::Current();
+  if (MatchEndInfo* info = MatchEndInfo::Current())
     info->rematchTimeout = (gc && gc->tooMuchAwayTime) ? 500.0f : rematchTimeout;
-  if (MainSceneLoader* loader = MainSceneLoader::i)
+  if (MainSceneLoader* loader = MainSceneLoader::Current())
     loader->LoadScene("RematchScene");
   else
     SceneManager::LoadScene("RematchScene");
 }
 
 void MainUI::HighlightCanThrowIcon() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc) return;
   if (gc->userPlayerCanThrow && !animateThePlayerIcon) {
     animateThePlayerIcon = true;
@@ -257,7 +255,7 @@ void MainUI::ShowPiPView(bool show, bool facingLeft) {
 }
 
 void MainUI::UpdateCountInUI(int time) {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   bool suddenDeath = gc && gc->IsSuddenDeath();
   // A new count-in within a second of the last "Play!" must not have its first number wiped.
   CancelInvoke("ClearCountInText");
@@ -272,7 +270,7 @@ void MainUI::UpdateCountInUI(int time) {
 }
 
 void MainUI::UpdateScoreUI() {
-  if (GameplayController* gc = GameplayController::i) {
+  if (GameplayController* gc = GameplayController::Current()) {
     leftScoreText = TwoDigits(gc->leftTeamScore);
     rightScoreText = TwoDigits(gc->rightTeamScore);
   }

@@ -48,7 +48,7 @@ class MatchLook : public MatchTest {
     if (profile.userTeam)
       for (int id : profile.userTeam->GetPlayerIds()) taken.insert(id);
     int slot = 0;
-    for (const auto& p : ItemCollection::Instance()->Players)
+    for (const auto& p : ItemCollection::Current()->Players)
       if (slot < 3 && !taken.count(p->Id) && p->StarterItem != 1 && p->Id % 4 == 1) team->ChangePlayer(slot++, p);
     profile.opponentUserTeam = team;
   }

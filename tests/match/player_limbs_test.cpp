@@ -429,7 +429,7 @@ TEST_F(Limbs, AFootOnAnotherPlayersHeadStands) {
   Physics(1);
   ASSERT_TRUE(top->Grounded()) << "the count outlives the next step";
   int jumps = 0;
-  top->Del_OnJump.Subscribe([&] { ++jumps; });
+  ScopedConnection jumped = top->Del_OnJump.Subscribe([&] { ++jumps; });
   top->StandStill = false;
   top->PlayerController_OnButtonChange(true, true);
   EXPECT_EQ(jumps, 1);

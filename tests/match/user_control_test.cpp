@@ -26,16 +26,11 @@ class UserControl : public MatchTest {
  protected:
   void SetUp() override {
     MatchTest::SetUp();
-    Input::Reset();
     runtime->AddSystem<InputSystem>();
     LoadMatch();
     CreateCourtFloor();
     KickOff();
     ASSERT_EQ(gc->_playerGOList.size(), 2u);
-  }
-  void TearDown() override {
-    Input::Reset();
-    MatchTest::TearDown();
   }
   // The user's control on the left player (facing right), or, with the user's side on the
   // right, on the right one. The user's throw cool-down is over.
@@ -48,7 +43,7 @@ class UserControl : public MatchTest {
     }
     auto* motor = actor->GetComponentInChildren<PlayerMotor>();
     EXPECT_TRUE(StepUntil([&] { return motor->canMove && motor->Grounded(); }, 3));
-    EXPECT_EQ(UIPlayerController::Instance()->playerController.get(), actor->GetComponent<PlayerController>());
+    EXPECT_EQ(UIPlayerController::Current()->playerController.get(), actor->GetComponent<PlayerController>());
     gc->throwCoolTimeForUserPlayer = gc->maxThrowCoolTimeForUserPlayer;
     // A press that ends a stand-still only re-reads the held buttons; this is a fresh press.
     motor->StandStill = false;
@@ -79,7 +74,7 @@ class UserPress : public UserControl, public ::testing::WithParamInterface<Press
   void Press(bool down) {
     const PressCase& c = GetParam();
     if (c.source == Source::Button) {
-      UIPlayerController* ui = UIPlayerController::Instance();
+      UIPlayerController* ui = UIPlayerController::Current();
       switch (c.action) {
         case Action::Left:
           down ? ui->LeftDown() : ui->LeftUp();
@@ -156,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, UserPress, ::testing::ValuesIn(PressCases()),
 // Two hands on the buttons stand the player still; letting one go frees the other direction.
 TEST_F(UserControl, BothButtonsStandStill) {
   PlayerMotor* m = Controlled(false);
-  UIPlayerController* ui = UIPlayerController::Instance();
+  UIPlayerController* ui = UIPlayerController::Current();
   ui->RightDown();
   ui->LeftDown();
   EXPECT_TRUE(m->StandStill);
@@ -168,7 +163,7 @@ TEST_F(UserControl, BothButtonsStandStill) {
 // The throw button charges nothing without the ball, nor during the user's throw cool-down.
 TEST_F(UserControl, ThrowButtonWithoutTheBallOrDuringTheCoolDown) {
   PlayerMotor* m = Controlled(false);
-  UIPlayerController* ui = UIPlayerController::Instance();
+  UIPlayerController* ui = UIPlayerController::Current();
   ui->ThrowDown();
   EXPECT_FALSE(m->chargingThrow);
   ui->ThrowUp();

@@ -106,7 +106,7 @@ class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchC
     return false;
   }
   void CheckView(int frame, MatchOutcome& out) const {
-    CameraController* camera = CameraController::i;
+    CameraController* camera = CameraController::Current();
     if (!out.firstVoid.empty() || !camera || !camera->cam || pictures_.empty()) return;
     const Camera& view = *camera->cam;
     const Rect px = view.pixelRect();
@@ -135,7 +135,7 @@ class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchC
       }
     }
     BasketBallController* ball = gc->ballRef;
-    CameraController* camera = CameraController::i;
+    CameraController* camera = CameraController::Current();
     // Between a basket and the next kick-off the camera looks at the basket, not the ball.
     if (!ball || ball->scored || gc->_pauseTimer || gc->gameState != GameState::Playing) return;
     if (!camera || !camera->cam || camera->BallTransform.get() != &ball->gameObject()) return;
