@@ -34,6 +34,10 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
+// The usage line, then each option and the controls.
+std::string Help();
+// The one line a run without a display (and without --headless) prints before it plays.
+std::string HeadlessNotice(bool scripted);
 // $XDG_DATA_HOME/slamvik, else ~/.local/share/slamvik.
 std::string DefaultDataDir();
 bool DisplayAvailable();

@@ -68,3 +68,22 @@ TEST(CommandLine, DataDirDefaultsToXdgThenHome) {
 
 }  // namespace
 }  // namespace slamvik
+
+namespace slamvik {
+namespace {
+
+// The help names every option the parser reads and the keys that play.
+TEST(CommandLine, HelpDescribesEachOptionAndTheControls) {
+  const std::string help = Help();
+  EXPECT_EQ(help.rfind(Usage(), 0), 0u) << "starts with the usage line";
+  for (const char* option : {"--headless", "--data-dir", "--seed", "--frames", "--frame-time", "--screenshot",
+                             "--server-url", "--script", "--players-per-team", "--help"})
+    EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
+  for (const char* key : {"left arrow or A", "right arrow or D", "up arrow or W"})
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+  EXPECT_EQ(HeadlessNotice(false).find('\n'), std::string::npos) << "one line";
+  EXPECT_NE(HeadlessNotice(false).find("the computer on both sides"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace slamvik
