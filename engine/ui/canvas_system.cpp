@@ -14,6 +14,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_animation.h"
 #include "engine/ui/ui_clip.h"
 
 namespace engine::ui {
@@ -90,7 +91,7 @@ struct CanvasSystem::WalkState {
   int clip = -1;
 };
 
-CanvasSystem::CanvasSystem() = default;
+CanvasSystem::CanvasSystem() { RegisterInterfaceAnimation(); }
 CanvasSystem::~CanvasSystem() = default;
 
 CanvasSystem* CanvasSystem::Get() {
