@@ -70,14 +70,19 @@ std::optional<LayoutArg> LayoutArgFrom(const JsonValue& j, LayoutArgKind kind);
 // is `from` itself. The first child of a name wins.
 GameObject* FindByPath(GameObject& from, std::string_view path);
 
-// Where a built layout's paths start: the root of the layout file that wrote them.
+// Where a built layout's paths start: the root of the layout file that wrote them, or, for a
+// path starting with "/", the root of the outermost layout being built (the screen that
+// places this one), so a placed part can reach its screen's controller.
 class LayoutScope {
  public:
-  explicit LayoutScope(GameObject& root) : root_(root) {}
-  GameObject* Find(std::string_view path) const { return FindByPath(root_, path); }
+  LayoutScope(GameObject& root, GameObject& outermost) : root_(root), outermost_(outermost) {}
+  GameObject* Find(std::string_view path) const {
+    return path.starts_with('/') ? FindByPath(outermost_, path.substr(1)) : FindByPath(root_, path);
+  }
 
  private:
   GameObject& root_;
+  GameObject& outermost_;
 };
 
 // A binding by path, run once the tree of its layout is built and before anything wakes:

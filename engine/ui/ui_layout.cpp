@@ -345,7 +345,8 @@ class Compiler {
     for (const CompiledComponent& c : node.components)
       for (const CompiledBinding& b : c.bindings)
         for (const std::string& path : b.binding.paths)
-          if (!NodeAt(root, path)) Fault(b.pointer, "no object '" + path + "'");
+          // A path from the outermost screen is checked when a screen placing this one builds.
+          if (!path.starts_with('/') && !NodeAt(root, path)) Fault(b.pointer, "no object '" + path + "'");
     for (const CompiledNode& child : node.children) CheckPaths(root, child);
   }
 
@@ -424,11 +425,12 @@ struct PendingBinding {
   const CompiledBinding* binding;
 };
 
-void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, std::vector<std::string>& faults);
+void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, GameObject& outermost,
+                     std::vector<std::string>& faults);
 
-void BuildNode(const CompiledLayout& layout, const CompiledNode& node, GameObject& go,
+void BuildNode(const CompiledLayout& layout, const CompiledNode& node, GameObject& go, GameObject& outermost,
                std::vector<PendingBinding>& pending, std::vector<std::string>& faults) {
-  if (node.placed) BuildLayoutOnto(*node.placed, go, faults);
+  if (node.placed) BuildLayoutOnto(*node.placed, go, outermost, faults);
   ApplyRect(node.rect, RectTransform::Of(go));
   for (const CompiledComponent& c : node.components) {
     Component* component = c.type->add(go);
@@ -437,15 +439,16 @@ void BuildNode(const CompiledLayout& layout, const CompiledNode& node, GameObjec
   }
   for (const CompiledNode& child : node.children) {
     GameObject* childObject = GameObject::Create(child.name, &go.transform());
-    BuildNode(layout, child, *childObject, pending, faults);
+    BuildNode(layout, child, *childObject, outermost, pending, faults);
   }
   if (node.active) go.SetActive(*node.active);
 }
 
-void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, std::vector<std::string>& faults) {
+void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, GameObject& outermost,
+                     std::vector<std::string>& faults) {
   std::vector<PendingBinding> pending;
-  BuildNode(layout, layout.root, root, pending, faults);
-  LayoutScope scope(root);
+  BuildNode(layout, layout.root, root, outermost, pending, faults);
+  LayoutScope scope(root, outermost);
   for (const PendingBinding& p : pending)
     if (std::string why = p.binding->binding.bind(*p.component, scope); !why.empty())
       faults.push_back(layout.file + ": " + p.binding->pointer + ": " + why);
@@ -454,7 +457,7 @@ void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, std::vector
 std::shared_ptr<const Template> MakeTemplate(std::shared_ptr<const CompiledLayout> layout) {
   return std::make_shared<Template>(layout->name, [layout](GameObject& root) {
     std::vector<std::string> faults;
-    BuildLayoutOnto(*layout, root, faults);
+    BuildLayoutOnto(*layout, root, root, faults);
     for (const std::string& f : faults) Log::Error(f);
   });
 }
@@ -540,7 +543,7 @@ GameObject* UiLayout::Build(std::string_view path, Transform* parent) {
   Runtime& runtime = Runtime::Current();
   GameObject* root = GameObject::Create(layout->root.name, parent);
   runtime.BeginBuild(root);
-  BuildLayoutOnto(*layout, *root, faults);
+  BuildLayoutOnto(*layout, *root, *root, faults);
   if (!faults.empty()) {
     // Nothing in it has woken, so it goes without a hook.
     DestroyImmediate(root);

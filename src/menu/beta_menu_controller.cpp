@@ -1,0 +1,74 @@
+#include "src/menu/beta_menu_controller.h"
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "src/online/data_manager.h"
+#include "src/online/data_provider.h"
+#include "src/profile/main_game_data_holder.h"
+#include "src/shell/main_scene_loader.h"
+
+namespace slamvik {
+
+void Beta_MenuController::Awake() {
+  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  bool packs = holder && holder->enableGatchaSystem;
+  for (Ref<GameObject>& o : activateGatchaGameObjects)
+    if (o) o->SetActive(packs);
+  for (Ref<GameObject>& o : deactivateGatchaGameObjects)
+    if (o) o->SetActive(!packs);
+  Listen(DataManager::OnProfileReceived, [this](const std::string&) { ShowUserId(); });
+}
+
+void Beta_MenuController::Start() {
+  Initialization();
+  // The menu track (at full volume) plays once the audio service lands.
+  if (versionLabel) versionLabel->SetText(Application::version() + "P");
+  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) holder->ResetOpponentEmoteStyle();
+}
+
+void Beta_MenuController::Update() {
+  // F2 opens the tester panel, in development builds only, once the panel exists.
+}
+
+void Beta_MenuController::Initialization() {
+  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  if (!holder || !holder->initialised) return;
+  holder->TryOnProfileDataLoaded();
+  holder->RefreshChest();
+  DataManager::Instance()->RequestNotifications();
+  ShowUserId();
+}
+
+void Beta_MenuController::ShowUserId() {
+  if (!userId) return;
+  DataManager* data = DataManager::Instance();
+  if (data->DataProviders.empty() || !data->DataProviders.front()) return;
+  userId->SetText(std::to_string(data->DataProviders.front()->userId));
+}
+
+void Beta_MenuController::BTN_SetPlayerCount(int ppt) {
+  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) holder->SetPlayersPerTeamGameSettings(ppt);
+}
+
+void Beta_MenuController::BTN_QuickPlay() {
+  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) {
+    holder->ResetGameSettings();
+    if (MainGameDataHolder::isDebug()) holder->useDebug = true;
+  }
+  LoadMatchScene();
+}
+
+void Beta_MenuController::BTN_PlayGame() {
+  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) holder->useDebug = false;
+  LoadMatchScene();
+}
+
+void Beta_MenuController::LoadMatchScene() {
+  if (MainSceneLoader* loader = MainSceneLoader::i.get())
+    loader->LoadScene(MatchBuildScene);
+  else
+    SceneManager::LoadScene(MatchBuildScene);
+}
+
+}  // namespace slamvik
