@@ -147,5 +147,25 @@ TEST_F(MenuBarTest, ARetroCountUpEndsOnTheCreditedBalanceAndANewerOneReplacesThe
   EXPECT_TRUE(bar->spawnedCoinEffects.empty()) << "the popups go with the count-up";
 }
 
+TEST_F(MenuBarTest, CreditsWithTheirEffectPlayTheBarsArrival) {
+  Holder()->AddCoins(30, nullptr, false);
+  EXPECT_TRUE(bar->spawnedCoinEffects.empty()) << "no effect asked";
+  Holder()->AddCoins(0, nullptr, true);
+  EXPECT_TRUE(bar->spawnedCoinEffects.empty()) << "nothing arrives";
+  Holder()->AddCoins(20, nullptr, true);
+  Holder()->AddCash(7, nullptr, true);
+  ASSERT_EQ(bar->spawnedCoinEffects.size(), 1u);
+  ASSERT_EQ(bar->spawnedCashEffects.size(), 1u);
+  GameObject* popup = bar->spawnedCoinEffects[0].get();
+  EXPECT_EQ(popup->transform().parent(), &bar->transform()) << "an empty origin is the bar";
+  EXPECT_EQ(popup->GetComponentInChildren<engine::ui::Text>()->text(), "+20");
+  EXPECT_EQ(Profile().currentCoins, 50);
+  FramesUntilCoinsDone();
+  EXPECT_EQ(bar->coinBalanceLabel->text(), "50") << "from the balance before the credit up to it";
+  Step(5 * 60);
+  EXPECT_EQ(bar->cashBalanceLabel->text(), "7");
+  EXPECT_TRUE(bar->spawnedCashEffects.empty());
+}
+
 }  // namespace
 }  // namespace slamvik::testing
