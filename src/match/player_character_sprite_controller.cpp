@@ -16,10 +16,14 @@ namespace slamvik {
 
 const char* HandPoseName(HandPose pose) {
   switch (pose) {
-    case HandPose::Closed: return "Closed";
-    case HandPose::Open: return "Open";
-    case HandPose::Point: return "Point";
-    case HandPose::Thumb: return "Thumb";
+    case HandPose::Closed:
+      return "Closed";
+    case HandPose::Open:
+      return "Open";
+    case HandPose::Point:
+      return "Point";
+    case HandPose::Thumb:
+      return "Thumb";
   }
   return "Closed";
 }
@@ -434,7 +438,8 @@ void PlayerCharacterSpriteController::SetLayers() {
 // ---- expressions ----
 
 void PlayerCharacterSpriteController::SetExpression(Player::Expression e) {
-  if (!player) return;
+  // Once the match has ended, the face it ended with stays.
+  if (!player || isGameEnded) return;
   expression = e == Player::Expression::Dead ? Player::Expression::Angry : e;
   // The requested face shows when it is drawn, the dead one included; a later redraw shows the
   // stored expression.
@@ -445,12 +450,23 @@ void PlayerCharacterSpriteController::SetExpression(Player::Expression e) {
 void PlayerCharacterSpriteController::ChangeExpression() {
   using E = Player::Expression;
   switch (expression) {
-    case E::Normal: expression = E::Happy; break;
-    case E::Happy: expression = E::Smug; break;
-    case E::Smug: expression = E::Shocked; break;
-    case E::Shocked: expression = E::Angry; break;
-    case E::Angry: expression = E::Normal; break;
-    case E::Dead: break;
+    case E::Normal:
+      expression = E::Happy;
+      break;
+    case E::Happy:
+      expression = E::Smug;
+      break;
+    case E::Smug:
+      expression = E::Shocked;
+      break;
+    case E::Shocked:
+      expression = E::Angry;
+      break;
+    case E::Angry:
+      expression = E::Normal;
+      break;
+    case E::Dead:
+      break;
   }
   DrawFace();
 }
@@ -484,9 +500,12 @@ void PlayerCharacterSpriteController::UpdateOutlineColor(Color colour, bool) {
     if (!r) continue;
     const std::string& name = r->gameObject().name();
     // The tail sits behind the body; the offset keeps it within this character's band.
-    if (name == "TailOutline") r->SetSortingOrder(-30 + SortingOrderOffset);
-    else if (name == "Tail") r->SetSortingOrder(-21 + SortingOrderOffset);
-    else r->SetColor(colour);
+    if (name == "TailOutline")
+      r->SetSortingOrder(-30 + SortingOrderOffset);
+    else if (name == "Tail")
+      r->SetSortingOrder(-21 + SortingOrderOffset);
+    else
+      r->SetColor(colour);
   }
 }
 

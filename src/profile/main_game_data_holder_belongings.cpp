@@ -51,7 +51,8 @@ bool MainGameDataHolder::UnlockEmblem(const Emblem& r) {
   return Unlock(ProfileData->unlockedEmblems, ItemType::Emblem, r.Id, &MainGameDataHolder::SaveUserEmblems);
 }
 bool MainGameDataHolder::UnlockAccessory(const AccessorySet& r) {
-  return Unlock(ProfileData->unlockedAccessories, ItemType::AccessorySet, r.Id, &MainGameDataHolder::SaveUserAcccesories);
+  return Unlock(ProfileData->unlockedAccessories, ItemType::AccessorySet, r.Id,
+                &MainGameDataHolder::SaveUserAcccesories);
 }
 bool MainGameDataHolder::UnlockBasketball(const Basketball& r) {
   return Unlock(ProfileData->unlockedBasketballs, ItemType::Basketball, r.Id, &MainGameDataHolder::SaveUserBasketballs);
