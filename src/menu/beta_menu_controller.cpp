@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/input.h"
 #include "src/online/data_manager.h"
 #include "src/online/data_provider.h"
 #include "src/profile/main_game_data_holder.h"
@@ -28,7 +29,9 @@ void Beta_MenuController::Start() {
 }
 
 void Beta_MenuController::Update() {
-  // F2 opens the tester panel, in development builds only, once the panel exists.
+  // The tester panel is a developer's tool: F2 opens it in development builds only.
+  if (!Application::isDevelopmentBuild() || !Input::GetKeyDown(KeyCode::F2)) return;
+  Log::Info("F2: the tester panel opens here once it exists");
 }
 
 void Beta_MenuController::Initialization() {
