@@ -196,15 +196,17 @@ void BM_MainMenuInCode(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_MainMenuFromLayout)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_MainMenuInCode)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+// The machine is shared: the medians of several runs are compared.
+BENCHMARK(BM_MainMenuFromLayout)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(7);
+BENCHMARK(BM_MainMenuInCode)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(7);
 
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, double> seconds;  // per iteration
+  std::map<std::string, double> medians;  // per iteration, by benchmark
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.real_accumulated_time / r.iterations;
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        medians[r.run_name.function_name] = r.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
 };
@@ -218,8 +220,8 @@ int main(int argc, char** argv) {
   g_fixture = &fixture;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  double layout = reporter.seconds["BM_MainMenuFromLayout/min_time:1.000"];
-  double code = reporter.seconds["BM_MainMenuInCode/min_time:1.000"];
+  double layout = reporter.medians["BM_MainMenuFromLayout"];
+  double code = reporter.medians["BM_MainMenuInCode"];
   if (layout > 0 && code > 0)
     std::printf("\nui_bench: the main menu from its layout / made in code = %.2f (goal: at most 1.30)\n",
                 layout / code);

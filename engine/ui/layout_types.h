@@ -103,10 +103,18 @@ struct LayoutCallSpec {
   LayoutArgKind arg = LayoutArgKind::None;
   std::function<void(Component&, const LayoutArg&)> invoke;
 };
-// An event a layout connects calls to ("onClick"): what it carries, and how to listen.
+// One call a layout connects to an event: the operation, and its fixed argument when the
+// layout gives one (else the event's value is passed).
+struct LayoutCallTarget {
+  LayoutCallSpec spec;
+  std::optional<LayoutArg> fixed;
+};
+// An event a layout connects calls to ("onClick"): what it carries, and how to listen. The
+// call goes to `receiver` while it lives.
 struct LayoutEventSpec {
   LayoutArgKind value = LayoutArgKind::None;
-  std::function<Connection(Component&, std::function<void(const LayoutArg&)>)> subscribe;
+  std::function<Connection(Component& source, Ref<Component> receiver, std::shared_ptr<const LayoutCallTarget>)>
+      subscribe;
 };
 
 struct LayoutComponentType {
@@ -335,12 +343,16 @@ class EngineLayoutType {
     static_assert(sizeof...(A) <= 1, "a layout event carries at most one value");
     LayoutEventSpec spec;
     if constexpr (sizeof...(A) == 1) spec.value = detail::ArgKindOf<A...>();
-    spec.subscribe = [event](Component& c, std::function<void(const LayoutArg&)> handler) {
-      return (static_cast<T&>(c).*event).AddListener([handler](A... a) {
-        if constexpr (sizeof...(A) == 0)
-          handler(LayoutArg{});
+    spec.subscribe = [event](Component& c, Ref<Component> receiver, std::shared_ptr<const LayoutCallTarget> call) {
+      return (static_cast<T&>(c).*event).AddListener([receiver, call](A... a) {
+        Component* r = receiver.get();
+        if (!r) return;
+        if (call->fixed)
+          call->spec.invoke(*r, *call->fixed);
+        else if constexpr (sizeof...(A) == 0)
+          call->spec.invoke(*r, LayoutArg{});
         else
-          handler(detail::ToArg(a...));
+          call->spec.invoke(*r, detail::ToArg(a...));
       });
     };
     type_->events[key] = std::move(spec);

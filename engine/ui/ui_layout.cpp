@@ -320,20 +320,17 @@ class Compiler {
         Fault(at, call + " needs an \"arg\" (a " + std::string(LayoutArgKindName(spec->arg)) + ")");
         continue;
       }
-      LayoutCallSpec callSpec = *spec;
-      auto subscribe = event.subscribe;
-      auto find = type->find;
+      auto callTarget = std::make_shared<const LayoutCallTarget>(LayoutCallTarget{*spec, fixed});
+      const LayoutEventSpec* listen = &event;  // kept alive by the component's type
       std::string className = type->name;
       c.bindings.push_back({{{target},
-                             [=](engine::Component& source, const LayoutScope& scope) -> std::string {
+                             [target, callTarget, listen, type, className](engine::Component& source,
+                                                                           const LayoutScope& scope) -> std::string {
                                GameObject* object = scope.Find(target);
                                if (!object) return "no object '" + target + "'";
-                               engine::Component* receiver = find(*object);
+                               engine::Component* receiver = type->find(*object);
                                if (!receiver) return "no " + className + " on '" + target + "'";
-                               Ref<engine::Component> ref(receiver);
-                               receiver->Own(subscribe(source, [ref, callSpec, fixed](const LayoutArg& value) {
-                                 if (engine::Component* r = ref.get()) callSpec.invoke(*r, fixed ? *fixed : value);
-                               }));
+                               receiver->Own(listen->subscribe(source, receiver, callTarget));
                                return {};
                              }},
                             at});
@@ -447,6 +444,7 @@ void BuildNode(const CompiledLayout& layout, const CompiledNode& node, GameObjec
 void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, GameObject& outermost,
                      std::vector<std::string>& faults) {
   std::vector<PendingBinding> pending;
+  pending.reserve(16);
   BuildNode(layout, layout.root, root, outermost, pending, faults);
   LayoutScope scope(root, outermost);
   for (const PendingBinding& p : pending)
