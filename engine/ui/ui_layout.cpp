@@ -407,12 +407,15 @@ std::shared_ptr<const CompiledLayout> CompileText(std::string_view path, std::st
   return layout;
 }
 
-void ApplyRect(const RectSpec& r, RectTransform& rt) {
+// `over` is set for the rect of an object placing another layout: it changes only what it
+// names. Otherwise the position is always set: a new rectangle keeps its local position, which
+// under a parent whose pivot is off its centre is not at its anchors.
+void ApplyRect(const RectSpec& r, RectTransform& rt, bool over) {
   if (r.anchorMin) rt.SetAnchorMin(*r.anchorMin);
   if (r.anchorMax) rt.SetAnchorMax(*r.anchorMax);
   if (r.pivot) rt.SetPivot(*r.pivot);
   if (r.size) rt.SetSizeDelta(*r.size);
-  if (r.pos) rt.SetAnchoredPosition(*r.pos);
+  if (r.pos || !over) rt.SetAnchoredPosition(r.pos.value_or(Vector2{0, 0}));
   if (r.scale) rt.transform().SetLocalScale(*r.scale);
   if (r.rotation) rt.transform().SetLocalEulerAngles(*r.rotation);
 }
@@ -428,7 +431,7 @@ void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, GameObject&
 void BuildNode(const CompiledLayout& layout, const CompiledNode& node, GameObject& go, GameObject& outermost,
                std::vector<PendingBinding>& pending, std::vector<std::string>& faults) {
   if (node.placed) BuildLayoutOnto(*node.placed, go, outermost, faults);
-  ApplyRect(node.rect, RectTransform::Of(go));
+  ApplyRect(node.rect, RectTransform::Of(go), node.placed != nullptr);
   for (const CompiledComponent& c : node.components) {
     Component* component = c.type->add(go);
     for (const auto& apply : c.applies) apply(*component);
