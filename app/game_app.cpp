@@ -77,7 +77,7 @@ bool ConfigureSaveStore() {
 }
 
 void PrintProfile(std::FILE* out) {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder) return;
   const UserProfile& p = *holder->ProfileData->userProfile;
   std::fprintf(out, "profile level %d, XP %d, coins %d\n", p.userLevel, p.currentXP, p.currentCoins);
@@ -157,7 +157,7 @@ int RunGame(const CommandLine& options) {
 
   // Without a user (no window, no script), the computer plays the user's side too.
   if (options.headless && !scripted)
-    if (GameplayController* gc = GameplayController::i) gc->computerPlaysUserSide = true;
+    if (GameplayController* gc = GameplayController::Current()) gc->computerPlaysUserSide = true;
 
   MatchReport report(stdout);
   int exitCode = 0;
@@ -202,7 +202,7 @@ int RunGame(const CommandLine& options) {
   if (options.screenshot && (!render || !render->SaveScreenshot(*options.screenshot))) exitCode = 1;
   // Saved only when a local profile is in force: before the server's copy has been decided
   // on, writing the blank profile would make it the local one and hide that copy for good.
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current();
       holder && std::filesystem::exists(holder->profileFilePath))
     holder->SaveAllData(false);
   // What the match wrote into the profile (the next run starts from it).

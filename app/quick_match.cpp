@@ -61,7 +61,7 @@ void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPer
 // scene with the court's. A catalogue that fails its checks stops the game: its content ships
 // with the executable, so this is a broken build, not a user's problem to play around.
 bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerTeam) {
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   if (!catalogue->catalogueErrors().empty()) {
     Log::Error(Log::Text("The catalogue has ", catalogue->catalogueErrors().size(), " problems (logged above)"));
     return false;
@@ -71,9 +71,9 @@ bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerT
     Log::Error(Log::Text("The catalogue has no court '", courtCode, "'"));
     return false;
   }
-  if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
-  PrepareQuickMatch(*MainGameDataHolder::i, playersPerTeam);
-  GameSettings* settings = GameSettings::Instance();
+  if (!MainGameDataHolder::Current()) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+  PrepareQuickMatch(*MainGameDataHolder::Current(), playersPerTeam);
+  GameSettings* settings = GameSettings::Current();
   settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
   settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
   SceneManager::LoadScene(GameSceneName);

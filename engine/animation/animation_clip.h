@@ -39,7 +39,15 @@ class AnimationClip final {
  public:
   enum class Interpolation { Linear, Step, Smooth };
   enum class Property {
-    LocalPosition, LocalScale, LocalEuler, Color, Active, Enabled, SpriteSwap, Alpha, AnchoredPosition
+    LocalPosition,
+    LocalScale,
+    LocalEuler,
+    Color,
+    Active,
+    Enabled,
+    SpriteSwap,
+    Alpha,
+    AnchoredPosition
   };
   struct Key {
     float time = 0;

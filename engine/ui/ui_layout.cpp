@@ -330,7 +330,7 @@ class Compiler {
                                if (!object) return "no object '" + target + "'";
                                engine::Component* receiver = type->find(*object);
                                if (!receiver) return "no " + className + " on '" + target + "'";
-                               receiver->Own(listen->subscribe(source, receiver, callTarget));
+                               receiver->Own(engine::ScopedConnection(listen->subscribe(source, receiver, callTarget)));
                                return {};
                              }},
                             at});

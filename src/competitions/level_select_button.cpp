@@ -30,7 +30,8 @@ void LevelSelectButton::Start() {
 
 void LevelSelectButton::OnEnable() {
   Log::Debug(Debugging, Log::TimePrefix() + " LevelSelectButton Enabled name: " + gameObject().name());
-  if (auto* button = GetComponent<ui::Button>()) click_ = button->onClick.AddListener([this] { onClicked(); });
+  if (auto* button = GetComponent<ui::Button>())
+    click_ = ScopedConnection(button->onClick.AddListener([this] { onClicked(); }));
 }
 
 void LevelSelectButton::OnDisable() {

@@ -12,7 +12,7 @@
 namespace slamvik {
 
 void Beta_MenuController::Awake() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   bool packs = holder && holder->enableGatchaSystem;
   for (Ref<GameObject>& o : activateGatchaGameObjects)
     if (o) o->SetActive(packs);
@@ -23,9 +23,9 @@ void Beta_MenuController::Awake() {
 
 void Beta_MenuController::Start() {
   Initialization();
-  // The menu track (at full volume) plays once the audio service lands.
+  // LATER(#23): the menu track plays here at full volume; until then nothing plays.
   if (versionLabel) versionLabel->SetText(Application::version() + "P");
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) holder->ResetOpponentEmoteStyle();
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current()) holder->ResetOpponentEmoteStyle();
 }
 
 void Beta_MenuController::Update() {
@@ -35,27 +35,27 @@ void Beta_MenuController::Update() {
 }
 
 void Beta_MenuController::Initialization() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder || !holder->initialised) return;
   holder->TryOnProfileDataLoaded();
   holder->RefreshChest();
-  DataManager::Instance()->RequestNotifications();
+  DataManager::Current()->RequestNotifications();
   ShowUserId();
 }
 
 void Beta_MenuController::ShowUserId() {
   if (!userId) return;
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   if (data->DataProviders.empty() || !data->DataProviders.front()) return;
   userId->SetText(std::to_string(data->DataProviders.front()->userId));
 }
 
 void Beta_MenuController::BTN_SetPlayerCount(int ppt) {
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) holder->SetPlayersPerTeamGameSettings(ppt);
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current()) holder->SetPlayersPerTeamGameSettings(ppt);
 }
 
 void Beta_MenuController::BTN_QuickPlay() {
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) {
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current()) {
     holder->ResetGameSettings();
     if (MainGameDataHolder::isDebug()) holder->useDebug = true;
   }
@@ -63,12 +63,12 @@ void Beta_MenuController::BTN_QuickPlay() {
 }
 
 void Beta_MenuController::BTN_PlayGame() {
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) holder->useDebug = false;
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current()) holder->useDebug = false;
   LoadMatchScene();
 }
 
 void Beta_MenuController::LoadMatchScene() {
-  if (MainSceneLoader* loader = MainSceneLoader::i.get())
+  if (MainSceneLoader* loader = MainSceneLoader::Current())
     loader->LoadScene(MatchBuildScene);
   else
     SceneManager::LoadScene(MatchBuildScene);

@@ -29,21 +29,21 @@ std::string Balance(int value) { return value <= 0 ? "0" : Culture::FormatNumber
 }  // namespace
 
 void Beta_ProfileUIController::Awake() {
-  Instance = this;
+  if (!ClaimInstance()) return;
   // Back in the menu after the tutorial match: the first-run flow moves on once.
-  if (NewUserStageController* stages = NewUserStageController::instance.get();
+  if (NewUserStageController* stages = NewUserStageController::Current();
       stages && stages->currentUserStage == NewUserStage::TutorialCompleted)
     stages->currentUserStage = NewUserStage::FirstGameComplete;
   Listen(MainGameDataHolder::OnProfileDataLoaded, [this] { UpdateUIFromProfile(); });
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get())
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current())
     Listen(holder->OnUserLeveledUp, [this] { UpdateUIFromProfile(); });
   Listen(MainGameDataHolder::OnCurrencyChanged, [this] { MainGameDataHolder_OnCurrencyChanged(); });
 }
 
-void Beta_ProfileUIController::OnDestroy() { ClearInstance(Instance, this); }
+void Beta_ProfileUIController::OnDestroy() { ReleaseInstance(); }
 
 void Beta_ProfileUIController::UpdateUIFromProfile() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (holder && holder->ProfileData) UpdateUIFromProfile(*holder->ProfileData);
 }
 
@@ -75,14 +75,14 @@ void Beta_ProfileUIController::UpdateUIFromProfile(OfflineProfileData& profileDa
   SetAll(usernameReferences, u.userName);
   SetAll(usernameTxtReferences, u.userName);
   if (!u.userFlag.empty()) {
-    std::shared_ptr<Sprite> flag = SpriteManager::Instance()->GetUserFlagSprite(u.userFlag);
+    std::shared_ptr<Sprite> flag = SpriteManager::Current()->GetUserFlagSprite(u.userFlag);
     for (Ref<ui::Image>& image : userFlagReferences)
       if (image) image->SetSprite(flag);
   }
 }
 
 void Beta_ProfileUIController::MainGameDataHolder_OnCurrencyChanged() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder || !holder->ProfileData || !holder->ProfileData->userProfile) return;
   const UserProfile& u = *holder->ProfileData->userProfile;
   SetAll(coinsReferences, std::to_string(u.currentCoins));
@@ -94,7 +94,7 @@ void Beta_ProfileUIController::OnFacebookLogin() {
 }
 
 void Beta_ProfileUIController::BTN_RandomiseProfile() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!Application::isDevelopmentBuild() || !holder || !holder->ProfileData) return;
   UserProfile& u = *holder->ProfileData->userProfile;
   // Draws "from a to b" include b; Random::Range(int) excludes its upper bound.
@@ -111,14 +111,14 @@ void Beta_ProfileUIController::BTN_RandomiseProfile() {
 }
 
 void Beta_ProfileUIController::BTN_SaveProfile() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!Application::isDevelopmentBuild() || !holder) return;
   holder->SaveProfileData();
   UpdateUIFromProfile();
 }
 
 void Beta_ProfileUIController::BTN_LoadProfile() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!Application::isDevelopmentBuild() || !holder) return;
   holder->LoadProfileData();
   UpdateUIFromProfile();
@@ -128,7 +128,7 @@ void Beta_ProfileUIController::BTN_ResetProfile() {
   // Deleting every save is a tester's action: a release build keeps the user's data.
   if (!Application::isDevelopmentBuild()) return;
   Preferences::DeleteAll();
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) holder->DELETE_ALL_DATA();
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current()) holder->DELETE_ALL_DATA();
 }
 
 }  // namespace slamvik

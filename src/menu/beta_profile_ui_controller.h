@@ -10,13 +10,14 @@
 #include "engine/ui/layout_types.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 class OfflineProfileData;
 
-class Beta_ProfileUIController final : public Component {
+class Beta_ProfileUIController final : public SingleInstance<Beta_ProfileUIController> {
  public:
   static constexpr const char* MaxLevelText = "Max Level Reached";
 
@@ -40,8 +41,6 @@ class Beta_ProfileUIController final : public Component {
   Ref<ui::Text> gamesPlayedReference, gamesWonReference, pointsScoredReference, ballStealsReference,
       totalDunksReference, totalShotsTakenReference, total1v1Reference, total2v2Reference, total3v3Reference;
   std::vector<Ref<ui::Image>> userFlagReferences, fbProfileIcons;
-
-  static inline Ref<Beta_ProfileUIController> Instance;
 
   static auto LayoutRefs() {
     using B = Beta_ProfileUIController;

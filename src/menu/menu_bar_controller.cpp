@@ -21,19 +21,19 @@ constexpr int PopupSortingOrder = 32767;
 constexpr const char* AmountFormat = "#,#";
 
 const OfflineProfileData* Profile() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   return holder ? holder->ProfileData.get() : nullptr;
 }
 }  // namespace
 
-void MenuBarController::Awake() { instance = this; }
+void MenuBarController::Awake() { ClaimInstance(); }
 
 void MenuBarController::Start() {
-  if (MiniMenuController* menu = MiniMenuController::instance.get())
+  if (MiniMenuController* menu = MiniMenuController::Current())
     Listen(menu->OnMenuChanged, [this](const std::string& alias) { OnMenuChanged(alias); });
 }
 
-void MenuBarController::OnDestroy() { ClearInstance(instance, this); }
+void MenuBarController::OnDestroy() { ReleaseInstance(); }
 
 std::optional<std::string> MenuBarController::TitleFor(const std::string& alias) {
   static const std::pair<const char*, const char*> fixed[] = {{"gamemodemenu", "GAME MODE"},
@@ -53,7 +53,7 @@ std::optional<std::string> MenuBarController::TitleFor(const std::string& alias)
     return std::string(p && p->userTournament ? "" : "Tournaments");
   }
   if (alias == "mapmenu") {
-    auto championship = ItemCollection::Instance()->GetCurrentChampionship();
+    auto championship = ItemCollection::Current()->GetCurrentChampionship();
     return championship ? championship->name : std::string("Championship");
   }
   return std::nullopt;
@@ -79,7 +79,7 @@ void MenuBarController::SetPanelTitle(const std::string& txt) {
 }
 
 void MenuBarController::PreviousScreen() {
-  MiniMenuController* menu = MiniMenuController::instance.get();
+  MiniMenuController* menu = MiniMenuController::Current();
   if (!menu) return;
   const std::string& showing = menu->showingMenuAlias;
   // The locker room's detail cards come with the locker room's lists; without them there is

@@ -13,11 +13,12 @@
 #include "engine/core/resources.h"
 #include "engine/ui/layout_types.h"
 #include "engine/ui/text.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class MenuBarController final : public Component {
+class MenuBarController final : public SingleInstance<MenuBarController> {
  public:
   // Which arrival: the table of fields each one uses.
   enum class Currency { Coins, Cash, XP };
@@ -47,7 +48,7 @@ class MenuBarController final : public Component {
   static int ParticleCount(int amount, int increment);
   // Seconds of a count-up over that range.
   float CountUpDuration(int start, int end, int increment, float incrementDuration) const;
-  // Tick sounds the count-ups asked for (the audio service plays them when it lands).
+  // Tick sounds the count-ups asked for. LATER(#23): the audio service plays them; until then they are counted.
   int ticksPlayed() const { return ticksPlayed_; }
 
   Ref<GameObject> profile, settingButton, panelTopBar;
@@ -60,8 +61,6 @@ class MenuBarController final : public Component {
   bool finishedLerpingCoins = false, finishedLerpingCash = false, finishedLerpingXp = false;
   float size = 0, duration = 0;
   std::vector<Ref<GameObject>> spawnedCoinEffects, spawnedCashEffects, spawnedXpEffects;
-
-  static inline Ref<MenuBarController> instance;
 
   static constexpr auto JsonFields() {
     return std::tuple{JsonField{"minLerpTime", &MenuBarController::minLerpTime},

@@ -11,7 +11,7 @@
 namespace slamvik {
 
 void MiniMenuController::Awake() {
-  instance = this;
+  if (!ClaimInstance()) return;
   if (Scene* scene = SceneManager::GetActiveScene()) Preferences::SetString(MainMenuScenePreference, scene->name());
   if (panelAliases.size() != panelAnimators.size())
     Log::Error(Log::Text("MiniMenuController: ", panelAliases.size(), " panel aliases for ", panelAnimators.size(),
@@ -46,7 +46,7 @@ void MiniMenuController::Start() {
   if (seasonPassButton) seasonPassButton->SetActive(showSeasonPassButton);
 }
 
-void MiniMenuController::OnDestroy() { ClearInstance(instance, this); }
+void MiniMenuController::OnDestroy() { ReleaseInstance(); }
 
 // A hidden panel's object may be off (its hide clip ends by switching it off), and an animator
 // on an inactive object does not run: showing switches it on first. A trigger left unused would

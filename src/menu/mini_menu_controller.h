@@ -13,11 +13,12 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_types.h"
 #include "src/menu/menu_event.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class MiniMenuController final : public Component {
+class MiniMenuController final : public SingleInstance<MiniMenuController> {
  public:
   struct MenuPanel {
     std::string alias;
@@ -60,8 +61,6 @@ class MiniMenuController final : public Component {
   std::vector<std::string> panelAliases;
   std::vector<Ref<Animator>> panelAnimators;
   std::vector<bool> panelShowing;
-
-  static inline Ref<MiniMenuController> instance;
 
   static constexpr auto JsonFields() {
     return std::tuple{JsonField{"scaleCanvasWithAspectRatio", &MiniMenuController::scaleCanvasWithAspectRatio},

@@ -13,8 +13,8 @@ Routine StartUpLoginStandIn::AnswerLogin() {
   co_await WaitForEndOfFrame{};
   co_await WaitForEndOfFrame{};
   DataManager::OnProfileReceived.Raise("");
-  co_await WaitUntil{[] { return MainGameDataHolder::i && MainGameDataHolder::i->initialised; }};
-  if (LoginManager* login = LoginManager::i.get())
+  co_await WaitUntil{[] { return MainGameDataHolder::Current() && MainGameDataHolder::Current()->initialised; }};
+  if (LoginManager* login = LoginManager::Current())
     login->FinishLogin(false);
   else
     LoginManager::OnLoginSuccess.Raise();

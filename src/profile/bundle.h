@@ -33,8 +33,10 @@ struct BundleItem {
 
   static constexpr auto JsonFields() {
     using engine::JsonField;
-    return std::tuple{JsonField{"Id", &BundleItem::Id},           JsonField{"BundleId", &BundleItem::BundleId},
-                      JsonField{"ItemType", &BundleItem::ItemType}, JsonField{"ItemId", &BundleItem::ItemId},
+    return std::tuple{JsonField{"Id", &BundleItem::Id},
+                      JsonField{"BundleId", &BundleItem::BundleId},
+                      JsonField{"ItemType", &BundleItem::ItemType},
+                      JsonField{"ItemId", &BundleItem::ItemId},
                       JsonField{"ItemVariant", &BundleItem::ItemVariant},
                       JsonField{"ItemQuantity", &BundleItem::ItemQuantity},
                       JsonField{"ItemShortCode", &BundleItem::ItemShortCode}};

@@ -6,10 +6,10 @@
 namespace slamvik {
 
 void LevelDatabase::Awake() {
-  instance = this;
-  AllLevels = ItemCollection::Instance()->Levels;
+  if (!ClaimInstance()) return;
+  AllLevels = ItemCollection::Current()->Levels;
 }
 
-void LevelDatabase::OnDestroy() { ClearInstance(instance, this); }
+void LevelDatabase::OnDestroy() { ReleaseInstance(); }
 
 }  // namespace slamvik

@@ -7,18 +7,17 @@
 
 #include "engine/core/component.h"
 #include "src/profile/level.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class LevelDatabase final : public Component {
+class LevelDatabase final : public SingleInstance<LevelDatabase> {
  public:
   void Awake() override;
   void OnDestroy() override;
 
   std::vector<std::shared_ptr<Level>> AllLevels;
-
-  static inline Ref<LevelDatabase> instance;
 };
 
 }  // namespace slamvik

@@ -64,7 +64,7 @@ bool MainGameDataHolder::UnlockKit(const Kit& r) {
 bool MainGameDataHolder::UnlockItem(const std::shared_ptr<Item>& item, int quantity, bool skipPackPopup) {
   if (!item) return false;
   if (!skipPackPopup)
-    if (ChestController* popup = ChestController::instance.get(); popup && !popup->panelOpen) {
+    if (ChestController* popup = ChestController::Current(); popup && !popup->panelOpen) {
       popup->ShowPackPopup({item});
       return true;
     }
@@ -88,12 +88,12 @@ bool MainGameDataHolder::UpgradePlayer_IgnoreQuantity(const Player&) { return fa
 
 // The bar's arrival effect counts up from the balance before the amount is added.
 void MainGameDataHolder::AddCoins(int coins, Transform* effectOrigin, bool showEffect) {
-  if (MenuBarController* bar = MenuBarController::instance.get(); bar && coins != 0 && showEffect)
+  if (MenuBarController* bar = MenuBarController::Current(); bar && coins != 0 && showEffect)
     bar->CoinChangeEffect(coins, effectOrigin ? effectOrigin : &bar->transform(), false);
   ProfileData->AddCoins(coins);
 }
 void MainGameDataHolder::AddCash(int cash, Transform* effectOrigin, bool showEffect) {
-  if (MenuBarController* bar = MenuBarController::instance.get(); bar && cash != 0 && showEffect)
+  if (MenuBarController* bar = MenuBarController::Current(); bar && cash != 0 && showEffect)
     bar->CashChangeEffect(cash, effectOrigin ? effectOrigin : &bar->transform(), false);
   ProfileData->AddCash(cash);
 }
@@ -178,7 +178,7 @@ void MainGameDataHolder::DataManager_OnPromoBundleReceived(const PromoBundle& b)
   if (b.Invalid != 0) return;
   if (b.Coins > 0) AddCoins(b.Coins, nullptr, true);
   if (b.Cash > 0) AddCash(b.Cash, nullptr, true);
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   auto each = [](const std::string& ids, auto grant) {
     for (const std::string& piece : SaveFileFormats::Split(ids, ","))
       if (auto id = SaveFileFormats::ParseNumber(piece)) grant(*id);

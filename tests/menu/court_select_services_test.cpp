@@ -14,8 +14,8 @@ namespace {
 
 TEST_F(MenuTest, TheLevelListHoldsTheCatalogueCourts) {
   auto* database = engine::GameObject::Create("LevelDatabase")->AddComponent<LevelDatabase>();
-  EXPECT_EQ(LevelDatabase::instance.get(), database);
-  EXPECT_EQ(database->AllLevels.size(), ItemCollection::Instance()->Levels.size());
+  EXPECT_EQ(LevelDatabase::Current(), database);
+  EXPECT_EQ(database->AllLevels.size(), ItemCollection::Current()->Levels.size());
   EXPECT_FALSE(database->AllLevels.empty());
 }
 

@@ -19,8 +19,8 @@ class MenuBarTest : public MenuTest {
     MenuTest::SetUp();
     BuildMenu();
     Step();
-    bar = MenuBarController::instance.get();
-    menu = MiniMenuController::instance.get();
+    bar = MenuBarController::Current();
+    menu = MiniMenuController::Current();
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(menu, nullptr);
   }

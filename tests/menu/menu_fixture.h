@@ -31,8 +31,9 @@ class MenuTest : public UiTest {
     UiTest::TearDown();
   }
   MainGameDataHolder* Holder() {
-    if (!MainGameDataHolder::i) engine::GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
-    return MainGameDataHolder::i.get();
+    if (!MainGameDataHolder::Current())
+      engine::GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+    return MainGameDataHolder::Current();
   }
   UserProfile& Profile() { return *Holder()->ProfileData->userProfile; }
   // The menu scene's screens, as the scene builds them.
