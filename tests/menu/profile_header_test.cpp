@@ -84,8 +84,11 @@ TEST_F(ProfileHeaderTest, ReturningAfterTheTutorialMovesTheStageOnOnce) {
                                    {NewUserStage::FirstGameComplete, NewUserStage::FirstGameComplete}};
   for (const Case& c : cases) {
     stages->currentUserStage = c.before;
-    Header();
-    Header();  // the menu loaded again
+    // The menu loaded twice: each header goes with its scene before the next one wakes.
+    for (int load = 0; load < 2; ++load) {
+      engine::Destroy(&Header().gameObject());
+      Step();
+    }
     EXPECT_EQ(stages->currentUserStage, c.after) << static_cast<int>(c.before);
   }
 }
