@@ -8,6 +8,7 @@
 
 #include "app/input_script.h"
 #include "app/match_report.h"
+#include "app/pack_report.h"
 #include "app/quick_match.h"
 #include "app/script_runner.h"
 #include "engine/audio/audio_system.h"
@@ -29,6 +30,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/storage/preference_store.h"
+#include "src/competitions/match_end_info.h"
 #include "src/match/basketball_chooser.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
@@ -39,6 +41,7 @@
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_store_settings.h"
 #include "src/shell/game_settings.h"
+#include "src/shell/ui/widget_gallery.h"
 #include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
@@ -88,6 +91,9 @@ void RegisterScenes(std::optional<int> playersPerTeam) {
   RegisterMenuScene();
   RegisterGameScene();
   RegisterQuickMatchScene(playersPerTeam);
+#if SLAMVIK_DEVELOPMENT
+  RegisterWidgetGalleryScene();
+#endif
 }
 
 }  // namespace
@@ -115,7 +121,8 @@ int RunGame(const CommandLine& options) {
       return 2;
     }
   }
-  // A script that works the interface starts at the menu and ends after its last line.
+  // A script that works the interface starts at the menu (or the scene asked for) and ends
+  // after its last line.
   const bool interfaceScript = script && script->hasInterfaceLines();
 
   if (!options.serverUrl.empty()) Http::SetBaseAddress(options.serverUrl);
@@ -139,16 +146,28 @@ int RunGame(const CommandLine& options) {
     runtime.Shutdown();
     return 1;
   }
+  if (options.scene && !SceneManager::IsRegistered(*options.scene)) {
+    Log::Error("No scene '" + *options.scene + "'");
+    runtime.Shutdown();
+    return 2;
+  }
   // The menu scene and its first frame: the game-data holder wakes and loads the profile
-  // of the data folder, when there is one.
-  SceneManager::LoadScene(0);
+  // of the data folder, when there is one. A development scene starts in its place.
+  if (options.scene)
+    SceneManager::LoadScene(*options.scene);
+  else
+    SceneManager::LoadScene(0);
   runtime.Frame(options.frameTime);
-  if (options.headless) PrintProfile(stdout);
+  PackReport packs(stdout);
+  if (options.headless) {
+    PrintProfile(stdout);
+    packs.PrintSlots();
+  }
   std::optional<ScriptRunner> scripted;
   if (script) scripted.emplace(std::move(*script), stdout, render);
-  // A window opens at the menu, as does a script that works the interface; a headless run
-  // without one plays the quick match.
-  const bool quickMatch = options.headless && !interfaceScript;
+  // A window opens at the menu, as does a script that works the interface (or a development
+  // scene); a headless run without either plays the quick match.
+  const bool quickMatch = options.headless && !interfaceScript && !options.scene;
   if (quickMatch && !StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
     Log::Error("The quick match cannot start without its catalogue and court");
     runtime.Shutdown();
@@ -181,7 +200,8 @@ int RunGame(const CommandLine& options) {
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
     MatchReport::Outcome outcome = report.Observe();
-    if (!options.headless || interfaceScript) continue;
+    if (!options.headless || interfaceScript || options.scene) continue;
+    if (outcome == MatchReport::Outcome::Ended) packs.PrintRewardPack();
     if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) {
       stopped = true;
       break;
