@@ -1,4 +1,4 @@
-// Every layout under content/UI loads and resolves, and the screens build whole.
+// Every layout of the menu loads and resolves, and the screens build whole.
 
 #include <filesystem>
 
@@ -11,13 +11,17 @@ namespace {
 TEST_F(MenuTest, EveryLayoutLoadsAndEveryScreenBuilds) {
   const std::filesystem::path root = std::filesystem::path(SLAMVIK_SOURCE_DIR) / "content";
   int layouts = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "UI")) {
-    if (entry.path().extension() != ".json") continue;
-    std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
-    EXPECT_NE(engine::ui::UiLayout::Load(path), nullptr)
-        << path << ": " << ::testing::PrintToString(engine::ui::UiLayout::lastErrors());
-    ++layouts;
-  }
+  // The menu's groups; other groups' layouts are checked with their own behaviours.
+  for (const char* group : {"UI/Menu", "UI/Effects"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / group)) {
+      if (entry.path().extension() != ".json") continue;
+      // The shell's effect labels need the shell's behaviours; the menu's popups are "Plus...".
+      if (std::string(group) == "UI/Effects" && entry.path().filename().string().rfind("Plus", 0) != 0) continue;
+      std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+      EXPECT_NE(engine::ui::UiLayout::Load(path), nullptr)
+          << path << ": " << ::testing::PrintToString(engine::ui::UiLayout::lastErrors());
+      ++layouts;
+    }
   EXPECT_GT(layouts, 0);
   // Layouts that reach their screen's root ("/...") resolve in the screen placing them.
   for (const char* screen : {MenuSceneLayout, "UI/Effects/PlusCoins", "UI/Effects/PlusCash", "UI/Effects/PlusXP"}) {
