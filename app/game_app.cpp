@@ -9,6 +9,7 @@
 #include "app/input_script.h"
 #include "app/match_report.h"
 #include "app/pack_report.h"
+#include "app/quick_match.h"
 #include "app/script_runner.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
@@ -66,9 +67,6 @@ std::unique_ptr<RenderBackend> MakeBackend(bool headless, std::unique_ptr<Window
 // A script line that fails ends the run with this code (bad options and scripts give 2).
 constexpr int ScriptFailedExitCode = 3;
 
-// The court of the quick league match the executable plays until the menus exist.
-constexpr const char* QuickMatchCourt = "Harbourside";
-
 // The save store's pass phrase may be replaced by the environment (kept out of the command
 // line, which other users of the machine can read); it is never printed.
 constexpr const char* PassPhraseVariable = "SLAMVIK_SAVE_PASS_PHRASE";
@@ -89,75 +87,15 @@ void PrintProfile(std::FILE* out) {
   std::fflush(out);
 }
 
-void RegisterScenes() {
+void RegisterScenes(std::optional<int> playersPerTeam) {
   RegisterMenuScene();
   RegisterGameScene();
+  RegisterQuickMatchScene(playersPerTeam);
 #if SLAMVIK_DEVELOPMENT
   RegisterWidgetGalleryScene();
 #endif
 }
 
-bool OwnsATeamPlayer(const OfflineProfileData& p) {
-  if (!p.userTeam) return false;
-  for (int id : p.userTeam->GetPlayerIds())
-    if (p.userPlayers.count(id)) return true;
-  return false;
-}
-
-// What the onboarding, the opponent search and the pre-match screen will do: a new profile
-// gets the catalogue's starter team; the opponent is a random catalogue team whose players
-// are matched to the user's by rating; the match ball is chosen.
-void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPerTeam) {
-  OfflineProfileData& p = *holder.ProfileData;
-  if (!OwnsATeamPlayer(p)) {
-    Log::Info("A new profile: the user's side is the catalogue's starter team");
-    holder.AssignStarterTeam();
-  }
-  if (playersPerTeam) holder.gameSettings()->SetPlayersPerTeam(*playersPerTeam);
-  if (!p.opponentUserTeam && p.userTeam) {
-    auto opponent = UserTeam::CreateRandomUserTeam();
-    GameObject* search = GameObject::Create("MatchmakingManager");
-    search->AddComponent<MatchmakingManager>();
-    opponent->SelectMatchedTeam(*p.userTeam);
-    opponent->AssignAllItems();
-    DestroyImmediate(search);
-    p.opponentUserTeam = opponent;
-    if (p.opponentUsername.empty()) p.opponentUsername = "Rival";
-  }
-  GameObject* screen = GameObject::Create("BasketballChooser");
-  auto* chooser = screen->AddComponent<BasketballChooser>();
-  chooser->PickBall();  // the reveal's second of suspense is skipped
-  chooser->CancelInvoke("DelayPickBall");
-  chooser->DelayPickBall();
-  DestroyImmediate(screen);
-}
-
-// What the court menu and the scene switch will do: the catalogue and the game-data holder
-// kept across scenes, a league match on the court in the cross-scene settings, the match
-// scene with the court's. A catalogue that fails its checks stops the game: its content ships
-// with the executable, so this is a broken build, not a user's problem to play around.
-bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerTeam) {
-  ItemCollection* catalogue = ItemCollection::Current();
-  if (!catalogue->catalogueErrors().empty()) {
-    Log::Error(Log::Text("The catalogue has ", catalogue->catalogueErrors().size(), " problems (logged above)"));
-    return false;
-  }
-  std::shared_ptr<Level> court = catalogue->GetLevelByShortCode(courtCode);
-  if (!court) {
-    Log::Error(Log::Text("The catalogue has no court '", courtCode, "'"));
-    return false;
-  }
-  if (!MainGameDataHolder::Current()) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
-  // What the post-match screens will read: the score, the court and the pack the match brought.
-  if (!MatchEndInfo::Current()) GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
-  PrepareQuickMatch(*MainGameDataHolder::Current(), playersPerTeam);
-  GameSettings* settings = GameSettings::Current();
-  settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
-  settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
-  SceneManager::LoadScene(GameSceneName);
-  SceneManager::LoadScene(court->ShortCode, LoadSceneMode::Additive);
-  return true;
-}
 }  // namespace
 
 int RunGame(const CommandLine& options) {
@@ -202,7 +140,7 @@ int RunGame(const CommandLine& options) {
   RenderSystem* render = backend ? &runtime.AddSystem<RenderSystem>(std::move(backend)) : nullptr;
   PhysicsWorld2D::Get();
   PhysicsWorld3D::Get();
-  RegisterScenes();
+  RegisterScenes(options.playersPerTeam);
   if (!ConfigureSaveStore()) {
     Log::Error("The save store's pass phrase from the environment was refused; nothing is loaded or saved");
     runtime.Shutdown();
@@ -227,7 +165,10 @@ int RunGame(const CommandLine& options) {
   }
   std::optional<ScriptRunner> scripted;
   if (script) scripted.emplace(std::move(*script), stdout, render);
-  if (!interfaceScript && !options.scene && !StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
+  // A window opens at the menu, as does a script that works the interface (or a development
+  // scene); a headless run without either plays the quick match.
+  const bool quickMatch = options.headless && !interfaceScript && !options.scene;
+  if (quickMatch && !StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
     Log::Error("The quick match cannot start without its catalogue and court");
     runtime.Shutdown();
     return 1;

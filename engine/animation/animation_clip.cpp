@@ -3,10 +3,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/animated_properties.h"
+#include "engine/animation/clip_json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/animation/clip_json.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_sheet.h"
@@ -17,9 +18,12 @@ namespace engine {
 namespace {
 float Weight(AnimationClip::Interpolation mode, float u) {
   switch (mode) {
-    case AnimationClip::Interpolation::Step: return 0;
-    case AnimationClip::Interpolation::Smooth: return u * u * (3 - 2 * u);
-    default: return u;
+    case AnimationClip::Interpolation::Step:
+      return 0;
+    case AnimationClip::Interpolation::Smooth:
+      return u * u * (3 - 2 * u);
+    default:
+      return u;
   }
 }
 
@@ -48,8 +52,14 @@ void SetColor(GameObject& go, Color c, int component, float value) {
     f[component] = value;
     return current;
   };
-  if (auto* sr = go.GetComponent<SpriteRenderer>()) sr->SetColor(apply(sr->color()));
-  else if (auto* tm = go.GetComponent<TextMesh>()) tm->SetColor(apply(tm->color()));
+  if (auto* sr = go.GetComponent<SpriteRenderer>()) {
+    sr->SetColor(apply(sr->color()));
+  } else if (auto* tm = go.GetComponent<TextMesh>()) {
+    tm->SetColor(apply(tm->color()));
+  } else {
+    Color current;
+    if (AnimatedProperties::ReadColor(go, current)) AnimatedProperties::WriteColor(go, apply(current));
+  }
 }
 }  // namespace
 
@@ -75,21 +85,49 @@ void AnimationClip::Sample(GameObject& root, float time) const {
       return current;
     };
     switch (ch.property) {
-      case Property::LocalPosition: t->SetLocalPosition(vector3(t->localPosition())); break;
-      case Property::LocalScale: t->SetLocalScale(vector3(t->localScale())); break;
-      case Property::LocalEuler: t->SetLocalEulerAngles(vector3(t->localEulerAngles())); break;
-      case Property::Color: SetColor(go, Color(v[0], v[1], v[2], v[3]), ch.component, v[0]); break;
+      case Property::LocalPosition:
+        t->SetLocalPosition(vector3(t->localPosition()));
+        break;
+      case Property::LocalScale:
+        t->SetLocalScale(vector3(t->localScale()));
+        break;
+      case Property::LocalEuler:
+        t->SetLocalEulerAngles(vector3(t->localEulerAngles()));
+        break;
+      case Property::Color:
+        SetColor(go, Color(v[0], v[1], v[2], v[3]), ch.component, v[0]);
+        break;
       case Property::Active: {
         bool on = a.values[0] >= 0.5f;
         if (go.activeSelf() != on) go.SetActive(on);
         break;
       }
       case Property::Enabled:
-        if (auto* r = go.GetComponent<Renderer>()) r->SetEnabled(a.values[0] >= 0.5f);
+        if (auto* r = go.GetComponent<Renderer>())
+          r->SetEnabled(a.values[0] >= 0.5f);
+        else
+          AnimatedProperties::WriteEnabled(go, a.values[0] >= 0.5f);
         break;
       case Property::SpriteSwap:
-        if (auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->sprite() != a.sprite) sr->SetSprite(a.sprite);
+        if (auto* sr = go.GetComponent<SpriteRenderer>()) {
+          if (sr->sprite() != a.sprite) sr->SetSprite(a.sprite);
+        } else {
+          AnimatedProperties::WriteSprite(go, a.sprite);
+        }
         break;
+      case Property::Alpha:
+        AnimatedProperties::WriteAlpha(go, v[0]);
+        break;
+      case Property::AnchoredPosition: {
+        Vector2 p;
+        if (!AnimatedProperties::ReadAnchoredPosition(go, p)) break;
+        if (ch.component < 0)
+          p = Vector2(v[0], v[1]);
+        else
+          (ch.component == 0 ? p.x : p.y) = v[0];
+        AnimatedProperties::WriteAnchoredPosition(go, p);
+        break;
+      }
     }
   }
 }

@@ -11,9 +11,12 @@
 //
 // Paths are child paths below the animated object ("" is the object itself). Properties:
 // localPosition, localScale, localEulerAngles (whole, or one axis with ".x", ".y", ".z"),
-// color and color.r/g/b/a (the object's sprite renderer or world text), active and enabled
-// (stepped at 0.5), sprite (stepped; "sheet path#sprite name"). Interpolation: linear
-// (default), step or smooth. Unknown properties are logged once and skipped.
+// color and color.r/g/b/a (the object's sprite renderer or world text, else its interface
+// graphic), active and enabled (stepped at 0.5), sprite (stepped; "sheet path#sprite name"),
+// alpha (a canvas group's, else the interface graphic's colour alpha) and anchoredPosition
+// (whole or ".x", ".y"; an interface rectangle). Interface properties go through the handlers
+// of animated_properties.h. Interpolation: linear (default), step or smooth. Unknown
+// properties are logged once and skipped.
 
 #include <memory>
 #include <string>
@@ -36,7 +39,15 @@ class AnimationClip final {
  public:
   enum class Interpolation { Linear, Step, Smooth };
   enum class Property {
-    LocalPosition, LocalScale, LocalEuler, Color, Active, Enabled, SpriteSwap
+    LocalPosition,
+    LocalScale,
+    LocalEuler,
+    Color,
+    Active,
+    Enabled,
+    SpriteSwap,
+    Alpha,
+    AnchoredPosition
   };
   struct Key {
     float time = 0;

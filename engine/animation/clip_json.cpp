@@ -22,18 +22,23 @@ bool ReadProperty(const std::string& text, AnimationClip::Channel& ch) {
     Property property;
     int width;
   };
-  static const Named names[] = {{"localPosition", Property::LocalPosition, 3}, {"localScale", Property::LocalScale, 3},
-                                {"localEulerAngles", Property::LocalEuler, 3}, {"color", Property::Color, 4},
-                                {"active", Property::Active, 1},               {"enabled", Property::Enabled, 1},
-                                {"sprite", Property::SpriteSwap, 0}};
+  static const Named names[] = {{"localPosition", Property::LocalPosition, 3},
+                                {"localScale", Property::LocalScale, 3},
+                                {"localEulerAngles", Property::LocalEuler, 3},
+                                {"color", Property::Color, 4},
+                                {"active", Property::Active, 1},
+                                {"enabled", Property::Enabled, 1},
+                                {"sprite", Property::SpriteSwap, 0},
+                                {"alpha", Property::Alpha, 1},
+                                {"anchoredPosition", Property::AnchoredPosition, 2}};
   auto it = std::find_if(std::begin(names), std::end(names), [&](const Named& n) { return base == n.name; });
   if (it == std::end(names)) return false;
   ch.property = it->property;
   ch.width = it->width;
   if (!axis.empty()) {
-    static const std::string xyz = "xyz", rgba = "rgba";
-    const std::string& letters = it->width == 4 ? rgba : xyz;
-    if (axis.size() != 1 || letters.find(axis[0]) == std::string::npos || it->width < 3) return false;
+    static const std::string xy = "xy", xyz = "xyz", rgba = "rgba";
+    const std::string& letters = it->width == 4 ? rgba : it->width == 3 ? xyz : xy;
+    if (axis.size() != 1 || letters.find(axis[0]) == std::string::npos || it->width < 2) return false;
     ch.component = static_cast<int>(letters.find(axis[0]));
     ch.width = 1;
   }
@@ -65,15 +70,18 @@ std::shared_ptr<AnimationClip> ReadClip(const nlohmann::json& j) {
           continue;
         }
         std::string interp = c.value("interpolation", std::string("linear"));
-        if (interp == "step") ch.interpolation = AnimationClip::Interpolation::Step;
-        else if (interp == "smooth") ch.interpolation = AnimationClip::Interpolation::Smooth;
+        if (interp == "step")
+          ch.interpolation = AnimationClip::Interpolation::Step;
+        else if (interp == "smooth")
+          ch.interpolation = AnimationClip::Interpolation::Smooth;
         for (const auto& k : c.at("keys")) {
           AnimationClip::Key key;
           key.time = k.at(0).get<float>();
           const auto& v = k.at(1);
           if (ch.property == Property::SpriteSwap) {
             key.sprite = ReadSprite(v.get<std::string>());
-            if (!key.sprite) Log::Warning("Animation clip '" + clip->name + "': no sprite '" + v.get<std::string>() + "'");
+            if (!key.sprite)
+              Log::Warning("Animation clip '" + clip->name + "': no sprite '" + v.get<std::string>() + "'");
           } else if (v.is_array()) {
             for (size_t n = 0; n < v.size() && n < 4; ++n) key.values[n] = v.at(n).get<float>();
             if (ch.property == Property::Color && v.size() == 3) key.values[3] = 1;

@@ -128,7 +128,9 @@ void DrawQueue::Finish() {
     return a.sequence < b.sequence;
   });
   if (masks_.empty()) {
-    std::erase_if(requests_, [](const DrawRequest& r) { return r.maskInteraction == MaskInteraction::VisibleInsideMask; });
+    std::erase_if(requests_, [](const DrawRequest& r) {
+      return r.maskInteraction == MaskInteraction::VisibleInsideMask && !r.ownMasks;
+    });
     return;
   }
   std::vector<Rect> maskBoxes;
@@ -137,7 +139,7 @@ void DrawQueue::Finish() {
   std::vector<DrawRequest> kept;
   kept.reserve(requests_.size());
   for (auto& r : requests_) {
-    if (r.maskInteraction != MaskInteraction::None) {
+    if (r.maskInteraction != MaskInteraction::None && !r.ownMasks) {
       Rect box = r.Bounds();
       r.masks.clear();
       for (size_t i = 0; i < masks_.size(); ++i)

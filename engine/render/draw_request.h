@@ -71,8 +71,10 @@ struct DrawRequest {
   Color outlineColor = Color::black();
 
   MaskInteraction maskInteraction = MaskInteraction::None;
-  // Filled by the queue: the masks whose range holds this request and that overlap it.
+  // Filled by the queue: the masks whose range holds this request and that overlap it;
+  // unless `ownMasks`, when the submitter set them (an interface mask above the graphic).
   std::vector<MaskShape> masks;
+  bool ownMasks = false;
 
   // Triangles (texture optional) and lines (one-pixel polyline).
   std::vector<DrawVertex> vertices;

@@ -11,9 +11,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_animation.h"
 #include "engine/ui/ui_clip.h"
 
 namespace engine::ui {
@@ -88,9 +91,10 @@ struct CanvasSystem::WalkState {
   float alpha = 1;
   bool blocks = true;
   int clip = -1;
+  int mask = -1;
 };
 
-CanvasSystem::CanvasSystem() = default;
+CanvasSystem::CanvasSystem() { RegisterInterfaceAnimation(); }
 CanvasSystem::~CanvasSystem() = default;
 
 CanvasSystem* CanvasSystem::Get() {
@@ -152,6 +156,7 @@ std::vector<const Canvas*> CanvasSystem::OrderedRoots() const {
 const std::vector<CanvasElement>& CanvasSystem::CollectElements() {
   elements_.clear();
   clips_.clear();
+  masks_.clear();
   screenWidth_ = Screen::width();
   screenHeight_ = Screen::height();
   const ScreenProjector screen(screenWidth_, screenHeight_);
@@ -202,8 +207,33 @@ void CanvasSystem::Walk(const Transform& node, WalkState s) {
       s.clip = static_cast<int>(clips_.size()) - 1;
     }
   }
+  const int maskAbove = s.mask;
+  bool hideOwnGraphic = false;
+  if (const Mask* mask = go.GetComponent<Mask>(); mask && mask->isActiveAndEnabled()) {
+    const Image* image = go.GetComponent<Image>();
+    if (image && image->sprite()) {
+      Vector3 world[4];
+      image->rectTransform().GetWorldCorners(world);
+      UiMask m;
+      m.shape.sprite = image->sprite();
+      m.shape.alphaCutoff = mask->alphaCutoff();
+      m.shape.maskId = mask->instanceId();
+      m.inverse = mask->inverse();
+      // Rectangle corners run bottom-left, top-left, top-right, bottom-right; a mask's, as a
+      // quad's, bottom-left, bottom-right, top-right, top-left.
+      const int order[4] = {0, 3, 2, 1};
+      for (int k = 0; k < 4; ++k) {
+        float depth = 0;
+        s.view->Project(world[order[k]], m.shape.corners[k], depth);
+      }
+      masks_.push_back(std::move(m));
+      s.mask = static_cast<int>(masks_.size()) - 1;
+      hideOwnGraphic = !mask->showMaskGraphic();
+    }
+  }
   for (Graphic* g : go.GetComponents<Graphic>()) {
     if (!g->isActiveAndEnabled()) continue;
+    if (hideOwnGraphic && dynamic_cast<Image*>(g)) continue;
     CanvasElement e;
     e.graphic = g;
     e.root = s.root;
@@ -215,6 +245,7 @@ void CanvasSystem::Walk(const Transform& node, WalkState s) {
     e.alpha = s.alpha;
     e.blocksRaycasts = s.blocks;
     e.clip = s.clip;
+    e.mask = maskAbove;  // a mask's own image is not cut by itself
     elements_.push_back(e);
   }
   for (const Transform* child : node.children()) Walk(*child, s);
@@ -249,6 +280,15 @@ void CanvasSystem::Submit(DrawQueue& queue, const Projector& screen) {
       std::visit([&](const auto& prim) { AddPrimitive(queue, flat, key, m, effects, prim); }, p);
     auto& requests = queue.requests();
     for (size_t i = before; i < requests.size(); ++i) requests[i].color.a *= e.alpha;
+    if (e.mask >= 0) {
+      const UiMask& m = masks_[static_cast<size_t>(e.mask)];
+      for (size_t i = before; i < requests.size(); ++i) {
+        requests[i].maskInteraction =
+            m.inverse ? MaskInteraction::VisibleOutsideMask : MaskInteraction::VisibleInsideMask;
+        requests[i].masks = {m.shape};
+        requests[i].ownMasks = true;
+      }
+    }
     if (e.clip >= 0) {
       const auto& clip = clips_[static_cast<size_t>(e.clip)];
       auto first = requests.begin() + static_cast<std::ptrdiff_t>(before);

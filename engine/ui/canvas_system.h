@@ -33,10 +33,11 @@ struct CanvasElement {
   int sortingLayerId = 0;
   int sortingLayerValue = 0;
   int sortingOrder = 0;
-  int sequence = 0;     // place in the walk; later draws over earlier within a layer and order
-  float alpha = 1;      // product of the canvas groups above
+  int sequence = 0;  // place in the walk; later draws over earlier within a layer and order
+  float alpha = 1;   // product of the canvas groups above
   bool blocksRaycasts = true;
-  int clip = -1;        // index of its clip polygon, -1 for none
+  int clip = -1;  // index of its clip polygon, -1 for none
+  int mask = -1;  // index of the interface mask that cuts it, -1 for none
 };
 
 class CanvasSystem final : public RuntimeSystem {
@@ -77,6 +78,11 @@ class CanvasSystem final : public RuntimeSystem {
   std::vector<Canvas*> canvases_;
   std::vector<CanvasElement> elements_;
   std::vector<std::vector<Vector2>> clips_;
+  struct UiMask {
+    MaskShape shape;
+    bool inverse = false;
+  };
+  std::vector<UiMask> masks_;
   std::optional<CameraView> rootView_;
   int screenHeight_ = 0, screenWidth_ = 0;
   RenderSystem* subscribedTo_ = nullptr;

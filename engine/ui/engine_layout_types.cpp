@@ -12,6 +12,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_types.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -211,6 +212,10 @@ void RegisterEngineLayoutTypes() {
       .Set("decelerationRate", &ScrollRect::SetDecelerationRate)
       .Set("scrollSensitivity", &ScrollRect::SetScrollSensitivity);
   EngineLayoutType<RectMask2D>("RectMask2D");
+  EngineLayoutType<Mask>("Mask")
+      .Set("showMaskGraphic", &Mask::SetShowMaskGraphic)
+      .Set("inverse", &Mask::SetInverse)
+      .Set("alphaCutoff", &Mask::SetAlphaCutoff);
 
   EngineLayoutType<LayoutElement>("LayoutElement")
       .Set("ignoreLayout", &LayoutElement::SetIgnoreLayout)

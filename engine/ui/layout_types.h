@@ -70,14 +70,19 @@ std::optional<LayoutArg> LayoutArgFrom(const JsonValue& j, LayoutArgKind kind);
 // is `from` itself. The first child of a name wins.
 GameObject* FindByPath(GameObject& from, std::string_view path);
 
-// Where a built layout's paths start: the root of the layout file that wrote them.
+// Where a built layout's paths start: the root of the layout file that wrote them, or, for a
+// path starting with "/", the root of the outermost layout being built (the screen that
+// places this one), so a placed part can reach its screen's controller.
 class LayoutScope {
  public:
-  explicit LayoutScope(GameObject& root) : root_(root) {}
-  GameObject* Find(std::string_view path) const { return FindByPath(root_, path); }
+  LayoutScope(GameObject& root, GameObject& outermost) : root_(root), outermost_(outermost) {}
+  GameObject* Find(std::string_view path) const {
+    return path.starts_with('/') ? FindByPath(outermost_, path.substr(1)) : FindByPath(root_, path);
+  }
 
  private:
   GameObject& root_;
+  GameObject& outermost_;
 };
 
 // A binding by path, run once the tree of its layout is built and before anything wakes:
@@ -98,10 +103,18 @@ struct LayoutCallSpec {
   LayoutArgKind arg = LayoutArgKind::None;
   std::function<void(Component&, const LayoutArg&)> invoke;
 };
-// An event a layout connects calls to ("onClick"): what it carries, and how to listen.
+// One call a layout connects to an event: the operation, and its fixed argument when the
+// layout gives one (else the event's value is passed).
+struct LayoutCallTarget {
+  LayoutCallSpec spec;
+  std::optional<LayoutArg> fixed;
+};
+// An event a layout connects calls to ("onClick"): what it carries, and how to listen. The
+// call goes to `receiver` while it lives.
 struct LayoutEventSpec {
   LayoutArgKind value = LayoutArgKind::None;
-  std::function<Connection(Component&, std::function<void(const LayoutArg&)>)> subscribe;
+  std::function<Connection(Component& source, Ref<Component> receiver, std::shared_ptr<const LayoutCallTarget>)>
+      subscribe;
 };
 
 struct LayoutComponentType {
@@ -330,12 +343,16 @@ class EngineLayoutType {
     static_assert(sizeof...(A) <= 1, "a layout event carries at most one value");
     LayoutEventSpec spec;
     if constexpr (sizeof...(A) == 1) spec.value = detail::ArgKindOf<A...>();
-    spec.subscribe = [event](Component& c, std::function<void(const LayoutArg&)> handler) {
-      return (static_cast<T&>(c).*event).AddListener([handler](A... a) {
-        if constexpr (sizeof...(A) == 0)
-          handler(LayoutArg{});
+    spec.subscribe = [event](Component& c, Ref<Component> receiver, std::shared_ptr<const LayoutCallTarget> call) {
+      return (static_cast<T&>(c).*event).AddListener([receiver, call](A... a) {
+        Component* r = receiver.get();
+        if (!r) return;
+        if (call->fixed)
+          call->spec.invoke(*r, *call->fixed);
+        else if constexpr (sizeof...(A) == 0)
+          call->spec.invoke(*r, LayoutArg{});
         else
-          handler(detail::ToArg(a...));
+          call->spec.invoke(*r, detail::ToArg(a...));
       });
     };
     type_->events[key] = std::move(spec);

@@ -320,20 +320,17 @@ class Compiler {
         Fault(at, call + " needs an \"arg\" (a " + std::string(LayoutArgKindName(spec->arg)) + ")");
         continue;
       }
-      LayoutCallSpec callSpec = *spec;
-      auto subscribe = event.subscribe;
-      auto find = type->find;
+      auto callTarget = std::make_shared<const LayoutCallTarget>(LayoutCallTarget{*spec, fixed});
+      const LayoutEventSpec* listen = &event;  // kept alive by the component's type
       std::string className = type->name;
       c.bindings.push_back({{{target},
-                             [=](engine::Component& source, const LayoutScope& scope) -> std::string {
+                             [target, callTarget, listen, type, className](engine::Component& source,
+                                                                           const LayoutScope& scope) -> std::string {
                                GameObject* object = scope.Find(target);
                                if (!object) return "no object '" + target + "'";
-                               engine::Component* receiver = find(*object);
+                               engine::Component* receiver = type->find(*object);
                                if (!receiver) return "no " + className + " on '" + target + "'";
-                               Ref<engine::Component> ref(receiver);
-                               receiver->Own(engine::ScopedConnection(subscribe(source, [ref, callSpec, fixed](const LayoutArg& value) {
-                                 if (engine::Component* r = ref.get()) callSpec.invoke(*r, fixed ? *fixed : value);
-                               })));
+                               receiver->Own(engine::ScopedConnection(listen->subscribe(source, receiver, callTarget)));
                                return {};
                              }},
                             at});
@@ -345,7 +342,8 @@ class Compiler {
     for (const CompiledComponent& c : node.components)
       for (const CompiledBinding& b : c.bindings)
         for (const std::string& path : b.binding.paths)
-          if (!NodeAt(root, path)) Fault(b.pointer, "no object '" + path + "'");
+          // A path from the outermost screen is checked when a screen placing this one builds.
+          if (!path.starts_with('/') && !NodeAt(root, path)) Fault(b.pointer, "no object '" + path + "'");
     for (const CompiledNode& child : node.children) CheckPaths(root, child);
   }
 
@@ -409,12 +407,15 @@ std::shared_ptr<const CompiledLayout> CompileText(std::string_view path, std::st
   return layout;
 }
 
-void ApplyRect(const RectSpec& r, RectTransform& rt) {
+// `over` is set for the rect of an object placing another layout: it changes only what it
+// names. Otherwise the position is always set: a new rectangle keeps its local position, which
+// under a parent whose pivot is off its centre is not at its anchors.
+void ApplyRect(const RectSpec& r, RectTransform& rt, bool over) {
   if (r.anchorMin) rt.SetAnchorMin(*r.anchorMin);
   if (r.anchorMax) rt.SetAnchorMax(*r.anchorMax);
   if (r.pivot) rt.SetPivot(*r.pivot);
   if (r.size) rt.SetSizeDelta(*r.size);
-  if (r.pos) rt.SetAnchoredPosition(*r.pos);
+  if (r.pos || !over) rt.SetAnchoredPosition(r.pos.value_or(Vector2{0, 0}));
   if (r.scale) rt.transform().SetLocalScale(*r.scale);
   if (r.rotation) rt.transform().SetLocalEulerAngles(*r.rotation);
 }
@@ -424,12 +425,13 @@ struct PendingBinding {
   const CompiledBinding* binding;
 };
 
-void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, std::vector<std::string>& faults);
+void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, GameObject& outermost,
+                     std::vector<std::string>& faults);
 
-void BuildNode(const CompiledLayout& layout, const CompiledNode& node, GameObject& go,
+void BuildNode(const CompiledLayout& layout, const CompiledNode& node, GameObject& go, GameObject& outermost,
                std::vector<PendingBinding>& pending, std::vector<std::string>& faults) {
-  if (node.placed) BuildLayoutOnto(*node.placed, go, faults);
-  ApplyRect(node.rect, RectTransform::Of(go));
+  if (node.placed) BuildLayoutOnto(*node.placed, go, outermost, faults);
+  ApplyRect(node.rect, RectTransform::Of(go), node.placed != nullptr);
   for (const CompiledComponent& c : node.components) {
     Component* component = c.type->add(go);
     for (const auto& apply : c.applies) apply(*component);
@@ -437,15 +439,17 @@ void BuildNode(const CompiledLayout& layout, const CompiledNode& node, GameObjec
   }
   for (const CompiledNode& child : node.children) {
     GameObject* childObject = GameObject::Create(child.name, &go.transform());
-    BuildNode(layout, child, *childObject, pending, faults);
+    BuildNode(layout, child, *childObject, outermost, pending, faults);
   }
   if (node.active) go.SetActive(*node.active);
 }
 
-void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, std::vector<std::string>& faults) {
+void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, GameObject& outermost,
+                     std::vector<std::string>& faults) {
   std::vector<PendingBinding> pending;
-  BuildNode(layout, layout.root, root, pending, faults);
-  LayoutScope scope(root);
+  pending.reserve(16);
+  BuildNode(layout, layout.root, root, outermost, pending, faults);
+  LayoutScope scope(root, outermost);
   for (const PendingBinding& p : pending)
     if (std::string why = p.binding->binding.bind(*p.component, scope); !why.empty())
       faults.push_back(layout.file + ": " + p.binding->pointer + ": " + why);
@@ -454,7 +458,7 @@ void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, std::vector
 std::shared_ptr<const Template> MakeTemplate(std::shared_ptr<const CompiledLayout> layout) {
   return std::make_shared<Template>(layout->name, [layout](GameObject& root) {
     std::vector<std::string> faults;
-    BuildLayoutOnto(*layout, root, faults);
+    BuildLayoutOnto(*layout, root, root, faults);
     for (const std::string& f : faults) Log::Error(f);
   });
 }
@@ -540,7 +544,7 @@ GameObject* UiLayout::Build(std::string_view path, Transform* parent) {
   Runtime& runtime = Runtime::Current();
   GameObject* root = GameObject::Create(layout->root.name, parent);
   runtime.BeginBuild(root);
-  BuildLayoutOnto(*layout, *root, faults);
+  BuildLayoutOnto(*layout, *root, *root, faults);
   if (!faults.empty()) {
     // Nothing in it has woken, so it goes without a hook.
     DestroyImmediate(root);

@@ -14,7 +14,9 @@
 //   a widget's events: "onClick": [{"target": "PATH", "call": "Class.Method", "arg": value}]
 //
 // Paths are "/"-separated names below the root of the file that writes them ("" is that
-// root). Values are read as layout_values.h says (sprites "Sheet#Sprite", colours
+// root); one starting with "/" starts at the root of the outermost layout being built (the
+// screen that places this file), so a placed part can call its screen's controller. Values are read as layout_values.h
+// says (sprites "Sheet#Sprite", colours
 // "#RRGGBB[AA]", fonts by name). Parts by path are bound after the whole tree is built and
 // before anything in it wakes.
 //

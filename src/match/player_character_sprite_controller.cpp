@@ -438,7 +438,8 @@ void PlayerCharacterSpriteController::SetLayers() {
 // ---- expressions ----
 
 void PlayerCharacterSpriteController::SetExpression(Player::Expression e) {
-  if (!player) return;
+  // Once the match has ended, the face it ended with stays.
+  if (!player || isGameEnded) return;
   expression = e == Player::Expression::Dead ? Player::Expression::Angry : e;
   // The requested face shows when it is drawn, the dead one included; a later redraw shows the
   // stored expression.

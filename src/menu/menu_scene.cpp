@@ -2,16 +2,25 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/ui/ui_layout.h"
+#include "src/menu/menu_layout_behaviours.h"
+#include "src/menu/start_up_login_stand_in.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/shell/main_scene_loader.h"
 
 namespace slamvik {
 
 void RegisterMenuScene() {
+  RegisterMenuLayoutBehaviours();
   // The game-data holder comes first, so it is in place before any other menu object reads
   // it; met again, the scene's copy removes itself and the first one stays.
   SceneManager::Register(MenuSceneName, 0, [](Scene&) {
     auto* holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     holder->enableGatchaSystem = true;  // packs are won on the courts
+    GameObject::Create("MainSceneLoader")->AddComponent<MainSceneLoader>();
+    GameObject::Create("StartUpLogin")->AddComponent<StartUpLoginStandIn>();
+    // A faulty layout is logged with its place; the scene then runs without its screens.
+    ui::UiLayout::Build(MenuSceneLayout);
   });
 }
 

@@ -4,8 +4,9 @@
 namespace slamvik {
 
 inline constexpr const char* MenuSceneName = "Menu";
+inline constexpr const char* MenuSceneLayout = "UI/Menu/MenuScene";
 
-// Registers "Menu" as build scene 0.
+// Registers "Menu" as build scene 0, and the menu's behaviours for its layouts.
 void RegisterMenuScene();
 
 }  // namespace slamvik

@@ -381,6 +381,12 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
 
   std::vector<int> displayedBundles;
   bool useDebug = false;
+  // The current opponent's emote personality and reply speed, valid while the flag is set: one
+  // opponent keeps them through rematches; the main menu clears them.
+  bool isOpponentEmoteStyleStored = false;
+  int opponentEmoteCharStyle = 0;
+  int opponentEmoteResponseTimeStyle = 0;
+  void ResetOpponentEmoteStyle() { isOpponentEmoteStyleStored = false; }
 
   // Full paths of the save files, set at creation.
   std::string profileFilePath, notificationsFilePath, playersFilePath, jerseysFilePath, pantsFilePath, bootsFilePath,

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "src/menu/ad_manager.h"
 #include "src/menu/chest_controller.h"
+#include "src/menu/menu_bar_controller.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_file_formats.h"
@@ -82,8 +83,17 @@ bool MainGameDataHolder::UnlockItem(const std::shared_ptr<Item>& item, int quant
 
 // ---- currencies, experience, statistics ----
 
-void MainGameDataHolder::AddCoins(int coins, Transform*, bool) { ProfileData->AddCoins(coins); }
-void MainGameDataHolder::AddCash(int cash, Transform*, bool) { ProfileData->AddCash(cash); }
+// The bar's arrival effect counts up from the balance before the amount is added.
+void MainGameDataHolder::AddCoins(int coins, Transform* effectOrigin, bool showEffect) {
+  if (MenuBarController* bar = MenuBarController::Current(); bar && coins != 0 && showEffect)
+    bar->CoinChangeEffect(coins, effectOrigin ? effectOrigin : &bar->transform(), false);
+  ProfileData->AddCoins(coins);
+}
+void MainGameDataHolder::AddCash(int cash, Transform* effectOrigin, bool showEffect) {
+  if (MenuBarController* bar = MenuBarController::Current(); bar && cash != 0 && showEffect)
+    bar->CashChangeEffect(cash, effectOrigin ? effectOrigin : &bar->transform(), false);
+  ProfileData->AddCash(cash);
+}
 void MainGameDataHolder::AddDraftPoints(int points, Transform*, bool) { ProfileData->CreditDraftPoints(points); }
 void MainGameDataHolder::AddXP(int xp, Transform*) { ProfileData->AddExperiece(xp); }
 void MainGameDataHolder::AddBallSteal(int steals) { ProfileData->AddBallSteal(steals); }

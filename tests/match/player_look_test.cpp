@@ -5,18 +5,18 @@
 
 #include <functional>
 #include <map>
-#include <tuple>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/culture/text_case.h"
-#include "src/match/match_physics.h"
-#include "src/match/match_scenes.h"
-#include "src/shell/color_utils.h"
 #include "src/lockerroom/team_view.h"
 #include "src/match/actor_spawner.h"
+#include "src/match/match_physics.h"
+#include "src/match/match_scenes.h"
 #include "src/match/player_graphics.h"
 #include "src/profile/user_player.h"
+#include "src/shell/color_utils.h"
 #include "tests/match/look_fixture.h"
 
 namespace slamvik::testing {
@@ -71,11 +71,12 @@ TEST_F(PlayerLook, EachLayerShowsTheSpriteItsRecordsName) {
     };
   };
   const std::vector<NameCase> cases{
-      {"face of the expression", [](Player&, Look& l) { l.expression = Player::Expression::Smug; }, FacePath,
-       "{}_Smug", T::White},
+      {"face of the expression", [](Player&, Look& l) { l.expression = Player::Expression::Smug; }, FacePath, "{}_Smug",
+       T::White},
       {"face outline, same name, outline sheet", [](Player&, Look& l) { l.expression = Player::Expression::Smug; },
        FaceOutlinePath, "{}_Smug", T::Outline},
-      {"headwear", [](Player& p, Look&) { p.Headwear = 3; }, "Pivot/NeckJoint/Head/Headwear", "Headwear3_Cap", T::White},
+      {"headwear", [](Player& p, Look&) { p.Headwear = 3; }, "Pivot/NeckJoint/Head/Headwear", "Headwear3_Cap",
+       T::White},
       {"headwear outline", [](Player& p, Look&) { p.Headwear = 3; }, "Pivot/NeckJoint/Head/HeadwearOutline",
        "Outline3_Cap", T::Outline},
       {"no headwear", [](Player& p, Look&) { p.Headwear = 0; }, "Pivot/NeckJoint/Head/Headwear", ""},
@@ -87,8 +88,8 @@ TEST_F(PlayerLook, EachLayerShowsTheSpriteItsRecordsName) {
       {"match hand outline, front", matchHands, FrontHandOutlinePath, "Thumb_Front_Outline_GP", T::Outline,
        thumbAndOpen},
       {"match hand outline, back", matchHands, BackHandOutlinePath, "Open_Back_Outline_GP", T::Outline, thumbAndOpen},
-      {"socks, whatever the sock type", [](Player& p, Look&) { p.SockType = 3; }, "Pivot/Pelvis/LeftLegJoint/LeftLegSock",
-       "Sock2", T::White},
+      {"socks, whatever the sock type", [](Player& p, Look&) { p.SockType = 3; },
+       "Pivot/Pelvis/LeftLegJoint/LeftLegSock", "Sock2", T::White},
       {"arm in the skin tone", [](Player& p, Look&) { p.ArmType = 2; }, "Pivot/LeftShoulder/LeftArm", "Arm2", T::Skin},
       {"arm sleeve", [](Player& p, Look&) { p.RightArmSleeve = 2; }, "Pivot/RightShoulder/RightArmSleeve",
        "ArmOverlay2", T::White},
@@ -138,10 +139,17 @@ TEST_F(PlayerLook, EachLayerShowsTheSpriteItsRecordsName) {
     SpriteRenderer* r = At(*look, c.path);
     ASSERT_TRUE(r);
     switch (c.tint) {
-      case T::White: EXPECT_EQ(r->color(), Color::white()); break;
-      case T::Skin: EXPECT_EQ(r->color(), ColorUtils::ColorFromInt(player->SkinTone)); break;
-      case T::Outline: EXPECT_EQ(r->color(), look->outlineColor); break;
-      case T::Any: break;
+      case T::White:
+        EXPECT_EQ(r->color(), Color::white());
+        break;
+      case T::Skin:
+        EXPECT_EQ(r->color(), ColorUtils::ColorFromInt(player->SkinTone));
+        break;
+      case T::Outline:
+        EXPECT_EQ(r->color(), look->outlineColor);
+        break;
+      case T::Any:
+        break;
     }
     DestroyImmediate(&look->gameObject());
     Step(1);
@@ -182,6 +190,13 @@ TEST_F(PlayerLook, ExpressionsCycleAndTheDeadFaceShowsOnlyWhereItIsDrawn) {
   look->DrawFace();
   EXPECT_EQ(SpriteName(*look, FacePath), code + "_Angry");
 
+  // Once the match has ended the face stays as it is.
+  look->SetGameEndedToStopExpressionChange(true);
+  look->SetExpression(E::Happy);
+  EXPECT_EQ(look->expression, E::Angry);
+  EXPECT_EQ(SpriteName(*look, FacePath), code + "_Angry");
+  look->SetGameEndedToStopExpressionChange(false);
+
   // A face the sheets do not have keeps the last one.
   player->ShortCode = "NoSuchPlayer";
   look->SetExpression(E::Smug);
@@ -221,7 +236,8 @@ TEST_F(PlayerLook, MasksCoverTheTwoOrdersAboveTheirSprite) {
     std::vector<const char*> inside;  // masked layers at order + 1 and + 2
   };
   const std::vector<MaskCase> cases{
-      {"Pivot/PlayerBody/Torso/Jersey", {"Pivot/PlayerBody/Torso/Jersey/JerseyOverlay", "Pivot/PlayerBody/Torso/Jersey/JerseyOverlay2"}},
+      {"Pivot/PlayerBody/Torso/Jersey",
+       {"Pivot/PlayerBody/Torso/Jersey/JerseyOverlay", "Pivot/PlayerBody/Torso/Jersey/JerseyOverlay2"}},
       {"Pivot/Pelvis/LeftLegJoint/LeftLeg", {"Pivot/Pelvis/LeftLegJoint/LeftLegSleeve"}},
   };
   for (const MaskCase& c : cases) {
@@ -286,11 +302,14 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
       EXPECT_TRUE(look.leg && look.legOutline) << who << ": " << numbered("Leg", p->LegType) << ", " << look.bodySize;
       EXPECT_TRUE(look.jerseyBase && look.jerseyBaseOutline) << who << ": jersey " << look.bodySize;
       EXPECT_TRUE(look.sock) << who << ": Sock2";
-      EXPECT_TRUE(p->Headwear == 0 || (look.headwear && look.headwearOutline)) << who << ": " << numbered("Headwear", p->Headwear);
+      EXPECT_TRUE(p->Headwear == 0 || (look.headwear && look.headwearOutline))
+          << who << ": " << numbered("Headwear", p->Headwear);
       EXPECT_TRUE(p->TailType == 0 || (look.tail && look.tailOutline)) << who << ": " << numbered("Tail", p->TailType);
-      for (auto [n, slot] : {std::pair{p->LeftArmSleeve, &look.leftArmSleeve}, {p->RightArmSleeve, &look.rightArmSleeve}})
+      for (auto [n, slot] :
+           {std::pair{p->LeftArmSleeve, &look.leftArmSleeve}, {p->RightArmSleeve, &look.rightArmSleeve}})
         EXPECT_TRUE(n == 0 || (*slot)) << who << ": " << numbered("ArmOverlay", n);
-      for (auto [n, slot] : {std::pair{p->LeftLegSleeve, &look.leftLegSleeve}, {p->RightLegSleeve, &look.rightLegSleeve}})
+      for (auto [n, slot] :
+           {std::pair{p->LeftLegSleeve, &look.leftLegSleeve}, {p->RightLegSleeve, &look.rightLegSleeve}})
         EXPECT_TRUE(n == 0 || (*slot)) << who << ": " << numbered("LegOverlay", n);
     }
     for (int e = 0; e <= static_cast<int>(Player::Expression::Angry); ++e) {
@@ -309,14 +328,17 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
       look.jersey = j;
       look.emblem = catalogue->Emblems.empty() ? nullptr : catalogue->Emblems.back();
       look.DrawJersey();
-      for (auto [name, slot] : {std::pair{"InnerRing", &look.jerseyInnerArmRing}, {"OuterRing", &look.jerseyOuterArmRing},
+      for (auto [name, slot] : {std::pair{"InnerRing", &look.jerseyInnerArmRing},
+                                {"OuterRing", &look.jerseyOuterArmRing},
                                 {"Skin", &look.jerseyArmSkin}})
         EXPECT_TRUE(*slot) << what << ": " << numbered(name, j->ArmRingType);
-      for (auto [name, slot] : {std::pair{"InnerRing", &look.jerseyInnerNeckRing}, {"OuterRing", &look.jerseyOuterNeckRing},
+      for (auto [name, slot] : {std::pair{"InnerRing", &look.jerseyInnerNeckRing},
+                                {"OuterRing", &look.jerseyOuterNeckRing},
                                 {"Skin", &look.jerseyNeckSkin}})
         EXPECT_TRUE(*slot) << what << ": " << numbered(name, j->NeckRingType);
       EXPECT_TRUE(j->Overlay == 0 || (look.jerseyOverlay)) << what << ": " << numbered("JerseyOverlay", j->Overlay);
-      EXPECT_TRUE(!(j->Overlay2 != 0) || (look.jerseyOverlay2)) << what << ": " << numbered("JerseyBodyOverlay", j->Overlay2);
+      EXPECT_TRUE(!(j->Overlay2 != 0) || (look.jerseyOverlay2))
+          << what << ": " << numbered("JerseyBodyOverlay", j->Overlay2);
       EXPECT_TRUE(j->BadgeType == 0 || (look.jerseyBadge)) << what << ": " << numbered("JerseyBadge", j->BadgeType);
       EXPECT_TRUE(!j->KitItem || (look.jerseyEmblem)) << what << ": emblem";
     }
@@ -327,7 +349,8 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
       std::string what = body + " pants " + std::to_string(pants->Id);
       EXPECT_TRUE(look.pantsPelvis && look.pantsShorts && look.pantsBelt) << what;
       EXPECT_TRUE(look.pantsPelvisOutline && look.pantsShortsOutline) << what << ": outlines " << look.bodySize;
-      EXPECT_TRUE(!(pants->LegOverlay1 != 0) || (look.pantsOverlay)) << what << ": " << numbered("JerseyOverlay", pants->LegOverlay1);
+      EXPECT_TRUE(!(pants->LegOverlay1 != 0) || (look.pantsOverlay))
+          << what << ": " << numbered("JerseyOverlay", pants->LegOverlay1);
     }
   }
 
@@ -345,10 +368,12 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
     look.DrawPlayer();
     look.DrawOutlines();
     std::string what = "accessory set " + std::to_string(set->Id);
-    for (auto [n, slot, outline] : {std::tuple{set->LeftArmAccessory, &look.leftArmAccessory, &look.leftArmOverlay2Outline},
-                                    {set->RightArmAccessory, &look.rightArmAccessory, &look.rightArmOverlay2Outline}})
+    for (auto [n, slot, outline] :
+         {std::tuple{set->LeftArmAccessory, &look.leftArmAccessory, &look.leftArmOverlay2Outline},
+          {set->RightArmAccessory, &look.rightArmAccessory, &look.rightArmOverlay2Outline}})
       EXPECT_TRUE(n == 0 || (*slot && *outline)) << what << ": " << numbered("ArmAccessories", n);
-    for (auto [n, slot] : {std::pair{set->LeftLegAccessory, &look.leftLegAccessory}, {set->RightLegAccessory, &look.rightLegAccessory}})
+    for (auto [n, slot] :
+         {std::pair{set->LeftLegAccessory, &look.leftLegAccessory}, {set->RightLegAccessory, &look.rightLegAccessory}})
       EXPECT_TRUE(n == 0 || (*slot)) << what << ": " << numbered("LegAccessories", n);
   }
   for (const auto& emblem : catalogue->Emblems)
@@ -442,8 +467,10 @@ TEST_F(PlayerLook, MatchPlayersStandDrawnOnTheCourt) {
   ApplyMatchPhysics();
   CreateCourtFloor();
   auto* spawner = GameObject::Create("Spawner")->AddComponent<ActorSpawner>();
-  GameObject* left = spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(0), 0, 1), false, -1.2f, false);
-  GameObject* right = spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(1), 0, 1), true, 1.2f, false);
+  GameObject* left =
+      spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(0), 0, 1), false, -1.2f, false);
+  GameObject* right =
+      spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(1), 0, 1), true, 1.2f, false);
   ASSERT_TRUE(left && right);
   OrthoCamera({0, -2.2f}, 1.6f);
   Step(90, 0.02f);

@@ -9,6 +9,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/polyline.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -239,6 +240,50 @@ TEST_F(DrawingTest, CameraCanvasDrawsWhereItsCameraSees) {
   EXPECT_NEAR(f[0]->Bounds().width, 960, 0.5f);
   EXPECT_NEAR(f[0]->Bounds().height, 1080, 0.5f);
   EXPECT_NEAR(canvas.scaleFactor(), 0.5f, 1e-4f) << "scaled to the camera's 960 pixels";
+}
+
+}  // namespace
+}  // namespace slamvik::testing
+
+namespace slamvik::testing {
+namespace {
+
+// An image's sprite masks the graphics below it: inside, or outside for an inverse mask; the
+// innermost mask cuts; the mask's own image draws unless told not to.
+TEST_F(DrawingTest, ImagesMaskTheGraphicsBelowThemBySpriteOrInverse) {
+  MakeCanvas();
+  auto& canvas = *engine::GameObject::Find("Canvas")->GetComponent<engine::ui::Canvas>();
+  auto& shape = Panel("Shape", canvas, {0, 0}, {400, 400});
+  shape.SetSprite(Solid(8, 8));
+  auto* mask = shape.gameObject().AddComponent<engine::ui::Mask>();
+  auto& inside = Panel("Inside", shape, {0, 0}, {100, 100});
+  auto& cutout = Panel("CutOut", inside, {0, 0}, {50, 50});
+  cutout.SetSprite(Solid(4, 4));
+  auto* inner = cutout.gameObject().AddComponent<engine::ui::Mask>();
+  inner->SetInverse(true);
+  auto& deepest = Panel("Deepest", cutout, {0, 0}, {20, 20});
+  auto& outside = Panel("Outside", canvas, {700, 0}, {100, 100});
+  Step();
+
+  ASSERT_EQ(From(shape).size(), 1u);
+  EXPECT_EQ(From(shape)[0]->maskInteraction, engine::MaskInteraction::None) << "a mask does not cut its own image";
+  ASSERT_EQ(From(inside).size(), 1u);
+  const engine::DrawRequest& in = *From(inside)[0];
+  EXPECT_EQ(in.maskInteraction, engine::MaskInteraction::VisibleInsideMask);
+  ASSERT_EQ(in.masks.size(), 1u);
+  EXPECT_EQ(in.masks[0].sprite, shape.sprite());
+  EXPECT_EQ(in.masks[0].maskId, mask->instanceId());
+  // The mask's corners are its rectangle's on screen: 400 px about the centre.
+  EXPECT_NEAR(in.masks[0].corners[2].x - in.masks[0].corners[0].x, 400, 0.5);
+  const engine::DrawRequest& deep = *From(deepest).at(0);
+  EXPECT_EQ(deep.maskInteraction, engine::MaskInteraction::VisibleOutsideMask) << "the innermost, inverse";
+  EXPECT_EQ(deep.masks.at(0).maskId, inner->instanceId());
+  EXPECT_EQ(From(outside).at(0)->maskInteraction, engine::MaskInteraction::None);
+
+  mask->SetShowMaskGraphic(false);
+  Step();
+  EXPECT_TRUE(From(shape).empty());
+  EXPECT_EQ(From(inside).size(), 1u) << "hiding the mask's image keeps its cut";
 }
 
 }  // namespace

@@ -126,9 +126,10 @@ TEST_F(LayoutLoaderTest, ALayoutBuildsTheTreeCodeWouldBuild) {
         {"name": "Frame", "rect": {"pos": [10, -5], "size": [300, 120], "scale": [2, 2], "rotation": 15},
          "components": [{"type": "Image", "color": "#FF000080", "imageType": "Filled", "fillAmount": 0.25,
                          "raycastTarget": false}]},
-        {"name": "Title", "active": false, "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pos": [4, 8]},
+        {"name": "Title", "active": false, "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "pos": [4, 8]},
          "components": [{"type": "Text", "text": "STORE", "fontSize": 40, "alignment": "MiddleCenter"},
-                        {"type": "Button"}]}
+                        {"type": "Button"}],
+         "children": [{"name": "Corner", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}}]}
       ]}})");
   GameObject* built = ui::UiLayout::Build("UI/Test/Card", &canvas->transform());
   ASSERT_NE(built, nullptr) << ::testing::PrintToString(ui::UiLayout::lastErrors());
@@ -137,6 +138,7 @@ TEST_F(LayoutLoaderTest, ALayoutBuildsTheTreeCodeWouldBuild) {
   root.SetAnchors({0, 0}, {1, 1});
   root.SetPivot({0.5f, 1});
   root.SetSizeDelta({-20, -40});
+  root.SetAnchoredPosition({0, 0});
   root.gameObject().AddComponent<ui::CanvasGroup>()->SetAlpha(0.5f);
   auto& frame = Box("Frame", root, {10, -5}, {300, 120});
   frame.transform().SetLocalScale({2, 2, 1});
@@ -148,7 +150,13 @@ TEST_F(LayoutLoaderTest, ALayoutBuildsTheTreeCodeWouldBuild) {
   image->SetRaycastTarget(false);
   auto& title = ui::RectTransform::Create("Title", &root.transform());
   title.SetAnchors({0, 1}, {0, 1});
+  title.SetPivot({0, 0});
   title.SetAnchoredPosition({4, 8});
+  // A child under a pivot off its parent's centre lands at its anchors.
+  auto& corner = ui::RectTransform::Create("Corner", &title.transform());
+  corner.SetAnchors({0, 0}, {1, 1});
+  corner.SetSizeDelta({0, 0});
+  corner.SetAnchoredPosition({0, 0});
   auto* text = title.gameObject().AddComponent<ui::Text>();
   text->SetText("STORE");
   text->SetFontSize(40);
@@ -157,6 +165,12 @@ TEST_F(LayoutLoaderTest, ALayoutBuildsTheTreeCodeWouldBuild) {
   title.gameObject().SetActive(false);
 
   EXPECT_EQ(Describe(*built), Describe(root.gameObject()));
+  for (const char* path : {"Frame", "Title/Corner"}) {
+    Vector3 a[4], b[4];
+    ui::FindByPath(*built, path)->GetComponent<ui::RectTransform>()->GetWorldCorners(a);
+    ui::FindByPath(root.gameObject(), path)->GetComponent<ui::RectTransform>()->GetWorldCorners(b);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(a[k], b[k]) << path << " corner " << k;
+  }
 }
 
 TEST_F(LayoutLoaderTest, PartsAreBoundByPathBeforeAnythingWakes) {

@@ -1,0 +1,106 @@
+#include "app/quick_match.h"
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "src/competitions/match_end_info.h"
+#include "src/match/basketball_chooser.h"
+#include "src/match/match_scenes.h"
+#include "src/online/matchmaking_manager.h"
+#include "src/profile/item_collection.h"
+#include "src/profile/level.h"
+#include "src/profile/main_game_data_holder.h"
+#include "src/shell/game_settings.h"
+#include "src/shell/utility_player_prefs.h"
+
+namespace slamvik {
+
+namespace {
+constexpr const char* LoadGameSceneName = "LoadGame";
+constexpr int LoadGameBuildIndex = 1;
+
+bool OwnsATeamPlayer(const OfflineProfileData& p) {
+  if (!p.userTeam) return false;
+  for (int id : p.userTeam->GetPlayerIds())
+    if (p.userPlayers.count(id)) return true;
+  return false;
+}
+
+// What the onboarding, the opponent search and the pre-match screen will do: a new profile
+// gets the catalogue's starter team; the opponent is a random catalogue team whose players
+// are matched to the user's by rating; the match ball is chosen.
+void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPerTeam) {
+  OfflineProfileData& p = *holder.ProfileData;
+  if (!OwnsATeamPlayer(p)) {
+    Log::Info("A new profile: the user's side is the catalogue's starter team");
+    holder.AssignStarterTeam();
+  }
+  if (playersPerTeam) holder.gameSettings()->SetPlayersPerTeam(*playersPerTeam);
+  if (!p.opponentUserTeam && p.userTeam) {
+    auto opponent = UserTeam::CreateRandomUserTeam();
+    GameObject* search = GameObject::Create("MatchmakingManager");
+    search->AddComponent<MatchmakingManager>();
+    opponent->SelectMatchedTeam(*p.userTeam);
+    opponent->AssignAllItems();
+    DestroyImmediate(search);
+    p.opponentUserTeam = opponent;
+    if (p.opponentUsername.empty()) p.opponentUsername = "Rival";
+  }
+  GameObject* screen = GameObject::Create("BasketballChooser");
+  auto* chooser = screen->AddComponent<BasketballChooser>();
+  chooser->PickBall();  // the reveal's second of suspense is skipped
+  chooser->CancelInvoke("DelayPickBall");
+  chooser->DelayPickBall();
+  DestroyImmediate(screen);
+}
+
+}  // namespace
+
+// What the court menu and the scene switch will do: the catalogue and the game-data holder
+// kept across scenes, a league match on the court in the cross-scene settings, the match
+// scene with the court's. A catalogue that fails its checks stops the game: its content ships
+// with the executable, so this is a broken build, not a user's problem to play around.
+bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerTeam) {
+  ItemCollection* catalogue = ItemCollection::Current();
+  if (!catalogue->catalogueErrors().empty()) {
+    Log::Error(Log::Text("The catalogue has ", catalogue->catalogueErrors().size(), " problems (logged above)"));
+    return false;
+  }
+  std::shared_ptr<Level> court = catalogue->GetLevelByShortCode(courtCode);
+  if (!court) {
+    Log::Error(Log::Text("The catalogue has no court '", courtCode, "'"));
+    return false;
+  }
+  if (!MainGameDataHolder::Current()) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+  // What the post-match screens will read: the score, the court and the pack the match brought.
+  if (!MatchEndInfo::Current()) GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
+  PrepareQuickMatch(*MainGameDataHolder::Current(), playersPerTeam);
+  GameSettings* settings = GameSettings::Current();
+  settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
+  settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
+  SceneManager::LoadScene(GameSceneName);
+  SceneManager::LoadScene(court->ShortCode, LoadSceneMode::Additive);
+  return true;
+}
+namespace {
+// Starts the match once its scene has opened (a load asked in a frame happens at its end).
+class QuickMatchStarter final : public Component {
+ public:
+  explicit QuickMatchStarter(std::optional<int> playersPerTeam) : playersPerTeam_(playersPerTeam) {}
+  void Start() override {
+    if (!StartLeagueMatch(QuickMatchCourt, playersPerTeam_)) Log::Error("The quick match cannot start");
+  }
+
+ private:
+  std::optional<int> playersPerTeam_;
+};
+}  // namespace
+
+void RegisterQuickMatchScene(std::optional<int> playersPerTeam) {
+  SceneManager::Register(LoadGameSceneName, LoadGameBuildIndex, [playersPerTeam](Scene&) {
+    GameObject::Create("QuickMatch")->AddComponent<QuickMatchStarter>(playersPerTeam);
+  });
+}
+
+}  // namespace slamvik

@@ -1,0 +1,24 @@
+#include "src/menu/menu_layout_behaviours.h"
+
+#include "engine/ui/ui_layout.h"
+#include "src/menu/beta_menu_controller.h"
+#include "src/menu/beta_profile_ui_controller.h"
+#include "src/menu/launch_minigame.h"
+#include "src/menu/main_menu_controller.h"
+#include "src/menu/menu_bar_controller.h"
+#include "src/menu/mini_menu_controller.h"
+
+namespace slamvik {
+
+void RegisterMenuLayoutBehaviours() {
+  ui::UiLayout::RegisterBehaviour<MiniMenuController>("MiniMenuController");
+  ui::UiLayout::RegisterBehaviour<MenuBarController>("MenuBarController");
+  ui::UiLayout::RegisterBehaviour<MainMenuController>("MainMenuController");
+  ui::UiLayout::RegisterBehaviour<Beta_MenuController>("Beta_MenuController");
+  ui::UiLayout::RegisterBehaviour<Beta_ProfileUIController>("Beta_ProfileUIController");
+  ui::UiLayout::RegisterBehaviour<LaunchMinigame>("LaunchMinigame");
+  ui::UiLayout::RegisterBehaviour<LockerRoom>("LockerRoom");
+  ui::UiLayout::RegisterBehaviour<mAchievementController>("mAchievementController");
+}
+
+}  // namespace slamvik
