@@ -1,15 +1,16 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "app/input_script.h"
+#include "app/match_report.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
-#include "engine/physics/physics_world_2d.h"
-#include "engine/physics/physics_world_3d.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,9 +18,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/net/http.h"
-#include "engine/storage/preference_store.h"
-#include "app/input_script.h"
-#include "app/match_report.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/physics/physics_world_3d.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
@@ -27,11 +27,13 @@
 #include "engine/render/null_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
+#include "engine/storage/preference_store.h"
 #include "src/match/basketball_chooser.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
 #include "src/online/matchmaking_manager.h"
+#include "src/profile/game_result_tracker.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
@@ -74,11 +76,21 @@ bool ConfigureSaveStore() {
   return SaveStoreSettings::Configure(std::move(settings));
 }
 
+// The profile line, the last results (how many, how many won) and the coins won per tier.
 void PrintProfile(std::FILE* out) {
   MainGameDataHolder* holder = MainGameDataHolder::i.get();
   if (!holder) return;
   const UserProfile& p = *holder->ProfileData->userProfile;
   std::fprintf(out, "profile level %d, XP %d, coins %d\n", p.userLevel, p.currentXP, p.currentCoins);
+  if (const GameResultTracker* tracker = holder->gameResultTracker.get()) {
+    const auto& results = tracker->gameResults;
+    auto won =
+        std::count_if(results.begin(), results.end(), [](const auto& r) { return r.opponentScore < r.userScore; });
+    std::fprintf(out, "last results: %zu, won %td\n", results.size(), won);
+  }
+  std::string tiers;
+  for (int coins : holder->ProfileData->TierWinnings) tiers += (tiers.empty() ? "" : ", ") + std::to_string(coins);
+  std::fprintf(out, "tier winnings: %s\n", tiers.c_str());
   std::fflush(out);
 }
 
