@@ -82,7 +82,7 @@ bool ConfigureSaveStore() {
 
 // The profile line, the last results (how many, how many won) and the coins won per tier.
 void PrintProfile(std::FILE* out) {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder) return;
   const UserProfile& p = *holder->ProfileData->userProfile;
   std::fprintf(out, "profile level %d, XP %d, coins %d\n", p.userLevel, p.currentXP, p.currentCoins);
@@ -143,7 +143,7 @@ void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPer
 // scene with the court's. A catalogue that fails its checks stops the game: its content ships
 // with the executable, so this is a broken build, not a user's problem to play around.
 bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerTeam) {
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   if (!catalogue->catalogueErrors().empty()) {
     Log::Error(Log::Text("The catalogue has ", catalogue->catalogueErrors().size(), " problems (logged above)"));
     return false;
@@ -153,9 +153,9 @@ bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerT
     Log::Error(Log::Text("The catalogue has no court '", courtCode, "'"));
     return false;
   }
-  if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
-  PrepareQuickMatch(*MainGameDataHolder::i, playersPerTeam);
-  GameSettings* settings = GameSettings::Instance();
+  if (!MainGameDataHolder::Current()) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+  PrepareQuickMatch(*MainGameDataHolder::Current(), playersPerTeam);
+  GameSettings* settings = GameSettings::Current();
   settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
   settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
   SceneManager::LoadScene(GameSceneName);
@@ -226,7 +226,7 @@ int RunGame(const CommandLine& options) {
 
   // Without a user (no window, no script), the computer plays the user's side too.
   if (options.headless && !scripted)
-    if (GameplayController* gc = GameplayController::i) gc->computerPlaysUserSide = true;
+    if (GameplayController* gc = GameplayController::Current()) gc->computerPlaysUserSide = true;
 
   MatchReport report(stdout);
   int exitCode = 0;
@@ -271,7 +271,7 @@ int RunGame(const CommandLine& options) {
   if (options.screenshot && (!render || !render->SaveScreenshot(*options.screenshot))) exitCode = 1;
   // Saved only when a local profile is in force: before the server's copy has been decided
   // on, writing the blank profile would make it the local one and hide that copy for good.
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current();
       holder && std::filesystem::exists(holder->profileFilePath))
     holder->SaveAllData(false);
   // What the match wrote into the profile (the next run starts from it).

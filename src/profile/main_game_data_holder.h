@@ -35,6 +35,7 @@
 #include "src/profile/item_type.h"
 #include "src/profile/kit.h"
 #include "src/profile/offline_profile_data.h"
+#include "src/shell/single_instance.h"
 #include "src/shell/utility_player_prefs.h"
 #include "src/slamvik.h"
 
@@ -51,7 +52,7 @@ namespace ChampionshipMode {
 class Championship;
 }
 
-class MainGameDataHolder final : public Component {
+class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
  public:
   static constexpr int ExecutionOrder = -100;  // set up before the other menu objects
 
@@ -92,7 +93,6 @@ class MainGameDataHolder final : public Component {
   void Awake() override;
   // The menu scene has started: the local profile loads, and the login follows a frame later.
   void Start() override;
-  void OnDestroy() override;
 
   // ---- properties ----
   bool GatchSystemEnabled() const { return enableGatchaSystem; }
@@ -413,8 +413,6 @@ class MainGameDataHolder final : public Component {
   }
   bool isOpponentPlayStyleStored = false;
   AIPlayStyle opponentAIPlayStyle = AIPlayStyle::NormalShooter;
-
-  static inline Ref<MainGameDataHolder> i;
 
  private:
   Routine DelayLogin();
