@@ -184,7 +184,7 @@ void MainGameDataHolder::StartChampionship(const ChampionshipMode::Championship&
 
 int MainGameDataHolder::GetNextBowlId() const {
   std::vector<const ChampionshipMode::Bowl*> bowls;
-  for (const auto& bowl : ItemCollection::Instance()->Bowls)
+  for (const auto& bowl : ItemCollection::Current()->Bowls)
     if (bowl) bowls.push_back(bowl.get());
   if (bowls.empty()) return 0;
   std::stable_sort(bowls.begin(), bowls.end(), [](const auto* a, const auto* b) { return a->Index < b->Index; });
@@ -211,7 +211,7 @@ void MainGameDataHolder::ChampionshipGameWon() {
   UserChampionship* c = RunningChampionship("ChampionshipGameWon");
   if (!c) return;
   // The championship map stores the lives before the match; a number below 0 means it did not.
-  int before = GameSettings::Instance()->GetInt(GameSettings::ChampionshipLivesKey);
+  int before = GameSettings::Current()->GetInt(GameSettings::ChampionshipLivesKey);
   if (before >= 0)
     c->Lives = before;
   else
@@ -239,7 +239,7 @@ void MainGameDataHolder::CupWon() {
 
 void MainGameDataHolder::ChampionshipFinished() {
   if (!RunningChampionship("ChampionshipFinished")) return;
-  if (auto championship = ItemCollection::Instance()->GetCurrentChampionship())
+  if (auto championship = ItemCollection::Current()->GetCurrentChampionship())
     ProfileData->AddChampionshipWon(championship->Id);
   else
     Log::Error(Log::Text("ChampionshipFinished: the catalogue has no championship ",
@@ -272,7 +272,7 @@ void MainGameDataHolder::ResetChampionshipLives() {
 bool MainGameDataHolder::ContinueChampionship() {
   UserChampionship* c = RunningChampionship("ContinueChampionship");
   if (!c) return false;
-  auto championship = ItemCollection::Instance()->GetCurrentChampionship();
+  auto championship = ItemCollection::Current()->GetCurrentChampionship();
   if (!championship) {
     Log::Error(
         Log::Text("ContinueChampionship: the catalogue has no championship ", c->ChampionshipId, "; nothing is paid"));

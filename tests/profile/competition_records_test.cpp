@@ -84,7 +84,7 @@ class CompetitionTest : public ProfileTest {
   }
   // What the championship map stores before it starts a match.
   static void StoreLivesBeforeMatch(int lives) {
-    GameSettings::Instance()->SetInt(GameSettings::ChampionshipLivesKey, lives);
+    GameSettings::Current()->SetInt(GameSettings::ChampionshipLivesKey, lives);
   }
 
   MainGameDataHolder* holder = nullptr;
@@ -283,7 +283,7 @@ TEST_F(CompetitionTest, LivesStopAtZeroAndStayWhenTheMatchStoredNone) {
   for (int k = 0; k < 6; ++k) holder->UseChampionshipLife();
   EXPECT_EQ(ChampionshipInFile().Lives, 0);
 
-  ASSERT_EQ(GameSettings::Instance()->GetInt(GameSettings::ChampionshipLivesKey), -1) << "never stored";
+  ASSERT_EQ(GameSettings::Current()->GetInt(GameSettings::ChampionshipLivesKey), -1) << "never stored";
   holder->ProfileData->userChampionship->Lives = 2;
   holder->ChampionshipGameWon();
   EXPECT_EQ(ChampionshipInFile().Lives, 2) << "not -1";
