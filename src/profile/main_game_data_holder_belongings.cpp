@@ -80,9 +80,6 @@ bool MainGameDataHolder::UnlockItem(const std::shared_ptr<Item>& item, int quant
   return false;
 }
 
-bool MainGameDataHolder::UpgradePlayer(const Player&) { return false; }
-bool MainGameDataHolder::UpgradePlayer_IgnoreQuantity(const Player&) { return false; }
-
 // ---- currencies, experience, statistics ----
 
 void MainGameDataHolder::AddCoins(int coins, Transform*, bool) { ProfileData->AddCoins(coins); }
@@ -93,17 +90,6 @@ void MainGameDataHolder::AddBallSteal(int steals) { ProfileData->AddBallSteal(st
 void MainGameDataHolder::AddPointScored(int points) { ProfileData->AddPointScored(points); }
 void MainGameDataHolder::AddGamesPlayed(int played) { ProfileData->AddGamesPlayed(played); }
 void MainGameDataHolder::AddGamesWon(int won) { ProfileData->AddGamesWon(won); }
-
-// ---- court packs ----
-
-int MainGameDataHolder::AwardLevelReward(int levelId) {
-  Log::Info(Log::Text("no pack awarded for court ", levelId, ": the court packs are not drawn yet"));
-  return -1;
-}
-int MainGameDataHolder::RandomLevelReward(int levelId) {
-  Log::Info(Log::Text("no pack drawn for court ", levelId, ": the court packs are not drawn yet"));
-  return -1;
-}
 
 // ---- notifications ----
 
@@ -203,7 +189,10 @@ void MainGameDataHolder::DataManager_OnPromoBundleReceived(const PromoBundle& b)
 void MainGameDataHolder::AdManager_OnRewardAdCompleted(int adType) {
   if (adType != static_cast<int>(AdManager::RewardAdType::Item) || !rewardAdRequested) return;
   rewardAdRequested = false;
-  UnlockItem(rewardItem, 1, false);
+  // Granted once: a later advert must not hand out the same promise again.
+  std::shared_ptr<Item> item = std::move(rewardItem);
+  rewardItem.reset();
+  UnlockItem(item, 1, false);
 }
 
 void MainGameDataHolder::AdManager_OnRewardAdFailed(int adType) {

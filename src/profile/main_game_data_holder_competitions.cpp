@@ -137,6 +137,15 @@ void MainGameDataHolder::DeleteUserTournament() {
 
 bool MainGameDataHolder::IsAnyTournamentRunning() const { return ProfileData->userTournament != nullptr; }
 
+void MainGameDataHolder::UpdateTournamentRewardSet(const Tournament& tournament) {
+  if (!tournament.rewardBundle) {
+    Log::Warning(Log::Text("UpdateTournamentRewardSet: tournament ", tournament.Id, " has no reward bundle"));
+    return;
+  }
+  ProfileData->SetTournamentRewards(tournament.Index, Bundle::CreateRewardSet(*tournament.rewardBundle));
+  SaveTournamentRewards();
+}
+
 std::optional<BundleItem> MainGameDataHolder::GetTournamentReward(const Tournament& tournament, int round) const {
   std::vector<BundleItem> set = ProfileData->GetTournamentRewards(tournament);
   if (round < 0 || round >= static_cast<int>(set.size())) return std::nullopt;

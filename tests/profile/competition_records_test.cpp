@@ -190,6 +190,24 @@ TEST_F(CompetitionTest, ARoundsRewardIsTheStoredSetsEntryElseTheBundles) {
   EXPECT_FALSE(holder->GetTournamentReward(t, -1));
 }
 
+TEST_F(CompetitionTest, ADrawnRewardSetIsStoredUnderTheTournamentsIndexAndKept) {
+  Log::SetEchoToStderr(false);
+  Tournament t = TournamentOf(3);
+  holder->UpdateTournamentRewardSet(t);
+  EXPECT_TRUE(holder->ProfileData->tournamentRewards.empty()) << "no bundle, nothing drawn";
+  t.rewardBundle = std::make_shared<Bundle>();
+  t.rewardBundle->Items = {BundleItem(7, 0, 250), BundleItem(8, 2, 1)};  // coins and a pack stay as they are
+  holder->UpdateTournamentRewardSet(t);
+  ASSERT_EQ(holder->ProfileData->tournamentRewards.count(t.Index), 1u);
+  EXPECT_EQ(holder->GetTournamentReward(t, 0)->ItemQuantity, 250);
+  EXPECT_EQ(holder->GetTournamentReward(t, 1)->ItemId, 2);
+  holder->SaveProfileData(false);
+  FreshRuntime();
+  MainGameDataHolder* again = StartedHolder();
+  ASSERT_EQ(again->ProfileData->tournamentRewards.count(t.Index), 1u);
+  EXPECT_EQ(again->ProfileData->tournamentRewards.at(t.Index).size(), 2u);
+}
+
 // ---- tier winnings ----
 
 TEST_F(CompetitionTest, TierWinningsAreKeptPerCourtIndexAcrossARestart) {
