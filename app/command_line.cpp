@@ -26,7 +26,43 @@ bool ParseFloat(const std::string& s, float& out) {
 
 std::string Usage() {
   return "usage: slamvik [--headless] [--data-dir DIR] [--seed N] [--frames N] [--frame-time SECONDS] "
-         "[--screenshot PATH] [--server-url URL] [--script FILE] [--players-per-team N] [--help]";
+         "[--screenshot PATH] [--server-url URL] [--script FILE] [--players-per-team N]"
+#if SLAMVIK_DEVELOPMENT
+         " [--scene NAME]"
+#endif
+         " [--help]";
+}
+
+std::string Help() {
+  return Usage() +
+         "\n\n"
+         "Plays a quick league match, the user's side on the left against the computer's.\n\n"
+         "Options:\n"
+         "  --headless             no window and no audio device; the default when no display is found.\n"
+         "                         Without --script the computer plays both sides.\n"
+         "  --data-dir DIR         the app's data folder (profile, preferences); default\n"
+         "                         $XDG_DATA_HOME/slamvik, else ~/.local/share/slamvik\n"
+         "  --seed N               seeds the random generator (otherwise seeded from the clock)\n"
+         "  --frames N             stops after N frames and prints the score so far\n"
+         "  --frame-time SECONDS   the length of each headless frame, in (0, 1]; default 1/60\n"
+         "  --screenshot PATH      writes the last frame to a PNG file (every frame is then drawn)\n"
+         "  --server-url URL       base address of the game server (http:// or https://)\n"
+         "  --script FILE          a script (docs/scripts.md): timed presses of the user's buttons,\n"
+         "                         <seconds> <left|right|throw> <down|up> or kickoff, and interface\n"
+         "                         lines (tap, wait, screenshot, check); # starts a comment\n"
+         "  --players-per-team N   the team size of the match, 1 to 6 (default 1)\n"
+         "  --help, -h             prints this text\n\n"
+         "Controls (in a window):\n"
+         "  left arrow or A        hop left\n"
+         "  right arrow or D       hop right\n"
+         "  up arrow or W          hold to charge a throw, let go to throw; let go inside the gauge's\n"
+         "                         green window for a good shot, on its white line for a perfect one\n"
+         "  the on-screen buttons do the same\n";
+}
+
+std::string HeadlessNotice(bool scripted) {
+  return std::string("slamvik: no display found: playing headless, ") +
+         (scripted ? "the script on the user's side" : "the computer on both sides");
 }
 
 std::string DefaultDataDir() {
@@ -87,6 +123,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(i, a, v) || !ParseInt(v, n) || n < 1 || n > 6)
         return {std::nullopt, "--players-per-team needs a whole number from 1 to 6"};
       o.playersPerTeam = static_cast<int>(n);
+#if SLAMVIK_DEVELOPMENT
+    } else if (a == "--scene") {
+      if (!value(i, a, v) || v.empty()) return {std::nullopt, "--scene needs a scene name"};
+      o.scene = v;
+#endif
     } else {
       return {std::nullopt, "unknown option '" + a + "'"};
     }

@@ -22,6 +22,8 @@ struct CommandLine {
   std::optional<std::string> script;
   // The quick match's team size (1 to 6); the profile's stored choice when absent.
   std::optional<int> playersPerTeam;
+  // Development builds: the scene to start at (the widget gallery) instead of the menu.
+  std::optional<std::string> scene;
   bool help = false;
 };
 
@@ -32,6 +34,10 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
+// The usage line, then each option and the controls.
+std::string Help();
+// The one line a run without a display (and without --headless) prints before it plays.
+std::string HeadlessNotice(bool scripted);
 // $XDG_DATA_HOME/slamvik, else ~/.local/share/slamvik.
 std::string DefaultDataDir();
 bool DisplayAvailable();

@@ -42,6 +42,7 @@
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_store_settings.h"
 #include "src/shell/game_settings.h"
+#include "src/shell/ui/widget_gallery.h"
 #include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
@@ -103,6 +104,9 @@ void PrintProfile(std::FILE* out) {
 void RegisterScenes() {
   RegisterMenuScene();
   RegisterGameScene();
+#if SLAMVIK_DEVELOPMENT
+  RegisterWidgetGalleryScene();
+#endif
 }
 
 bool OwnsATeamPlayer(const OfflineProfileData& p) {
@@ -191,7 +195,8 @@ int RunGame(const CommandLine& options) {
       return 2;
     }
   }
-  // A script that works the interface starts at the menu and ends after its last line.
+  // A script that works the interface starts at the menu (or the scene asked for) and ends
+  // after its last line.
   const bool interfaceScript = script && script->hasInterfaceLines();
 
   if (!options.serverUrl.empty()) Http::SetBaseAddress(options.serverUrl);
@@ -215,9 +220,17 @@ int RunGame(const CommandLine& options) {
     runtime.Shutdown();
     return 1;
   }
+  if (options.scene && !SceneManager::IsRegistered(*options.scene)) {
+    Log::Error("No scene '" + *options.scene + "'");
+    runtime.Shutdown();
+    return 2;
+  }
   // The menu scene and its first frame: the game-data holder wakes and loads the profile
-  // of the data folder, when there is one.
-  SceneManager::LoadScene(0);
+  // of the data folder, when there is one. A development scene starts in its place.
+  if (options.scene)
+    SceneManager::LoadScene(*options.scene);
+  else
+    SceneManager::LoadScene(0);
   runtime.Frame(options.frameTime);
   PackReport packs(stdout);
   if (options.headless) {
@@ -226,7 +239,7 @@ int RunGame(const CommandLine& options) {
   }
   std::optional<ScriptRunner> scripted;
   if (script) scripted.emplace(std::move(*script), stdout, render);
-  if (!interfaceScript && !StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
+  if (!interfaceScript && !options.scene && !StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
     Log::Error("The quick match cannot start without its catalogue and court");
     runtime.Shutdown();
     return 1;
@@ -258,7 +271,7 @@ int RunGame(const CommandLine& options) {
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
     MatchReport::Outcome outcome = report.Observe();
-    if (!options.headless || interfaceScript) continue;
+    if (!options.headless || interfaceScript || options.scene) continue;
     if (outcome == MatchReport::Outcome::Ended) packs.PrintRewardPack();
     if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) {
       stopped = true;

@@ -14,9 +14,12 @@ int main(int argc, char** argv) {
   }
   slamvik::CommandLine options = *parsed.options;
   if (options.help) {
-    std::printf("%s\n", slamvik::Usage().c_str());
+    std::printf("%s", slamvik::Help().c_str());
     return 0;
   }
-  if (!options.headless && !slamvik::DisplayAvailable()) options.headless = true;
+  if (!options.headless && !slamvik::DisplayAvailable()) {
+    options.headless = true;
+    std::printf("%s\n", slamvik::HeadlessNotice(options.script.has_value()).c_str());
+  }
   return slamvik::RunGame(options);
 }

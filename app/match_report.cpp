@@ -57,11 +57,20 @@ void MatchReport::WatchBall(GameplayController& gc) {
   thrownConnection_.Disconnect();
   missConnection_.Disconnect();
   dunkConnection_.Disconnect();
+  // A new ball is a new play: nobody has thrown, dunked or held it yet.
+  thrower_ = {};
+  dunker_ = {};
+  lastHolderSide_.reset();
   if (!ball) return;
   Vector3 at = ball->transform().position();
   Print(Log::Text("kick-off: the ball at (", Fixed(at.x, 2), ", ", Fixed(at.y, 2), ")"));
   grabConnection_ = ball->Del_OnBallGrabbed.Subscribe([this](PlayerMotor* m) {
-    if (m) Print(Log::Text("ball taken by a ", SideOf(*m), " side player at x ", Fixed(BodyX(*m), 2)));
+    if (!m) return;
+    // A grab ends any throw in flight: a later basket with this ball is not that thrower's.
+    thrower_ = {};
+    if (lastHolderSide_ != m->facingLeft) ++possessions_;
+    lastHolderSide_ = m->facingLeft;
+    Print(Log::Text("ball taken by a ", SideOf(*m), " side player at x ", Fixed(BodyX(*m), 2)));
   });
   thrownConnection_ = ball->Del_OnBallThrown.Subscribe([this](PlayerMotor* m) { thrower_ = m; });
   dunkConnection_ = ball->Del_OnDunkScore.Subscribe([this](PlayerMotor* m) { dunker_ = m; });
@@ -91,7 +100,9 @@ void MatchReport::PrintBasket(const GameplayController& gc, bool dunk) {
   int left = gc.leftTeamScore - lastLeft_, right = gc.rightTeamScore - lastRight_;
   const char* side = left > 0 ? "left" : right > 0 ? "right" : "no";
   PlayerMotor* scorer = dunk ? dunker_.get() : thrower_.get();
-  std::string who = scorer && scorer->playerID
+  // A ball knocked in by the other side, or in without a throw, is credited to the side alone.
+  const bool scorerOnSide = scorer && (left > 0 ? !scorer->facingLeft : right > 0 && scorer->facingLeft);
+  std::string who = scorerOnSide && scorer->playerID
                         ? scorer->playerID->FirstName + " " + scorer->playerID->SecondName + " of the " + side + " side"
                         : std::string("the ") + side + " side";
   Print(Log::Text("basket ", MatchTime(gc), ": a ", dunk ? "dunk" : "throw", " by ", who, " for ",
@@ -99,7 +110,11 @@ void MatchReport::PrintBasket(const GameplayController& gc, bool dunk) {
 }
 
 void MatchReport::PrintFinal(const GameplayController& gc, const char* how) {
+  // A window keeps drawing the ended match; its end is told once.
+  if (finalPrinted_) return;
+  finalPrinted_ = true;
   if (!gc._playerGOList.empty()) Print("players at the end: " + PlayersLine(gc));
+  Print(Log::Text("possessions: ", possessions_));
   Print(Log::Text("final score ", gc.leftTeamScore, ":", gc.rightTeamScore, " (clock ", gc.TimeRemaining(), " s; ", how,
                   ")"));
 }
@@ -155,6 +170,8 @@ MatchReport::Outcome MatchReport::Observe() {
     sawMatch_ = true;
     lastState_.reset();
     endPanelOpened_ = false;
+    finalPrinted_ = false;
+    possessions_ = 0;
     endConnection_ = gc->Del_GameEnds.Subscribe([this] { endPanelOpened_ = true; });
     throwConnection_ = gc->Del_ThrowMade.Subscribe([this](int zone) { PrintThrow(zone); });
     scoreConnection_ = gc->Del_Score.Subscribe([this, gc](bool dunk, int) {

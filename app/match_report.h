@@ -2,8 +2,9 @@
 // Follows the match from outside, once per frame: prints each state change, where the
 // players stand once they have stood still for a second after being placed, every grab,
 // throw (its charge against the good window, its judgement and its zone), miss and basket
-// (with its match time, scorer, points and kind), and the final score to standard output, and tells the headless loop when there is nothing
-// left to run.
+// (with its match time, scorer, points and kind), and, once per match, the final score with
+// the count of possessions (a grab by the side that did not hold the ball last) to standard
+// output, and tells the headless loop when there is nothing left to run.
 
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +51,9 @@ class MatchReport final {
   int lastLeft_ = 0, lastRight_ = 0;
   std::optional<GameState> lastState_;
   bool endPanelOpened_ = false;
+  bool finalPrinted_ = false;
+  int possessions_ = 0;
+  std::optional<bool> lastHolderSide_;  // facingLeft of the ball's last holder
   bool sawMatch_ = false;
   std::vector<uint64_t> players_;  // the players last placed, by object id
   int standingFrames_ = 0;

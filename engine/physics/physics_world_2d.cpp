@@ -561,7 +561,8 @@ void PhysicsWorld2D::ApplyEffectors() {
 void PhysicsWorld2D::WriteBack() {
   for (Rigidbody2D* rb : writeOrder_) {
     rb->written_ = false;
-    if (!rb->body_) continue;
+    // A body out of the simulation follows its transform (and so its parent) instead.
+    if (!rb->body_ || !rb->simulated_) continue;
     const b2Vec2& p = rb->body_->GetPosition();
     float a = rb->body_->GetAngle();
     bool moved = p.x != rb->writtenPosition_.x || p.y != rb->writtenPosition_.y || a != rb->writtenAngle_;
@@ -586,7 +587,9 @@ void PhysicsWorld2D::WriteBack() {
 
 void PhysicsWorld2D::RecordVersions() {
   // Our own writes are not teleports.
-  for (Rigidbody2D* rb : bodies_) rb->syncedVersion_ = rb->transform().poseVersion();
+  // A body out of the simulation is not written, so its transform's moves stay teleports.
+  for (Rigidbody2D* rb : bodies_)
+    if (rb->simulated_) rb->syncedVersion_ = rb->transform().poseVersion();
   for (Collider2D* c : colliders_) c->syncedVersion_ = c->transform().poseVersion();
 }
 

@@ -131,6 +131,7 @@ void RegisterEngineLayoutTypes() {
       .Set("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight)
       .Set("scaleFactor", &CanvasScaler::SetScaleFactor)
       .Set("referencePixelsPerUnit", &CanvasScaler::SetReferencePixelsPerUnit);
+  EngineLayoutType<RectMask2D>("RectMask2D");
   EngineLayoutType<CanvasGroup>("CanvasGroup")
       .Set("alpha", &CanvasGroup::SetAlpha)
       .Set("interactable", &CanvasGroup::SetInteractable)

@@ -95,12 +95,18 @@ void Image::Populate(UiMesh& mesh) {
   const Rect r = DrawingRect();
   if (r.width <= 0 || r.height <= 0) return;
   const Color c = drawColor();
-  if (!sprite_ || !sprite_->texture()) {
+  const bool plain = !sprite_ || !sprite_->texture();
+  if (plain && type_ != Type::Filled) {
     const auto& white = WhiteTexture();
     mesh.Add(Quad(white, Rect(0, 0, static_cast<float>(white->width()), static_cast<float>(white->height())), r.xMin(),
                   r.yMin(), r.xMax(), r.yMax(), c));
     return;
   }
+  // A plain colour fills the same part of its rectangle as a sprite would.
+  static const Sprite whiteSprite(
+      "White", WhiteTexture(),
+      Rect(0, 0, static_cast<float>(WhiteTexture()->width()), static_cast<float>(WhiteTexture()->height())));
+  const Sprite& sprite = plain ? whiteSprite : *sprite_;
   switch (type_) {
     case Type::Simple:
       mesh.Add(UiSprite{sprite_, r, c});
@@ -109,8 +115,10 @@ void Image::Populate(UiMesh& mesh) {
       PopulateSliced(mesh, r, c);
       break;
     case Type::Filled:
-      if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) PopulateFilled(mesh, r, c);
-      else PopulateRadial(mesh, r, c);
+      if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical)
+        PopulateFilled(mesh, sprite, r, c);
+      else
+        PopulateRadial(mesh, sprite, r, c);
       break;
   }
 }
@@ -146,10 +154,10 @@ void Image::PopulateSliced(UiMesh& mesh, Rect r, Color c) const {
   }
 }
 
-void Image::PopulateFilled(UiMesh& mesh, Rect r, Color c) const {
+void Image::PopulateFilled(UiMesh& mesh, const Sprite& sprite, Rect r, Color c) const {
   const float f = fillAmount_;
   if (f <= 0) return;
-  const Rect s = sprite_->rect();
+  const Rect s = sprite.rect();
   Rect part = r;
   Rect source = s;
   if (fillMethod_ == FillMethod::Horizontal) {
@@ -162,13 +170,15 @@ void Image::PopulateFilled(UiMesh& mesh, Rect r, Color c) const {
   } else {
     part.height = r.height * f;
     source.height = s.height * f;
-    if (fillOrigin_ == 1) part.y = r.yMax() - part.height;
-    else source.y = s.yMax() - source.height;
+    if (fillOrigin_ == 1)
+      part.y = r.yMax() - part.height;
+    else
+      source.y = s.yMax() - source.height;
   }
-  mesh.Add(Quad(sprite_->texture(), source, part.xMin(), part.yMin(), part.xMax(), part.yMax(), c));
+  mesh.Add(Quad(sprite.texture(), source, part.xMin(), part.yMin(), part.xMax(), part.yMax(), c));
 }
 
-void Image::PopulateRadial(UiMesh& mesh, Rect r, Color c) const {
+void Image::PopulateRadial(UiMesh& mesh, const Sprite& sprite, Rect r, Color c) const {
   const float f = fillAmount_;
   if (f <= 0) return;
   // Centre and the range of directions (degrees, counter-clockwise from +x) the fill sweeps.
@@ -182,8 +192,8 @@ void Image::PopulateRadial(UiMesh& mesh, Rect r, Color c) const {
     low = lows[o];
     span = 90;
   } else if (fillMethod_ == FillMethod::Radial180) {
-    const Vector2 middles[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()},
-                                {r.xMax(), r.center().y}};
+    const Vector2 middles[4] = {
+        {r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
     const float lows[4] = {0, -90, 180, 90};
     centre = middles[o];
     low = lows[o];
@@ -197,7 +207,8 @@ void Image::PopulateRadial(UiMesh& mesh, Rect r, Color c) const {
   const float from = fillClockwise_ ? low + span : low;
   const float to = fillClockwise_ ? from - sweep : from + sweep;
   std::vector<float> angles{from};
-  const Vector2 rectCorners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+  const Vector2 rectCorners[4] = {
+      {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
   const float lo = std::min(from, to), hi = std::max(from, to);
   for (const Vector2& k : rectCorners) {
     const Vector2 d = k - centre;
@@ -209,8 +220,8 @@ void Image::PopulateRadial(UiMesh& mesh, Rect r, Color c) const {
   angles.push_back(to);
   std::sort(angles.begin(), angles.end(), [&](float a, float b) { return fillClockwise_ ? a > b : a < b; });
 
-  const Rect s = sprite_->rect();
-  const auto& tex = sprite_->texture();
+  const Rect s = sprite.rect();
+  const auto& tex = sprite.texture();
   const float tw = static_cast<float>(std::max(1, tex->width())), th = static_cast<float>(std::max(1, tex->height()));
   UiTriangles tris;
   tris.texture = tex;

@@ -5,7 +5,8 @@
 //   the sprite's shape inside it, placed by the pivot).
 // - Sliced keeps the border (left, bottom, right, top, in sprite pixels, set on the image)
 //   at its size and stretches the middle; borders wider than the rectangle shrink to fit.
-// - Filled shows the part `fillAmount` (0..1) of the sprite: horizontally from the left
+// - Filled shows the part `fillAmount` (0..1) of the sprite (or of the plain colour without one): horizontally from the
+// left
 //   (origin 0) or right (1); vertically from the bottom (0) or top (1); or radially: a
 //   quarter turn about a corner (origin 0 bottom-left, 1 top-left, 2 top-right, 3
 //   bottom-right), a half turn about an edge's middle (0 bottom, 1 left, 2 top, 3 right) or
@@ -64,8 +65,8 @@ class Image final : public Graphic, public LayoutSource {
  private:
   Rect DrawingRect() const;
   void PopulateSliced(UiMesh& mesh, Rect r, Color c) const;
-  void PopulateFilled(UiMesh& mesh, Rect r, Color c) const;
-  void PopulateRadial(UiMesh& mesh, Rect r, Color c) const;
+  void PopulateFilled(UiMesh& mesh, const Sprite& sprite, Rect r, Color c) const;
+  void PopulateRadial(UiMesh& mesh, const Sprite& sprite, Rect r, Color c) const;
 
   std::shared_ptr<const Sprite> sprite_;
   Type type_ = Type::Simple;

@@ -7,7 +7,7 @@
 
 namespace slamvik {
 
-void BallHand::OnTriggerEnter2D(Collider2D& other) {
+void BallHand::Offer(Collider2D& other) {
   if (!dunkArmController || !other.CompareTag("Ball")) return;
   if (auto* ball = other.gameObject().GetComponentInParent<BasketBallController>()) dunkArmController->GrabBall(ball);
 }

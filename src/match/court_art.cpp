@@ -1,5 +1,6 @@
 #include "src/match/court_art.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ constexpr float HoopRimFromTop = 14.0f / 110;      // the rim ellipse's centre b
 constexpr float BoardFaceWidth = 24.0f / 28, BoardFaceHeight = 196.0f / 200;
 // The floor's plank run between two plank lines, clear of the centre circle, and a patch of
 // plain boards below its centre line.
-constexpr float BackdropOverlap = 0.05f;   // world units
+constexpr float BackdropOverlap = 0.05f;  // world units
+constexpr float SkyRow = 2.0f / 270;        // the backdrop's top rows: plain sky
+constexpr float BoardTile = 10;             // world units, the floor boards' pictures
 constexpr float FloorBorder = 3.0f / 480;  // the outline down each end of the floor and backdrop
 constexpr float FloorRunFrom = 60.0f / 480, FloorRunTo = 180.0f / 480;
 constexpr Vector2 FloorPlainFrom{12.0f / 480, 40.0f / 60}, FloorPlainTo{48.0f / 480, 54.0f / 60};
@@ -88,10 +91,18 @@ void AttachFloor(Transform& parent, const std::shared_ptr<Sprite>& floor) {
 
   if (CourtArt::FloorDepth <= band) return;
   auto boards = Cut(*floor, FloorPlainFrom.x, FloorPlainFrom.y, FloorPlainTo.x, FloorPlainTo.y);
-  auto* r = Picture(parent, "CourtFloorBoards", boards, CourtArt::FloorLayer);
-  r->transform().SetLocalScale(
-      {CourtFloorWidth / boards->size().x, (CourtArt::FloorDepth - band) / boards->size().y, 1});
-  r->transform().SetLocalPosition({0, CourtFloorTop - band, 0});
+  // In tiles: one picture this large, seen turned, is drawn wrongly by the software renderer.
+  const float depth = CourtArt::FloorDepth - band;
+  const int columns = static_cast<int>(std::ceil(CourtFloorWidth / BoardTile));
+  const int rows = static_cast<int>(std::ceil(depth / BoardTile));
+  const float w = CourtFloorWidth / static_cast<float>(columns), h = depth / static_cast<float>(rows);
+  for (int i = 0; i < columns; ++i)
+    for (int j = 0; j < rows; ++j) {
+      auto* r = Picture(parent, "CourtFloorBoards", boards, CourtArt::FloorLayer);
+      r->transform().SetLocalScale({w / boards->size().x, h / boards->size().y, 1});
+      r->transform().SetLocalPosition({-CourtFloorWidth / 2 + (static_cast<float>(i) + 0.5f) * w,
+                                       CourtFloorTop - band - static_cast<float>(j) * h, 0});
+    }
 }
 }  // namespace
 
@@ -129,12 +140,19 @@ void CourtArt::AttachCourtPictures(Transform& parent, std::string_view shortCode
     float centreY = bottom - back->localMin().y * scale;
     GameObject* row = GameObject::Create("CourtBackdrop", &parent);
     row->transform().SetLocalPosition({0, centreY, BackdropDepth});
+    // The picture's top row, stretched up from its top edge over the whole row.
+    auto sky = Cut(*back, 0, 0, 1, SkyRow, {0.5f, 0});
+    const float top = back->size().y * scale * (1 - back->pivot().y);
     for (int i = 0; i < BackdropTiles; ++i) {
       int k = i - BackdropTiles / 2;
       auto* r = Picture(row->transform(), "BackdropPicture", back, BackgroundLayer);
       r->transform().SetLocalPosition({static_cast<float>(k) * width, 0, 0});
       r->transform().SetLocalScale({scale, scale, 1});
       r->SetFlipX(k % 2 != 0);
+      auto* above = Picture(row->transform(), "BackdropSky", sky, BackgroundLayer);
+      above->transform().SetLocalPosition({static_cast<float>(k) * width, top - BackdropOverlap, 0});
+      above->transform().SetLocalScale({scale, (SkyHeight + BackdropOverlap) / sky->size().y, 1});
+      above->SetFlipX(k % 2 != 0);
     }
   }
 }

@@ -26,10 +26,14 @@ inline constexpr float BackdropDepth = 12;
 // Height of one backdrop picture in world units; pictures repeat sideways, every other one
 // mirrored so the edges meet.
 inline constexpr float BackdropHeight = 24;
-inline constexpr int BackdropTiles = 5;
-// The floor picture's scale, and how deep the floor reaches below its top, world units.
+inline constexpr int BackdropTiles = 7;
+// Above the backdrop its top row of sky carries on this high (world units), so a camera
+// turned up after a zoom still sees sky.
+inline constexpr float SkyHeight = 40;
+// The floor picture's scale, and how deep the floor reaches below its top, world units: far
+// enough that a camera turned down never sees under it.
 inline constexpr float FloorScale = 3;
-inline constexpr float FloorDepth = 8;
+inline constexpr float FloorDepth = 40;
 
 // Adds the four match layers around "Default" if they are missing (keeps existing ones).
 void EnsureSortingLayers();

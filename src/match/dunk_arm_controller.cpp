@@ -39,9 +39,16 @@ Vector2 DunkArmController::ConnectedAnchorOf(Vector2 worldPoint) const {
   return basket ? basket->GetPoint(worldPoint) : worldPoint;
 }
 
+void DunkArmController::CloseHands() {
+  if (PlayerCharacterSpriteController* look = motor ? motor->playerCharacterSpriteController.get() : nullptr)
+    look->DrawCharacterHands(HandPose::Closed, HandPose::Closed);
+}
+
 void DunkArmController::attachArmToNet(NetController* netAnchor) {
   GameObject* hoop = netAnchor ? netAnchor->hoopAnchor.get() : nullptr;
   if (!hoop || !ArmRB2D || !ArmToBasketHinge) return;
+  // The hand grips the rim.
+  CloseHands();
   if (BodyRB2D && motor) {
     Vector2 v = BodyRB2D->velocity();
     BodyRB2D->SetVelocity({v.x + (motor->facingLeft ? DunkPush : -DunkPush), v.y});
@@ -98,6 +105,7 @@ void DunkArmController::Detach() {
   if (nonDunkArmRB2D) nonDunkArmRB2D->SetSimulated(true);
   m_attached = false;
   currentAttachedAnchor = nullptr;
+  CloseHands();
 }
 
 }  // namespace slamvik

@@ -54,6 +54,8 @@ class DunkArmController final : public Component {
   Vector3 rotation;
 
  private:
+  // Both hands drawn closed: gripping the rim, and letting go of it.
+  void CloseHands();
   Vector2 ConnectedAnchorOf(Vector2 worldPoint) const;
 };
 

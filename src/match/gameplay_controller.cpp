@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/device/secure_clock.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "src/competitions/tournament_round.h"
 #include "src/match/actor_spawner.h"
@@ -428,13 +429,14 @@ void GameplayController::OnApplicationPause(bool paused) {
 
 void GameplayController::CalculateGameLostFocusTime() {
   if (isGameInBackground) {
-    awayStartTime = Clock::UtcNow();
+    // The tamper-resistant clock: setting the date back while away must not avoid the penalty.
+    awayStartTime = SecureClock::UtcNow();
     return;
   }
   if (NewUserStageController* stages = NewUserStageController::Current();
       stages && stages->currentUserStage == NewUserStage::UserInitialised)
     return;
-  double away = (Clock::UtcNow() - awayStartTime).totalSeconds();
+  double away = (SecureClock::UtcNow() - awayStartTime).totalSeconds();
   if (away <= 0) return;
   if (away >= LongAwaySeconds)
     away = Random::Range(LongAwayMin, LongAwayMax + 1);

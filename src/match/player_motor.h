@@ -13,9 +13,11 @@
 //
 // The throw: a charge starts on the throw button (or a computer player's decision) while the
 // player holds the ball, runs in game time and is judged at the release against a good window
-// with a perfect line in its middle; the window comes from the region the thrower stood in at
-// the start of the charge and its Shooting stat, and the aim point from that region. The
-// window is worked out in the physics step whether or not the gauge is on screen.
+// with a perfect line in its middle. Every thrower, a computer player too, is judged on the
+// user's controlled player: the window comes from the region that player stood in at the start
+// of the charge (measured by a right-facing thrower only) and from its Shooting stat; the aim
+// point comes from the thrower's own region. The window is worked out in the physics step
+// whether or not the gauge is on screen.
 //
 // Units: world units, seconds, degrees; velocities in units per second.
 
@@ -140,8 +142,8 @@ class PlayerMotor final : public Component {
   // The aim point for a region, from the target basket of this thrower's side; sets
   // ballThrowAngleMax.
   Vector2 CalculateTargetAccordingToPlayerDistance(DistanceToNet playerDist);
-  // The good window for a region from this thrower's Shooting stat; another value leaves the
-  // window as it was.
+  // The good window for a region from the judged player's Shooting stat (JudgedPlayer);
+  // another value leaves the window as it was.
   void SetGoodShotWindow(DistanceToNet dist);
   // The window (SetGoodShotWindow), then the gauge on the display when this is the controlled
   // player and the match is playing.
@@ -273,7 +275,12 @@ class PlayerMotor final : public Component {
   void Hop(bool forward, float extraForce);
   void ApplyDunkArmMotor();
   SelfCorrection* selfCorrection() const;
-  // The region measured once per charge, and the window from it.
+  // The user's team's controlled player (the last one marked), else this actor's own control;
+  // kept in tempPlayerController.
+  PlayerController* FindJudgingController();
+  // The catalogue player whose Shooting stat sets the window: tempPlayerController's.
+  std::shared_ptr<Player> JudgedPlayer() const;
+  // The judging control every step, the region once per charge.
   void DetectRegionOnce();
   void ShowGauge(bool show);
   void HideGaugesAfterThrow();

@@ -91,14 +91,27 @@ bool PlayerMotor::TryStartThrow() {
   return true;
 }
 
+PlayerController* PlayerMotor::FindJudgingController() {
+  PlayerController* found = nullptr;
+  if (GameplayController* gc = GameplayController::Current()) {
+    for (const auto& actor : gc->_playableTeamGoList) {
+      PlayerController* pc = actor ? actor->GetComponent<PlayerController>() : nullptr;
+      if (pc && pc->isPlayer1) found = pc;
+    }
+  }
+  if (!found) found = GetComponentInParent<PlayerController>();
+  tempPlayerController = found;
+  return found;
+}
+
 void PlayerMotor::DetectRegionOnce() {
+  PlayerController* judge = FindJudgingController();
+  if (facingLeft) tempAIController = GetComponentInParent<AI_Controller>();
   if (regionDetected) return;
   if (facingLeft) {
-    tempAIController = GetComponentInParent<AI_Controller>();
     if (AI_Controller* ai = tempAIController) tempAIDistToNet = ai->CheckPlayerPosAndUpdateRegion();
-  } else {
-    tempPlayerController = GetComponentInParent<PlayerController>();
-    if (PlayerController* pc = tempPlayerController) tempPlayerDistToNet = pc->CheckPlayerPosAndUpdateRegion();
+  } else if (judge) {
+    tempPlayerDistToNet = judge->CheckPlayerPosAndUpdateRegion();
   }
   regionDetected = true;
 }
@@ -115,7 +128,8 @@ void PlayerMotor::ChargeThrowStep() {
   rotateArmsAllowed = !held;
   if (rotateArmsAllowed && !isForcedThrowing) RotateArmsToThrowPosition();
   DetectRegionOnce();
-  DrawThrowGauge(facingLeft ? ToDistanceToNet(tempAIDistToNet) : ToDistanceToNet(tempPlayerDistToNet));
+  // Every motor, the computer's too, is judged on the user's region and the user's player.
+  DrawThrowGauge(ToDistanceToNet(tempPlayerDistToNet));
 }
 
 void PlayerMotor::Update() {
@@ -126,8 +140,6 @@ void PlayerMotor::Update() {
 
 // ---- the window and the gauge ----
 
-// Each thrower's window comes from its own region and its own Shooting stat, so computer
-// players and team-mates are judged on where they stand, with or without a display.
 void PlayerMotor::SetGoodShotWindow(DistanceToNet dist) {
   float m = 0, f = 0;
   bool mini = IsGameType(MiniGameType);
@@ -150,10 +162,19 @@ void PlayerMotor::SetGoodShotWindow(DistanceToNet dist) {
   minGoodShotInSeconds = m;
   gaugeStart_Degree = DegreesPerSecond * m;
   gaugeFill_Max_Degree = DegreesPerSecond - DegreesPerSecond * m;
-  if (playerID) playerShootingAbility = static_cast<float>(playerID->Shooting);
+  if (const std::shared_ptr<Player> judged = JudgedPlayer())
+    playerShootingAbility = static_cast<float>(judged->Shooting);
   playerAppliedShootingAbility = playerShootingAbility / playerShootingAbilityDivider;
   gaugeEnd_Degree = gaugeStart_Degree + playerShootingAbility / playerShootingAbilityDivider * f;
   maxGoodShotInSeconds = gaugeEnd_Degree / DegreesPerSecond;
+}
+
+std::shared_ptr<Player> PlayerMotor::JudgedPlayer() const {
+  if (PlayerController* pc = tempPlayerController) {
+    if (auto* look = pc->GetComponentInChildren<PlayerCharacterSpriteController>(); look && look->player)
+      return look->player;
+  }
+  return playerID;
 }
 
 void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
@@ -161,6 +182,13 @@ void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
   GameplayController* gc = GameplayController::Current();
   MainUI* ui = gc ? gc->mainUI.get() : nullptr;
   if (!ui) return;
+  if (!ownControl_) ownControl_ = GetComponentInParent<PlayerController>();
+  PlayerController* own = ownControl_;
+  displayGauge = motorShotType != ShotType::TutorialPerfectShot || chargeThrowTimer > gaugeTapDelayTime;
+  bool show = own && own->isPlayer1 && own->isActiveAndEnabled() && gc->gameState == GameState::Playing && displayGauge;
+  // One gauge on screen: only the controlled player's charge draws into it, so a computer
+  // player charging at the same time does not move the window the user is judged against.
+  if (!show) return;
   float lo = minGoodShotInSeconds, hi = maxGoodShotInSeconds;
   if (ui->isOnTopGaugeSelected) {
     gaugeFillAmount = (gaugeEnd_Degree - gaugeStart_Degree) * 0.25f / DegreesPerSecond;
@@ -177,11 +205,6 @@ void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
     perfectShotInSec = (lo + hi) / 2 - perfectVisualCorrection;
     SetLocalX(ui->powerFillBar_PerfectLine_Bottom, 1 + 99 * perfectShotInSec);
   }
-  if (!ownControl_) ownControl_ = GetComponentInParent<PlayerController>();
-  PlayerController* own = ownControl_;
-  displayGauge = motorShotType != ShotType::TutorialPerfectShot || chargeThrowTimer > gaugeTapDelayTime;
-  bool show = own && own->isPlayer1 && own->isActiveAndEnabled() && gc->gameState == GameState::Playing && displayGauge;
-  if (!show) return;
   GameObject* gauge = ui->isOnTopGaugeSelected ? ui->powerFiller.get() : ui->powerFiller_Bottom.get();
   if (gauge) {
     gauge->SetActive(true);
@@ -279,9 +302,12 @@ bool PlayerMotor::TryThrowBall() {
 
   const float t = std::max(0.0f, Time::time() - chargeStartTime_);
   chargeThrowTimer = t;
-  DetectRegionOnce();
+  // A release before any charge step still needs the window that step would have drawn.
+  if (!regionDetected) {
+    DetectRegionOnce();
+    SetGoodShotWindow(ToDistanceToNet(tempPlayerDistToNet));
+  }
   const DistanceToNet dist = facingLeft ? ToDistanceToNet(tempAIDistToNet) : ToDistanceToNet(tempPlayerDistToNet);
-  SetGoodShotWindow(dist);
   if (motorShotType == ShotType::TutorialPerfectShot && t < minGoodShotInSeconds) {
     ShowGauge(false);
     Time::SetTimeScale(1);

@@ -96,6 +96,8 @@ bool ValidRig(const PlayerRigSettings& r, std::string* why) {
     c.Positive(a->HandRadius, "Hand radius");
   }
   c.Point(r.Pelvis, "Pelvis");
+  c.Point(r.Scoop.Center, "Scoop.Center");
+  c.Positive(r.Scoop.Radius, "Scoop.Radius");
   for (const RigLeg* l : {&r.RightLeg, &r.LeftLeg}) {
     c.Point(l->Hip, "Leg hip");
     c.Finite(l->Rotation, "Leg rotation");
@@ -136,9 +138,12 @@ PlayerRigSettings LoadPlayerRig(std::string_view bodyType) {
   JsonReadReport report;
   ReadJsonInto(*text, rig, &report);
   std::string why;
-  if (!report.parsed) why = report.error;
-  else if (!report.invalid.empty()) why = "'" + report.invalid.front() + "' has the wrong type";
-  else ValidRig(rig, &why);
+  if (!report.parsed)
+    why = report.error;
+  else if (!report.invalid.empty())
+    why = "'" + report.invalid.front() + "' has the wrong type";
+  else
+    ValidRig(rig, &why);
   if (!why.empty()) {
     Log::Error(Log::Text("Player rig '", path, "' is broken (", why, "); using the built-in rig"));
     return fallback;
@@ -296,6 +301,12 @@ void BuildArms(Built& b, GameObject& root, const PlayerRigSettings& rig) {
   dunkArm->motor = b.motor;
   dunkArm->myHandTransform = ballArm.hand;
   ballArm.hand->AddComponent<BallHand>()->dunkArmController = dunkArm;
+  // On the default layer for the same reason as the hand's trigger.
+  GameObject* scoop = Child(*b.pivot, "BallScoop", rig.Scoop.Center);
+  auto* scoopTrigger = scoop->AddComponent<CircleCollider2D>();
+  scoopTrigger->SetRadius(rig.Scoop.Radius);
+  scoopTrigger->SetTrigger(true);
+  scoop->AddComponent<BallHand>()->dunkArmController = dunkArm;
 
   auto* freeArmController = root.AddComponent<NonDunkArmController>();
   freeArmController->DunkArm = ballArm.rb;

@@ -34,7 +34,9 @@ std::string PlayerTemplatePathFor(std::string_view bodyType);
 
 struct RigVector {
   float X = 0, Y = 0;
-  static constexpr auto JsonFields() { return std::tuple{JsonField{"X", &RigVector::X}, JsonField{"Y", &RigVector::Y}}; }
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"X", &RigVector::X}, JsonField{"Y", &RigVector::Y}};
+  }
 };
 
 struct RigTorso {
@@ -45,9 +47,12 @@ struct RigTorso {
   RigVector Offset;
   float Friction = 0.4f;
   static constexpr auto JsonFields() {
-    return std::tuple{JsonField{"Mass", &RigTorso::Mass},         JsonField{"Drag", &RigTorso::Drag},
-                      JsonField{"AngularDrag", &RigTorso::AngularDrag}, JsonField{"Size", &RigTorso::Size},
-                      JsonField{"Offset", &RigTorso::Offset},     JsonField{"Friction", &RigTorso::Friction}};
+    return std::tuple{JsonField{"Mass", &RigTorso::Mass},
+                      JsonField{"Drag", &RigTorso::Drag},
+                      JsonField{"AngularDrag", &RigTorso::AngularDrag},
+                      JsonField{"Size", &RigTorso::Size},
+                      JsonField{"Offset", &RigTorso::Offset},
+                      JsonField{"Friction", &RigTorso::Friction}};
   }
 };
 
@@ -59,9 +64,12 @@ struct RigHead {
   float LimitMin = -20, LimitMax = 20;
   float JointFriction = 40;  // newton metres the neck resists with
   static constexpr auto JsonFields() {
-    return std::tuple{JsonField{"Neck", &RigHead::Neck},         JsonField{"Center", &RigHead::Center},
-                      JsonField{"Radius", &RigHead::Radius},     JsonField{"Mass", &RigHead::Mass},
-                      JsonField{"LimitMin", &RigHead::LimitMin}, JsonField{"LimitMax", &RigHead::LimitMax},
+    return std::tuple{JsonField{"Neck", &RigHead::Neck},
+                      JsonField{"Center", &RigHead::Center},
+                      JsonField{"Radius", &RigHead::Radius},
+                      JsonField{"Mass", &RigHead::Mass},
+                      JsonField{"LimitMin", &RigHead::LimitMin},
+                      JsonField{"LimitMax", &RigHead::LimitMax},
                       JsonField{"JointFriction", &RigHead::JointFriction}};
   }
 };
@@ -75,10 +83,14 @@ struct RigArm {
   float JointFriction = 0;
   float HandRadius = 0.14f;
   static constexpr auto JsonFields() {
-    return std::tuple{JsonField{"Shoulder", &RigArm::Shoulder}, JsonField{"Rotation", &RigArm::Rotation},
-                      JsonField{"Length", &RigArm::Length},     JsonField{"Width", &RigArm::Width},
-                      JsonField{"Mass", &RigArm::Mass},         JsonField{"LimitMin", &RigArm::LimitMin},
-                      JsonField{"LimitMax", &RigArm::LimitMax}, JsonField{"JointFriction", &RigArm::JointFriction},
+    return std::tuple{JsonField{"Shoulder", &RigArm::Shoulder},
+                      JsonField{"Rotation", &RigArm::Rotation},
+                      JsonField{"Length", &RigArm::Length},
+                      JsonField{"Width", &RigArm::Width},
+                      JsonField{"Mass", &RigArm::Mass},
+                      JsonField{"LimitMin", &RigArm::LimitMin},
+                      JsonField{"LimitMax", &RigArm::LimitMax},
+                      JsonField{"JointFriction", &RigArm::JointFriction},
                       JsonField{"HandRadius", &RigArm::HandRadius}};
   }
 };
@@ -128,6 +140,17 @@ struct RigMotor {
   }
 };
 
+// The ball scoop: a trigger on the body, below the hands, that offers a ball touching the lower
+// body to the ball arm as the hand does. A ball of radius 0.5 lying on the floor rests lower
+// than an empty hand reaches, and a held ball hangs below an opponent's raised hand.
+struct RigScoop {
+  RigVector Center{0, -0.3f};  // on the body
+  float Radius = 0.45f;
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField{"Center", &RigScoop::Center}, JsonField{"Radius", &RigScoop::Radius}};
+  }
+};
+
 struct RigUpright {
   float UpForce = 150, AirForce = 15, Offset = 35;
   static constexpr auto JsonFields() {
@@ -147,6 +170,7 @@ struct PlayerRigSettings {
   RigVector Pelvis{0, -0.24f};  // on the body
   RigLeg RightLeg{{0.09f, 0}, -7};
   RigLeg LeftLeg{{-0.09f, 0}, 5};
+  RigScoop Scoop;
   RigMotor Motor;
   RigUpright SelfCorrection;
   static constexpr auto JsonFields() {
@@ -159,6 +183,7 @@ struct PlayerRigSettings {
                       JsonField{"Pelvis", &PlayerRigSettings::Pelvis},
                       JsonField{"RightLeg", &PlayerRigSettings::RightLeg},
                       JsonField{"LeftLeg", &PlayerRigSettings::LeftLeg},
+                      JsonField{"Scoop", &PlayerRigSettings::Scoop},
                       JsonField{"Motor", &PlayerRigSettings::Motor},
                       JsonField{"SelfCorrection", &PlayerRigSettings::SelfCorrection}};
   }

@@ -37,6 +37,13 @@ constexpr Color ButtonColor{1, 1, 1, 0.5f};
 constexpr Vector2 BarSize{100, 12};
 constexpr float BarScale = 3;
 constexpr Vector2 DialSize{160, 160};
+// The bar's good zone is filled 3.7 units (the motor's 0.037 s correction) short of its window:
+// it starts half of that late, so it ends half of it early and lies inside the window.
+constexpr float GoodZonePivotX = -0.0185f;
+constexpr float DialOffsetDegrees = 45;  // the motor's offSetDegrees
+// The motor puts the line (1 unit wide) at 1 + 99 x (middle - 0.037); its centre 3.2 units on
+// is within 4 ms of the middle for any window from 0.2 s to 0.9 s.
+constexpr float PerfectLinePivotX = -2.7f;
 
 ui::RectTransform& Rect(const char* name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
                         Vector2 size) {
@@ -128,6 +135,9 @@ void MainUI::BuildControls() {
     return &Filled(name, dial.transform(), {0.5f, 0.5f}, DialSize, ui::Image::FillMethod::Radial360, color);
   };
   powerFillBar = dialFill("powerFillBar", fill);
+  // The motor turns the good zone and the line by its 45 degree dial offset beyond their
+  // window angles; the charge starts from the same turn, so 90 degrees of it are one second.
+  powerFillBar->transform().SetLocalEulerAngles({0, 0, -DialOffsetDegrees});
   powerFillBarGoodShootGauge = dialFill("powerFillBarGoodShootGauge", good);
   powerFillBar_PerfectLine = dialFill("powerFillBar_PerfectLine", line);
   powerFillBar_SineGlow =
@@ -138,12 +148,16 @@ void MainUI::BuildControls() {
 
   auto& bar = Rect("powerFiller_Bottom", canvas, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, BarSize);
   bar.transform().SetLocalScale({BarScale, BarScale, 1});
-  auto barFill = [&bar](const char* name, Vector2 size, Color color) {
-    return &Filled(name, bar.transform(), {0, 0.5f}, size, ui::Image::FillMethod::Horizontal, color);
+  auto barFill = [&bar](const char* name, Vector2 size, Color color, float pivotX = 0) {
+    ui::Image& image = Filled(name, bar.transform(), {0, 0.5f}, size, ui::Image::FillMethod::Horizontal, color);
+    image.rectTransform().SetPivot({pivotX, 0.5f});
+    return &image;
   };
   powerFillBar_Bottom = barFill("powerFillBar_Bottom", BarSize, fill);
-  powerFillBarGoodShootGauge_Bottom = barFill("powerFillBarGoodShootGauge_Bottom", BarSize, good);
-  powerFillBar_PerfectLine_Bottom = barFill("powerFillBar_PerfectLine_Bottom", {1, BarSize.y}, line);
+  // The motor places the good zone at its window's start and the line near its middle, both
+  // drawn short by its visual correction; the pivots put them back where the release is judged.
+  powerFillBarGoodShootGauge_Bottom = barFill("powerFillBarGoodShootGauge_Bottom", BarSize, good, GoodZonePivotX);
+  powerFillBar_PerfectLine_Bottom = barFill("powerFillBar_PerfectLine_Bottom", {1, BarSize.y}, line, PerfectLinePivotX);
   powerFillBar_PerfectLine_Bottom->SetFillAmount(1);
   powerFillBar_BottomSineGlow =
       &Rect("powerFillBar_BottomSineGlow", bar.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, BarSize).gameObject();

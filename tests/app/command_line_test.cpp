@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "app/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace slamvik {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "600",
-                             "--frame-time", "0.02", "--screenshot", "out.png", "--server-url", "https://s.example/",
-                             "--script", "dunk.txt", "--players-per-team", "3"});
+  auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "600", "--frame-time",
+                             "0.02", "--screenshot", "out.png", "--server-url", "https://s.example/", "--script",
+                             "dunk.txt", "--players-per-team", "3"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -21,12 +21,35 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->playersPerTeam, 3);
 }
 
+TEST(CommandLine, SceneIsADevelopmentOption) {
+  auto r = ParseCommandLine({"--scene", "WidgetGallery"});
+#if SLAMVIK_DEVELOPMENT
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->scene, "WidgetGallery");
+  EXPECT_FALSE(ParseCommandLine({"--scene"}).options);
+#else
+  EXPECT_FALSE(r.options) << "an unknown option elsewhere";
+#endif
+}
+
 TEST(CommandLine, RejectsBadInput) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "x"},     {"--data-dir"},
-      {"--what"},   {"--frame-time", "0"}, {"--frame-time", "abc"}, {"--screenshot"},
-      {"--server-url"}, {"--server-url", "file:///etc"}, {"--server-url", "s.example"},
-      {"--script"}, {"--players-per-team", "0"}, {"--players-per-team", "7"}, {"--players-per-team", "two"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-1"},
+      {"--seed", "x"},
+      {"--data-dir"},
+      {"--what"},
+      {"--frame-time", "0"},
+      {"--frame-time", "abc"},
+      {"--screenshot"},
+      {"--server-url"},
+      {"--server-url", "file:///etc"},
+      {"--server-url", "s.example"},
+      {"--script"},
+      {"--players-per-team", "0"},
+      {"--players-per-team", "7"},
+      {"--players-per-team", "two"},
   };
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
@@ -41,6 +64,25 @@ TEST(CommandLine, DataDirDefaultsToXdgThenHome) {
   unsetenv("XDG_DATA_HOME");
   setenv("HOME", "/home/u", 1);
   EXPECT_EQ(DefaultDataDir(), "/home/u/.local/share/slamvik");
+}
+
+}  // namespace
+}  // namespace slamvik
+
+namespace slamvik {
+namespace {
+
+// The help names every option the parser reads and the keys that play.
+TEST(CommandLine, HelpDescribesEachOptionAndTheControls) {
+  const std::string help = Help();
+  EXPECT_EQ(help.rfind(Usage(), 0), 0u) << "starts with the usage line";
+  for (const char* option : {"--headless", "--data-dir", "--seed", "--frames", "--frame-time", "--screenshot",
+                             "--server-url", "--script", "--players-per-team", "--help"})
+    EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
+  for (const char* key : {"left arrow or A", "right arrow or D", "up arrow or W"})
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+  EXPECT_EQ(HeadlessNotice(false).find('\n'), std::string::npos) << "one line";
+  EXPECT_NE(HeadlessNotice(false).find("the computer on both sides"), std::string::npos);
 }
 
 }  // namespace

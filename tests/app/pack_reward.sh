@@ -1,15 +1,15 @@
 #!/bin/sh
 # The pack a won match brings, as the headless report prints it. From the fixture (a profile
 # at the last first-run stage with three packs in its slots) a winning run puts the court's
-# pack into slot 4 and leaves its slot file encrypted; a second winning run finds four full
-# slots and gets none. On a fresh folder a run prints its pack line, and the next run starts
+# pack into slot 4 and leaves its slot file encrypted; a winning run from the same profile with
+# four full slots gets none. On a fresh folder a run prints its pack line, and the next run starts
 # by printing the slots.
-# Arguments: the executable, the fixture folder, a work folder (emptied first), the seeds of
-# the two winning runs.
+# Arguments: the executable, the fixture folder, the same fixture with four full slots, a work
+# folder (emptied first), the seeds of the two winning runs.
 set -u
-exe=$1 fixture=$2 dir=$3 first=$4 second=$5
-rm -rf "$dir" "$dir.fresh"
-mkdir -p "$dir" && cp "$fixture"/* "$dir"/ || exit 1
+exe=$1 fixture=$2 fullFixture=$3 dir=$4 first=$5 second=$6
+rm -rf "$dir" "$dir.full" "$dir.fresh"
+mkdir -p "$dir" "$dir.full" && cp "$fixture"/* "$dir"/ && cp "$fullFixture"/* "$dir.full"/ || exit 1
 fail() { echo "$1"; cat "$2"; exit 1; }
 
 "$exe" --headless --data-dir "$dir" --seed "$first" > "$dir.first" || fail "first run failed" "$dir.first"
@@ -20,7 +20,7 @@ grep -Eq '^reward pack [0-9]+ [A-Za-z]+ in slot 4$' "$dir.first" || fail "no pac
 [ -s "$dir/Chest4.json" ] || fail "no slot file for slot 4" "$dir.first"
 if grep -q 'PackId' "$dir/Chest4.json"; then fail "slot 4's file is not encrypted" "$dir.first"; fi
 
-"$exe" --headless --data-dir "$dir" --seed "$second" > "$dir.second" || fail "second run failed" "$dir.second"
+"$exe" --headless --data-dir "$dir.full" --seed "$second" > "$dir.second" || fail "second run failed" "$dir.second"
 grep -Eq '^pack slots: slot 1: .*; slot 4: [0-9]+ [A-Za-z]+ locked$' "$dir.second" || fail "slot 4 was not kept" "$dir.second"
 grep -q '^reward pack none$' "$dir.second" || fail "four full slots still took a pack" "$dir.second"
 grep '^final score' "$dir.second" | awk '{ split($3, s, ":"); exit !(s[1] + 0 > s[2] + 0) }' ||

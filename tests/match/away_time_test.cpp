@@ -46,6 +46,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, AwayPenalty,
                                            AwayCase{4.9, 0, 0}, AwayCase{15, 4, 2}, AwayCase{109, 22, 11}),
                          [](const auto& info) { return "away_" + std::to_string(int(info.param.seconds * 10)); });
 
+// The penalty counts the time really spent away, whatever the device's date says on return.
+TEST_F(AwayTime, ChangingTheDateWhileAwayNeitherAvoidsNorRaisesThePenalty) {
+  LoadMatch();
+  KickOff();
+  for (int days : {-1, -400, 3}) {
+    const int before = gc->rightTeamScore;
+    gc->_currentGameTime = 100;
+    Application::SetPaused(true);
+    clock->Advance(TimeSpan::FromSeconds(25));
+    clock->SetUtc(Clock::UtcNow().AddDays(days));
+    Application::SetPaused(false);
+    EXPECT_EQ(gc->rightTeamScore - before, 4) << days << " days";
+    EXPECT_NEAR(100 - gc->_currentGameTime, 25, 1e-3) << days << " days";
+  }
+}
+
 TEST_F(AwayTime, LongAbsencesAreReplacedByADrawFromSeventyTo119Seconds) {
   LoadMatch();
   KickOff();
@@ -73,7 +89,8 @@ TEST_F(AwayTime, AwayLongerThanTheClockPlusTenSecondsMarksTooMuchAwayTime) {
 }
 
 TEST_F(AwayTime, TheFirstTutorialIsSpared) {
-  GameObject::Create("Stages")->AddComponent<NewUserStageController>()->currentUserStage = NewUserStage::UserInitialised;
+  GameObject::Create("Stages")->AddComponent<NewUserStageController>()->currentUserStage =
+      NewUserStage::UserInitialised;
   LoadMatch();
   KickOff();
   float clockBefore = gc->_currentGameTime;

@@ -8,6 +8,7 @@
 
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/null_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "src/match/dunk_arm_controller.h"
@@ -168,6 +169,41 @@ TEST_F(MatchLook, HandsOpenOnTheBallAndCloseOnTheThrow) {
   ASSERT_TRUE(motor->TryThrowBall());
   EXPECT_EQ(shown(look->frontHand), "Closed_Front");
   EXPECT_EQ(shown(look->backHand), "Closed_Back");
+}
+
+// A dunker grips the rim with closed hands and lets go of it with them closed: the hand
+// opened round the ball at the grab is drawn closed on the rim, as the renderer is asked.
+TEST_F(MatchLook, TheDunkersHandsCloseOnTheRim) {
+  auto& backend = static_cast<NullBackend&>(
+      runtime->AddSystem<RenderSystem>(std::make_unique<NullBackend>(PixelSize{1280, 720})).backend());
+  GameObject* actor = gc->_playerGOList.at(0);
+  auto* motor = actor->GetComponentInChildren<PlayerMotor>();
+  auto* look = LookOf(actor);
+  ASSERT_TRUE(motor && look);
+  auto renderer = [&](const char* path) {
+    Transform* t = actor->transform().Find(path);
+    return t ? t->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+  };
+  SpriteRenderer* front = renderer("Pivot/LeftShoulder/LeftForearm/LeftHand/LeftHandSprite");
+  SpriteRenderer* back = renderer("Pivot/RightShoulder/RightForearm/RightHand/RightHandSprite");
+  ASSERT_TRUE(front && back);
+  auto drawnHand = [&](SpriteRenderer* hand) -> std::string {
+    Step(1, Frame);
+    for (const DrawRequest& q : backend.requests())
+      if (q.sourceId == hand->instanceId()) return q.sprite ? q.sprite->name() : "(none)";
+    return "(not drawn)";
+  };
+  ball()->_grabTimer = 0;
+  motor->dunkArmController->GrabBall(ball());
+  ASSERT_EQ(ball()->Owner.get(), motor);
+  EXPECT_EQ(drawnHand(front).rfind("Open_Front", 0), 0u) << drawnHand(front);
+  motor->dunkArmController->attachArmToNet(RightBasket());
+  EXPECT_EQ(drawnHand(front).rfind("Closed_Front", 0), 0u) << drawnHand(front);
+  EXPECT_EQ(drawnHand(back).rfind("Closed_Back", 0), 0u) << drawnHand(back);
+  look->DrawCharacterHands(HandPose::Open, HandPose::Open);
+  motor->dunkArmController->Detach();
+  EXPECT_EQ(drawnHand(front).rfind("Closed_Front", 0), 0u) << drawnHand(front);
+  EXPECT_EQ(drawnHand(back).rfind("Closed_Back", 0), 0u) << drawnHand(back);
 }
 
 }  // namespace

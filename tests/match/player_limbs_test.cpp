@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/collision_2d.h"
+#include "src/match/ball_spawner.h"
 #include "src/match/basket_ball_controller.h"
 #include "src/match/dunk_arm_controller.h"
 #include "src/match/head_collision_detection.h"
@@ -272,6 +273,85 @@ TEST_F(Limbs, AboutOneDunkInFourIsTwoHanded) {
   EXPECT_GT(twoHanded, dunks / 4 - 35);
   EXPECT_LT(twoHanded, dunks / 4 + 35);
 }
+
+// A charge freezes both arms into the throw pose; in the air they and the ball stay on the
+// body as it falls, and the shoulders are hinged to it again after the release.
+TEST_F(Limbs, AnAirborneChargeKeepsTheArmsOnTheBody) {
+  BallSpawner::RegisterBallTemplate();
+  PlayerMotor* m = SpawnStanding(false);
+  auto ballTemplate = Resources::LoadTemplate(BallSpawner::BallTemplatePath);
+  ASSERT_TRUE(ballTemplate);
+  auto* ball = Instantiate(*ballTemplate)->GetComponent<BasketBallController>();
+  ball->transform().SetPosition(m->dunkArmController->myHandTransform->transform().position());
+  ASSERT_TRUE(PhysicsUntil([&] { return ball->Owner.get() == m; }, 10));
+  m->Rigidbody()->SetVelocity({0, 9});
+  Physics(15);
+  ASSERT_FALSE(m->Grounded());
+  ASSERT_TRUE(m->TryStartThrow());
+  Transform& hand = m->dunkArmController->myHandTransform->transform();
+  Transform& freeHand = m->nonDunkArmController->HandTransform->transform();
+  float farthest = 0;
+  for (int step = 0; step < 60 && m->chargingThrow; ++step) {
+    Physics(1);
+    for (Transform* t : {&hand, &freeHand, &ball->transform()})
+      farthest = std::max(farthest, Vector2::Distance(t->position(), Position(m)));
+  }
+  EXPECT_TRUE(m->Grounded()) << "fell back to the floor while charging";
+  EXPECT_LT(farthest, 1.2f) << "hands and ball within an arm's reach of the body";
+  ASSERT_TRUE(m->TryThrowBall());
+  EXPECT_TRUE(m->DunkArmHinge->enabled() && m->NonDunkArmHinge->enabled());
+  Physics(30);
+  EXPECT_LT(Vector2::Distance(hand.position(), Position(m)), 1.2f);
+  EXPECT_TRUE(AllFinite());
+}
+
+struct RestingBallCase {
+  const char* name;
+  bool facingLeft;
+  bool ballAhead;  // in front of the player, else behind
+  float gap;       // from the body's centre to the ball's
+};
+
+class RestingBall : public Limbs, public ::testing::WithParamInterface<RestingBallCase> {};
+
+// A ball lying still on the floor beside a player is taken within a few hops towards it, on
+// either side and whichever way the player faces. Hops shorten with the distance as a
+// computer player's do near its target; a left-facing player without the ball always hops
+// long, so its ball lies closer.
+TEST_P(RestingBall, IsTakenWithinAFewHops) {
+  const RestingBallCase& c = GetParam();
+  BallSpawner::RegisterBallTemplate();
+  PlayerMotor* m = SpawnStanding(c.facingLeft);
+  const float forward = c.facingLeft ? -1.0f : 1.0f;
+  const float side = c.ballAhead ? forward : -forward;
+  auto ballTemplate = Resources::LoadTemplate(BallSpawner::BallTemplatePath);
+  ASSERT_TRUE(ballTemplate);
+  GameObject* ballObject = Instantiate(*ballTemplate);
+  auto* ball = ballObject->GetComponent<BasketBallController>();
+  ballObject->transform().SetPosition({Position(m).x + side * c.gap, CourtFloorTop + BallSpawner::BallRadius, 0});
+  Physics(100);
+  ASSERT_FALSE(ball->Owner);
+  ASSERT_LT(ball->GetComponent<Rigidbody2D>()->velocity().magnitude(), 0.05f) << "at rest";
+  const bool right = side > 0;
+  for (int hop = 0; hop < 4 && !ball->Owner; ++hop) {
+    // As a computer player near its target: the hop shortens with the distance.
+    m->forceCorrectionToCatchBall = std::fabs(ball->transform().position().x - Position(m).x) / 10;
+    m->PlayerController_OnButtonChange(right, true);
+    Physics(5);
+    m->PlayerController_OnButtonChange(right, false);
+    PhysicsUntil([&] { return ball->Owner || m->Grounded(); }, 100);
+    Physics(15);
+  }
+  EXPECT_EQ(ball->Owner.get(), m) << "player at " << Position(m).x << ", " << Position(m).y << "; ball at "
+                                  << ball->transform().position().x << ", " << ball->transform().position().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, RestingBall,
+                         ::testing::Values(RestingBallCase{"RightFacingAhead", false, true, 2.5f},
+                                           RestingBallCase{"RightFacingBehind", false, false, 2.5f},
+                                           RestingBallCase{"LeftFacingAhead", true, true, 1.2f},
+                                           RestingBallCase{"LeftFacingBehind", true, false, 1.2f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct HeadCase {
   const char* tag;

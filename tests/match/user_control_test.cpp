@@ -8,9 +8,14 @@
 #include <string>
 
 #include "engine/platform/input.h"
+#include "engine/render/null_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/image.h"
 #include "src/match/dunk_arm_controller.h"
+#include "src/match/player_character_sprite_controller.h"
 #include "src/match/player_controller.h"
 #include "src/match/ui_player_controller.h"
+#include "src/presentation/main_ui.h"
 #include "src/profile/player.h"
 #include "tests/match/match_fixture.h"
 
@@ -208,6 +213,113 @@ INSTANTIATE_TEST_SUITE_P(
                       ReleaseCase{"JustAfterTheWindow", 0.512f, ShotDeviation::LongRandomized, -1},
                       ReleaseCase{"Short", 0.2f, ShotDeviation::ShortRandomized, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct JudgeCase {
+  const char* name;
+  float userDistance;  // the user's player's distance to the right basket
+  bool computerThrows;
+  int userShooting, computerShooting;
+  float windowStart;  // the region start the judging should take
+  float factor;       // the region's width factor
+};
+
+class ThrowJudging : public UserControl, public ::testing::WithParamInterface<JudgeCase> {
+ protected:
+  static void SetShooting(GameObject* actor, int shooting) {
+    auto* look = actor->GetComponentInChildren<PlayerCharacterSpriteController>();
+    ASSERT_TRUE(look && look->player);
+    auto player = std::make_shared<Player>(*look->player);
+    player->Shooting = shooting;
+    look->player = player;
+    actor->GetComponentInChildren<PlayerMotor>()->playerID = player;
+  }
+};
+
+// Every throw, the computer's too, is judged on the user's controlled player: its Shooting
+// stat, and the region it stood in as measured by a right-facing thrower. A left-facing
+// thrower never measures that region, so it keeps its own (the centre).
+TEST_P(ThrowJudging, WindowComesFromTheUsersControlledPlayer) {
+  const JudgeCase& c = GetParam();
+  PlayerMotor* user = Controlled(false);
+  GameObject* computerActor = gc->_playerGOList.at(1);
+  auto* computer = computerActor->GetComponentInChildren<PlayerMotor>();
+  SetShooting(gc->_playerGOList.at(0), c.userShooting);
+  SetShooting(computerActor, c.computerShooting);
+  const float basketX = gc->rightNetTarget->transform().position().x;
+  user->transform().SetPosition({basketX - c.userDistance, user->transform().position().y, 0});
+  computer->transform().SetPosition({basketX - 3, computer->transform().position().y, 0});
+  PlayerMotor* thrower = c.computerThrows ? computer : user;
+  ASSERT_TRUE(Grab(thrower));
+  ASSERT_TRUE(thrower->TryStartThrow());
+  Step(3, Frame);
+  const float width = c.userShooting / thrower->playerShootingAbilityDivider * c.factor / 90;
+  EXPECT_NEAR(thrower->minGoodShotInSeconds, c.windowStart, 1e-5f);
+  EXPECT_NEAR(thrower->maxGoodShotInSeconds, c.windowStart + width, 1e-4f);
+  EXPECT_EQ(thrower->tempPlayerController.get(), gc->_playerGOList.at(0)->GetComponent<PlayerController>());
+  // The release is judged on that same window.
+  const float perfect = (thrower->minGoodShotInSeconds + thrower->maxGoodShotInSeconds) / 2;
+  EXPECT_EQ(thrower->JudgeRelease(perfect).deviation, ShotDeviation::NoDeviation);
+  EXPECT_EQ(thrower->JudgeRelease(thrower->minGoodShotInSeconds - 0.01f).deviation, ShotDeviation::ShortRandomized);
+}
+
+INSTANTIATE_TEST_SUITE_P(RegionsFacingsAndStats, ThrowJudging,
+                         ::testing::Values(JudgeCase{"UserCloseUserThrows", 5, false, 40, 90, 0.15f, 3},
+                                           JudgeCase{"UserCentreUserThrows", 12, false, 40, 90, 0.4f, 2},
+                                           JudgeCase{"UserFarUserThrows", 20, false, 90, 20, 0.7f, 1},
+                                           JudgeCase{"UserCloseComputerThrows", 5, true, 40, 90, 0.4f, 2},
+                                           JudgeCase{"UserCentreComputerThrows", 12, true, 90, 20, 0.4f, 2},
+                                           JudgeCase{"UserFarComputerThrows", 20, true, 30, 100, 0.4f, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The bar gauge as the renderer is asked to draw it: the charge fills with the charge time, and
+// the good window and its perfect line stand where the release is judged.
+TEST_F(UserControl, TheBarGaugeFillsWithTheChargeAndShowsTheJudgedWindow) {
+  auto& backend = static_cast<NullBackend&>(
+      runtime->AddSystem<RenderSystem>(std::make_unique<NullBackend>(PixelSize{1920, 1080})).backend());
+  PlayerMotor* m = Controlled(false);
+  MainUI* ui = gc->mainUI;
+  ASSERT_TRUE(ui && !ui->isOnTopGaugeSelected);
+  // Far from the basket, so the user's window differs from the computer's (the centre's).
+  const float basketX = gc->rightNetTarget->transform().position().x;
+  m->transform().SetPosition({basketX - 20, m->transform().position().y, 0});
+  ASSERT_TRUE(Grab(m));
+  ASSERT_TRUE(m->TryStartThrow());
+  auto bounds = [&](ui::Image* image) -> Rect {
+    for (const DrawRequest& q : backend.requests())
+      if (q.sourceId == image->instanceId()) return q.Bounds();
+    return Rect{};
+  };
+  float left = 0, perSecond = 0;
+  for (float at : {0.2f, 0.45f, 0.7f}) {
+    StepUntil([&] { return m->chargeThrowTimer >= at; }, 2);
+    Step(1, Frame);
+    ASSERT_TRUE(m->chargingThrow);
+    Rect charge = bounds(ui->powerFillBar_Bottom);
+    ASSERT_GT(charge.width, 0) << "drawn";
+    // The gauge follows the player; its left end is where the charge starts.
+    left = charge.x;
+    if (perSecond == 0) perSecond = charge.width / m->chargeThrowTimer;
+    EXPECT_NEAR(charge.width, perSecond * m->chargeThrowTimer, 1.5f) << "at " << m->chargeThrowTimer << " s";
+  }
+  // A computer player charging at the same time leaves the user's gauge alone.
+  auto* computer = gc->_playerGOList.at(1)->GetComponentInChildren<PlayerMotor>();
+  computer->chargingThrow = true;
+  Step(3, Frame);
+  ASSERT_TRUE(m->chargingThrow);
+  ASSERT_NE(computer->minGoodShotInSeconds, m->minGoodShotInSeconds) << "the two windows differ";
+  left = bounds(ui->powerFillBar_Bottom).x;
+  auto seconds = [&](float x) { return (x - left) / perSecond; };
+  const float lo = m->minGoodShotInSeconds, hi = m->maxGoodShotInSeconds, mid = (lo + hi) / 2;
+  Rect good = bounds(ui->powerFillBarGoodShootGauge_Bottom);
+  Rect line = bounds(ui->powerFillBar_PerfectLine_Bottom);
+  // Inside the judged window, at most the drawing's correction short of it at either end.
+  const float slack = m->perfectVisualCorrection / 2 + 0.002f;
+  EXPECT_GE(seconds(good.x), lo - 0.002f);
+  EXPECT_LE(seconds(good.x), lo + slack);
+  EXPECT_LE(seconds(good.x + good.width), hi + 0.002f);
+  EXPECT_GE(seconds(good.x + good.width), hi - slack);
+  EXPECT_NEAR(seconds(line.x + line.width / 2), mid, m->perfectShotLineThickness);
+}
 
 class ChargeFrameRate : public UserControl, public ::testing::WithParamInterface<float> {};
 

@@ -1,6 +1,7 @@
 // Whole league matches played by the computer on both sides, as the headless game plays them:
 // 1v1, 2v2 and 3v3 for a few seeds, run to their end. Every frame no body holds a NaN and
-// every player stays on the court, and the match camera keeps the whole ball on screen.
+// every player stays on the court, and the match camera keeps the whole ball on screen and
+// never shows anything beyond the court's pictures.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,10 @@
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/camera_controller.h"
+#include "src/match/court_art.h"
 #include "src/match/match_scenes.h"
 #include "src/match/net_spawner.h"
 #include "tests/match/match_fixture.h"
@@ -36,6 +39,7 @@ struct MatchOutcome {
   int ballFrames = 0, wholeBallShown = 0, ballOffCourtFrames = 0;
   std::string firstLowBallOffScreen;  // the camera lost a ball below CameraReachY
   std::string state;                  // where the match stood when the run stopped
+  std::string firstVoid;              // a corner of the view that fell on no court picture
 };
 
 class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchCase> {
@@ -63,6 +67,12 @@ class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchC
     Random::InitState(seed);
     LoadMatch(1, [&](BaseGameSettings& rules) { rules.SetPlayersPerTeam(playersPerTeam); });
     CreateCourtFloor();
+    // The court's pictures, as the court scene has them; the camera must never look past them.
+    GameObject* art = GameObject::Create("CourtArt");
+    CourtArt::AttachCourtPictures(art->transform(), "Harbourside");
+    pictures_.clear();
+    for (SpriteRenderer* r : art->GetComponentsInChildren<SpriteRenderer>())
+      if (r->sprite()) pictures_.push_back(r->bounds());
     gc->computerPlaysUserSide = true;
     MatchOutcome out;
     ScopedConnection scored = gc->Del_Score.Subscribe([&](bool, int) { ++out.baskets; });
@@ -84,8 +94,34 @@ class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchC
     return out;
   }
 
+  // The view's corner at `screen` falls on one of the court's pictures.
+  bool OnArt(const Camera& view, Vector2 screen) const {
+    Ray ray = view.ScreenPointToRay(screen);
+    if (std::fabs(ray.direction.z) < 1e-6f) return false;
+    for (const Bounds& b : pictures_) {
+      float d = (b.center.z - ray.origin.z) / ray.direction.z;
+      Vector3 p = ray.GetPoint(d);
+      if (d > 0 && p.x >= b.min().x && p.x <= b.max().x && p.y >= b.min().y && p.y <= b.max().y) return true;
+    }
+    return false;
+  }
+  void CheckView(int frame, MatchOutcome& out) const {
+    CameraController* camera = CameraController::Current();
+    if (!out.firstVoid.empty() || !camera || !camera->cam || pictures_.empty()) return;
+    const Camera& view = *camera->cam;
+    const Rect px = view.pixelRect();
+    for (Vector2 corner : {Vector2{px.xMin(), px.yMin()}, Vector2{px.xMax(), px.yMin()}, Vector2{px.xMin(), px.yMax()},
+                           Vector2{px.xMax(), px.yMax()}})
+      if (!OnArt(view, corner)) {
+        out.firstVoid = "frame " + std::to_string(frame) + ", corner (" + std::to_string(corner.x) + ", " +
+                        std::to_string(corner.y) + ")" + (camera->dunkZoom ? ", zoomed" : "");
+        return;
+      }
+  }
+
   void Check(int frame, MatchOutcome& out) {
     auto fail = [&](const std::string& what) { out.failure = "frame " + std::to_string(frame) + ": " + what; };
+    CheckView(frame, out);
     for (const auto& player : gc->_playerGOList) {
       if (!player) continue;
       for (Rigidbody2D* body : player->GetComponentsInChildren<Rigidbody2D>()) {
@@ -122,6 +158,8 @@ class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchC
       out.firstLowBallOffScreen = "frame " + std::to_string(frame) + ": the ball at (" + std::to_string(world.x) +
                                   ", " + std::to_string(world.y) + ")";
   }
+
+  std::vector<Bounds> pictures_;
 };
 
 TEST_P(WholeMatch, RunsToTheEndOnTheCourtWithTheBallOnScreen) {
@@ -142,6 +180,8 @@ TEST_P(WholeMatch, RunsToTheEndOnTheCourtWithTheBallOnScreen) {
     EXPECT_GE(out.wholeBallShown, WholeBallShare * static_cast<float>(out.ballFrames));
     // In play the ball never leaves the court, through the floor or past the end walls.
     EXPECT_EQ(out.ballOffCourtFrames, 0);
+    // Every view of the whole match, zooms and drifts included, falls on the court's pictures.
+    EXPECT_EQ(out.firstVoid, "");
     // The next seed plays in a fresh runtime.
     TearDown();
     SetUp();

@@ -60,7 +60,8 @@ TEST(ColorUtils, ColorToIntIsTheRRGGBBAANumber) {
   EXPECT_EQ(ColorUtils::ColorToInt(Color::clear()), 0);
   EXPECT_EQ(ColorUtils::ColorToInt(Color::red()), static_cast<int>(0xFF0000FFu));
   EXPECT_EQ(ColorUtils::ColorToInt(Bytes(0x12, 0x34, 0x56, 0x78)), 0x12345678);
-  EXPECT_EQ(ColorUtils::ColorToInt({2.0f, -1.0f, 0.5f, 1.0f}), static_cast<int>(0xFF0080FFu)) << "bytes clamp and round";
+  EXPECT_EQ(ColorUtils::ColorToInt({2.0f, -1.0f, 0.5f, 1.0f}), static_cast<int>(0xFF0080FFu))
+      << "bytes clamp and round";
 
   for (Color c : {Color::white(), Bytes(16, 0, 0, 0), Bytes(0xC0, 0x10, 0x20, 0x80), Bytes(255, 200, 3, 0)})
     EXPECT_TRUE(SameBytes(c, ColorUtils::ColorFromInt(ColorUtils::ColorToInt(c))));
@@ -84,10 +85,14 @@ TEST(ColorExtensions, HueOfPrimariesTiesAndGrey) {
     float hue;
   };
   const Case cases[] = {
-      {Color::red(), 360},    // the red formula lands on 360 and stays there
-      {Color::green(), 120},  {Color::blue(), 240},      {Color::grey(), 0},
-      {Color::black(), 0},    {{1, 1, 0, 1}, 60},        // red and green tie: green's formula
-      {{0, 1, 1, 1}, 180},    {{1, 0, 1, 1}, 300},       // ties with blue: blue's formula
+      {Color::red(), 360},  // the red formula lands on 360 and stays there
+      {Color::green(), 120},
+      {Color::blue(), 240},
+      {Color::grey(), 0},
+      {Color::black(), 0},
+      {{1, 1, 0, 1}, 60},  // red and green tie: green's formula
+      {{0, 1, 1, 1}, 180},
+      {{1, 0, 1, 1}, 300},  // ties with blue: blue's formula
       {Bytes(255, 128, 0), (1.0f + 6.0f - 127.0f / 255.0f) * 60.0f - 360.0f},
   };
   for (const Case& c : cases) EXPECT_NEAR(ColorExtensions::GetHue(c.c), c.hue, 1e-3f) << c.hue;
@@ -110,16 +115,17 @@ TEST(ColorUtils, HsvOfBlackAndWhite) {
 TEST(ColorUtils, HsvSectors) {
   EXPECT_TRUE(SameBytes(Color::red(), ColorUtils::ColorFromHSV(360, 1, 1))) << "sector 6 is sector 0";
   EXPECT_TRUE(SameBytes(Color::green(), ColorUtils::ColorFromHSV(120, 1, 1)));
-  EXPECT_TRUE(SameBytes(Bytes(255, 0, 128), ColorUtils::ColorFromHSV(-30, 1, 1))) << "negative hues fall in the last sector";
+  EXPECT_TRUE(SameBytes(Bytes(255, 0, 128), ColorUtils::ColorFromHSV(-30, 1, 1)))
+      << "negative hues fall in the last sector";
   EXPECT_TRUE(SameBytes(Bytes(128, 128, 128), ColorUtils::ColorFromHSV(77, 0, 128 / 255.0)));
   EXPECT_TRUE(SameBytes(Color::white(), ColorUtils::ColorFromHSV(0, -0.5, 1.4))) << "kept within bytes";
   EXPECT_EQ(ColorUtils::ColorFromHSV(0, 0, 0).a, 1.0f);
 }
 
 TEST(ColorUtils, HsvRoundTripsKeepEveryByte) {
-  const Color colours[] = {Color::black(),       Color::white(),         Bytes(90, 90, 90),   Color::red(),
-                           Bytes(255, 128, 0),   Bytes(12, 200, 99),     Bytes(17, 34, 250),  Bytes(200, 10, 180),
-                           Bytes(1, 2, 3),       Bytes(254, 253, 200),   Bytes(0, 255, 254)};
+  const Color colours[] = {Color::black(),     Color::white(),       Bytes(90, 90, 90),  Color::red(),
+                           Bytes(255, 128, 0), Bytes(12, 200, 99),   Bytes(17, 34, 250), Bytes(200, 10, 180),
+                           Bytes(1, 2, 3),     Bytes(254, 253, 200), Bytes(0, 255, 254)};
   for (Color c : colours) {
     double h = 0, s = 0, v = 0;
     ColorUtils::ColorToHSV(c, h, s, v);

@@ -81,7 +81,8 @@ TEST_F(HelperRuntimeTest, InvokeCallsOnceAfterGameTimeAndStopsWithItsHost) {
   struct Host final : Component {};
   auto* host = GameObject::Create("Host")->AddComponent<Host>();
   int calls = 0;
-  SystemUtilities::Invoke(*host, [&] { ++calls; }, 0.5f);
+  SystemUtilities::Invoke(
+      *host, [&] { ++calls; }, 0.5f);
   StepSeconds(0.4f);
   EXPECT_EQ(calls, 0);
   StepSeconds(0.2f);
@@ -89,7 +90,8 @@ TEST_F(HelperRuntimeTest, InvokeCallsOnceAfterGameTimeAndStopsWithItsHost) {
   StepSeconds(1.0f);
   EXPECT_EQ(calls, 1);
 
-  SystemUtilities::Invoke(*host, [&] { ++calls; }, 0.5f);
+  SystemUtilities::Invoke(
+      *host, [&] { ++calls; }, 0.5f);
   Destroy(&host->gameObject());
   StepSeconds(1.0f);
   EXPECT_EQ(calls, 1);

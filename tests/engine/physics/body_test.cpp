@@ -117,6 +117,31 @@ TEST_F(BodyTest, ABodyOffSimulationHoldsStillAndTouchesNothing) {
   EXPECT_NEAR(box->transform().position().y, 0.5f, 0.05f);
 }
 
+// Out of the simulation a nested body rides its parent body as a plain child would, and it
+// comes back into the simulation where it was carried to.
+TEST_F(BodyTest, ANestedBodyOffSimulationRidesItsParentBody) {
+  GameObject* torso = Box("Torso", {0, 0}, {1, 1});
+  auto* torsoBody = torso->GetComponent<Rigidbody2D>();
+  torsoBody->SetGravityScale(0);
+  torsoBody->SetVelocity({2, -1});
+  GameObject* arm = Box("Arm", {0, 2}, {0.5f, 0.5f}, &torso->transform());
+  auto* armBody = arm->GetComponent<Rigidbody2D>();
+  armBody->SetGravityScale(0);
+  Steps(1);
+  armBody->SetSimulated(false);
+  const Vector3 before = arm->transform().position() - torso->transform().position();
+  Steps(25);
+  EXPECT_GT(torso->transform().position().x, 0.9f) << "the parent moved";
+  const Vector3 offset = arm->transform().position() - torso->transform().position();
+  EXPECT_NEAR(offset.x, before.x, 1e-3f);
+  EXPECT_NEAR(offset.y, before.y, 1e-3f);
+  armBody->SetSimulated(true);
+  const Vector3 carried = arm->transform().position();
+  Steps(1);
+  EXPECT_NEAR(armBody->position().x, carried.x, 1e-3f) << "back in the simulation where it was carried";
+  EXPECT_NEAR(armBody->position().y, carried.y, 1e-3f);
+}
+
 TEST_F(BodyTest, SleepAndWake) {
   GameObject* box = Box("Box", {0, 0});
   auto* rb = box->GetComponent<Rigidbody2D>();

@@ -74,7 +74,7 @@ TEST_F(DrawingTest, CanvasesDrawOverTheWorldInSortingOrder) {
   std::vector<uint64_t> order;
   for (const DrawRequest& r : ScreenRequests()) order.push_back(r.sourceId);
   EXPECT_EQ(order, (std::vector<uint64_t>{back.instanceId(), afterPopup.instanceId(), front.instanceId(),
-                                         popup.instanceId()}));
+                                          popup.instanceId()}));
   // Pixels of the screen pass: origin top-left, canvas centred.
   const DrawRequest& b = *From(back)[0];
   EXPECT_NEAR(b.Bounds().x, 960 - 100, 1e-3f);
@@ -86,6 +86,30 @@ TEST_F(DrawingTest, CanvasesDrawOverTheWorldInSortingOrder) {
   EXPECT_TRUE(From(back).empty());
   EXPECT_TRUE(From(popup).empty()) << "nested canvases go with it";
   EXPECT_EQ(From(front).size(), 1u);
+}
+
+// Without a sprite a filled image fills its plain colour the same way: a gauge of plain
+// boxes moves with its fill.
+TEST_F(DrawingTest, APlainFilledImageFillsItsColour) {
+  Canvas& canvas = MakeCanvas();
+  Image& bar = Panel("Bar", canvas, {0, 0}, {400, 100});
+  bar.SetType(Image::Type::Filled);
+  bar.SetFillMethod(Image::FillMethod::Horizontal);
+  Image& dial = Panel("Dial", canvas, {0, -300}, {100, 100});
+  dial.SetType(Image::Type::Filled);
+  dial.SetFillMethod(Image::FillMethod::Radial360);
+  for (float fill : {0.25f, 0.5f}) {
+    bar.SetFillAmount(fill);
+    dial.SetFillAmount(fill);
+    Step();
+    auto b = From(bar);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NEAR(b[0]->Bounds().x, 960 - 200, 1e-3f) << "from the left";
+    EXPECT_NEAR(b[0]->Bounds().width, 400 * fill, 1e-3f);
+    auto d = From(dial);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]->kind, DrawKind::Triangles) << "a sweep, not the whole box";
+  }
 }
 
 TEST_F(DrawingTest, ImagesDrawSimpleSlicedFilledAndRadial) {
