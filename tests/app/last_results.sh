@@ -7,7 +7,7 @@ set -u
 exe=$1 dir=$2
 rm -rf "$dir"
 fail() { echo "$1"; cat "$dir.first" "$dir.second" 2>/dev/null; exit 1; }
-"$exe" --headless --data-dir "$dir" --seed 7 > "$dir.first" || fail "first run failed"
+"$exe" --headless --data-dir "$dir" --seed 10 > "$dir.first" || fail "first run failed"
 grep -q '^final score .*; match ended)$' "$dir.first" || fail "the first run's match did not end"
 [ "$(grep -m 1 '^last results: ' "$dir.first")" = "last results: 0, won 0" ] || fail "the first run did not start without results"
 [ "$(grep '^last results: ' "$dir.first" | tail -n 1)" = "last results: 1, won 1" ] || fail "the first run's win is not in the last results"
