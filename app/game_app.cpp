@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
 #include "src/online/matchmaking_manager.h"
+#include "src/profile/game_result_tracker.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
@@ -79,11 +81,21 @@ bool ConfigureSaveStore() {
   return SaveStoreSettings::Configure(std::move(settings));
 }
 
+// The profile line, the last results (how many, how many won) and the coins won per tier.
 void PrintProfile(std::FILE* out) {
   MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder) return;
   const UserProfile& p = *holder->ProfileData->userProfile;
   std::fprintf(out, "profile level %d, XP %d, coins %d\n", p.userLevel, p.currentXP, p.currentCoins);
+  if (const GameResultTracker* tracker = holder->gameResultTracker.get()) {
+    const auto& results = tracker->gameResults;
+    auto won =
+        std::count_if(results.begin(), results.end(), [](const auto& r) { return r.opponentScore < r.userScore; });
+    std::fprintf(out, "last results: %zu, won %td\n", results.size(), won);
+  }
+  std::string tiers;
+  for (int coins : holder->ProfileData->TierWinnings) tiers += (tiers.empty() ? "" : ", ") + std::to_string(coins);
+  std::fprintf(out, "tier winnings: %s\n", tiers.c_str());
   std::fflush(out);
 }
 

@@ -16,6 +16,7 @@
 #include "src/online/login_manager.h"
 #include "src/online/profile_backup_manager.h"
 #include "src/online/server_data_popup.h"
+#include "src/profile/game_result_tracker.h"
 #include "src/profile/save_data.h"
 #include "src/profile/save_file_formats.h"
 
@@ -39,6 +40,9 @@ void MainGameDataHolder::Awake() {
   if (!ClaimInstance()) return;
   EnableDebugLogs = enableDebugLogs;
   DontDestroyOnLoad(&gameObject());
+  // The last results live beside the first holder only, so a later copy brings none.
+  gameResultTracker = gameObject().GetComponent<GameResultTracker>();
+  if (!gameResultTracker) gameResultTracker = gameObject().AddComponent<GameResultTracker>();
   BuildPaths();
   ResetProfileData();
   ResetGameSettings();

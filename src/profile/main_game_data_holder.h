@@ -18,8 +18,9 @@
 // (main_game_data_holder_store.cpp), belongings and notifications
 // (main_game_data_holder_belongings.cpp), the random draws of records the user does not own
 // (main_game_data_holder_draws.cpp), upgrades, purchases and starter gear
-// (main_game_data_holder_economy.cpp), and the packs won on courts, reward packs and rule
-// setters (main_game_data_holder_rewards.cpp).
+// (main_game_data_holder_economy.cpp), the packs won on courts, reward packs and rule
+// setters (main_game_data_holder_rewards.cpp), and the competition records
+// (main_game_data_holder_competitions.cpp).
 
 #include <map>
 #include <memory>
@@ -51,6 +52,9 @@ namespace slamvik {
 
 class GameResultTracker;
 class Item;
+namespace ChampionshipMode {
+class Championship;
+}
 
 class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
  public:
@@ -241,11 +245,7 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   void AddPointScored(int points);
   void AddGamesPlayed(int played);
   void AddGamesWon(int won);
-  // ---- match results on the competition records and packs ----
-  // Not kept yet (they come with the competition records): each is logged and changes nothing.
-  void AddWinnings(int index, int amount);
-  void ChampionshipGameWon();
-  void CupGameWon();
+  // ---- court packs ----
   // The pack won on a court: one of its LevelRewards drawn by weight and put into a slot;
   // its id, or -1 when all four slots hold packs or the court has no packs.
   int AwardLevelReward(int levelId);
@@ -264,6 +264,67 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   void SetBuzzerBeaterGameSettings(bool useBuzzerBeater);
   // The hashed preference and the record take the value; the profile file is not rewritten.
   void SetUserTargetedAds(OfflineProfileData::UserTargetedAdsStatus status);
+
+  // ---- competition records (main_game_data_holder_competitions.cpp) ----
+  // Each operation writes its record's file at once. One on the running tournament or
+  // championship with none running, or with a round index off the round list, changes
+  // nothing and logs why.
+  // Tournament rounds: appended with `status`; OnUserTournamentUpdated only with fireEvent.
+  void AddRound(RoundResult::RoundStatus status, bool fireEvent);
+  // An empty entry `round` gets a new record first.
+  void SetRoundStatus(int round, RoundResult::RoundStatus status);
+  // The current round's reward is taken (RewardCollected), a NotStarted round is appended and
+  // currentRound moves on, held within 0 .. tournament.Rounds.
+  void AdvanceTournamentRound(const Tournament& tournament);
+  // The last round starts again: replaced by a NotStarted one.
+  void ResetCurrentRound();
+  void SetActiveRoundOpponent(const std::string& gamerTag, std::shared_ptr<UserTeam> team);
+  void ForfeitSeries();
+  // One game of the current round from the two scores; the other figures are not used.
+  void AddTournamentGame(int leftTeam, int rightTeam, int leftDunks, int rightDunks, int leftShots, int rightShots,
+                         int leftSteals, int rightSteals, int leftRebounds, int rightRebounds, int leftPasses,
+                         int rightPasses, int index, int team, const std::string& teamText);
+  // Counts the tournament as won, writes the win counts and ends the running tournament.
+  void TournamentCompleted(const Tournament& tournament);
+  // No tournament runs afterwards; its file is deleted.
+  void DeleteUserTournament();
+  bool IsAnyTournamentRunning() const;
+  // Draws a new reward set from the tournament's reward bundle (Bundle::CreateRewardSet),
+  // stores it under the tournament's Index and writes the reward sets' file; nothing without
+  // a bundle (logged).
+  void UpdateTournamentRewardSet(const Tournament& tournament);
+  // Entry `round` of the tournament's reward set (stored, else its bundle's); nothing past its end.
+  std::optional<BundleItem> GetTournamentReward(const Tournament& tournament, int round) const;
+  // Coins won per court tier. AddWinnings adds to an existing entry; SetWinnings first makes
+  // the list ten entries (all 0) when it is not. Both write the file even when the index is
+  // off the list.
+  void AddWinnings(int index, int amount);
+  void SetWinnings(int index, int amount);
+  // Championship: a new record with 4 lives, the next cup and its number of cup stages,
+  // expiring ExpirationHours from now (UTC); saved with OnUserChampionshipUpdated; the map opens.
+  void StartChampionship(const ChampionshipMode::Championship& championship);
+  // The first cup by Index not won yet, the last when all are won, 0 without cups.
+  int GetNextBowlId() const;
+  // The running championship's lives; 4 when none runs.
+  int GetCurrentLives() const;
+  // One life for a match; lives never go below 0.
+  void UseChampionshipLife();
+  // A won match costs no life: the lives go back to "ChampionshipLives" of the cross-scene
+  // settings (kept as they are, logged, when absent), and the stage moves on.
+  void ChampionshipGameWon();
+  // One more cup game won; the cup counts as won when its games are reached.
+  void CupGameWon();
+  void CupWon();
+  // Counts the running championship as won, ends it, writes the win counts; the main menu opens.
+  void ChampionshipFinished();
+  // Ends the running championship; the championship menu opens when it had a file.
+  void ForfeitChampionship();
+  void ResetUserChampionship();
+  // 4 lives, the free refill used; saved with OnUserChampionshipUpdated.
+  void ResetChampionshipLives();
+  // Pays ContinueCost in cash (TrySpendCash opens the not-enough-funds popup when short);
+  // when paid: 4 lives and a new expiry, saved with OnUserChampionshipUpdated, true.
+  bool ContinueChampionship();
 
   // ---- save files (each writer rewrites its whole file) ----
   void LoadProfileData();
@@ -353,7 +414,7 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
 
   // ---- fields ----
   bool enableGatchaSystem = false;
-  Ref<GameResultTracker> gameResultTracker;  // the last results; may be empty
+  Ref<GameResultTracker> gameResultTracker;  // the last results, on the holder's object
   bool enableDebugLogs = false;
   static inline bool EnableDebugLogs = false;
   std::unique_ptr<OfflineProfileData> ProfileData = std::make_unique<OfflineProfileData>();
@@ -437,6 +498,11 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   static void DeleteIfExists(const std::string& path);
   static void ReportUnreadable(const std::string& path, const engine::JsonReadReport& report);
   std::vector<std::string> ChestPaths() const { return {chest1Path, chest2Path, chest3Path, chest4Path}; }
+  // The running tournament or championship, or nothing (logged with the operation's name).
+  UserTournament* RunningTournament(const char* operation) const;
+  UserChampionship* RunningChampionship(const char* operation) const;
+  // Switches the menus to `menu` (the championship map, the main or championship menu).
+  static void ShowMenu(const char* menu);
 
   std::shared_ptr<BaseGameSettings> _gameSettings;
   // The scene-load and advert subscriptions are made by the first profile load only, so each

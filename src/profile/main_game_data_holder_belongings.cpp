@@ -101,14 +101,6 @@ void MainGameDataHolder::AddPointScored(int points) { ProfileData->AddPointScore
 void MainGameDataHolder::AddGamesPlayed(int played) { ProfileData->AddGamesPlayed(played); }
 void MainGameDataHolder::AddGamesWon(int won) { ProfileData->AddGamesWon(won); }
 
-// ---- match results on the competition records and packs ----
-
-void MainGameDataHolder::AddWinnings(int index, int amount) {
-  Log::Info(Log::Text("tier winnings ", amount, " for tier ", index, " not kept yet"));
-}
-void MainGameDataHolder::ChampionshipGameWon() { Log::Info("championship game won: the stage is not moved on yet"); }
-void MainGameDataHolder::CupGameWon() { Log::Info("cup game won: the cup's progress is not kept yet"); }
-
 // ---- notifications ----
 
 void MainGameDataHolder::LoadNotifications() {
@@ -150,14 +142,21 @@ void MainGameDataHolder::AddLevelUpNotification(int userLevel) {
 void MainGameDataHolder::DataManager_OnUserNotificationsReceived(
     const std::vector<std::shared_ptr<UserNotification>>& userNotifications) {
   if (!Notifications) LoadNotifications();
-  // Each reply brings records of its own, so only a record listed twice in one reply is the
-  // same record; the merged list is written with the next change of the stored list.
-  std::vector<const UserNotification*> merged;
+  auto& list = Notifications->UserNotifications;
+  // The server sends a record again until the menus have dealt with it, so a server id that
+  // is stored already is that same record (a leaderboard reward must not pay twice). Local
+  // records carry id 0 and are never taken for one another.
+  auto stored = [&list](int id) {
+    return id != 0 && std::any_of(list.begin(), list.end(), [id](const UserNotification& n) { return n.Id == id; });
+  };
+  std::vector<const UserNotification*> seen;
   for (const auto& n : userNotifications) {
-    if (!n || std::find(merged.begin(), merged.end(), n.get()) != merged.end()) continue;
-    merged.push_back(n.get());
-    Notifications->UserNotifications.push_back(*n);
+    if (!n || std::find(seen.begin(), seen.end(), n.get()) != seen.end() || stored(n->Id)) continue;
+    seen.push_back(n.get());
+    list.push_back(*n);
   }
+  // Written at once, so a restart does not lose what the server sent.
+  SaveNotifications();
   OnNotificationsUpdated.Raise();
 }
 
@@ -189,6 +188,10 @@ void MainGameDataHolder::DataManager_OnPromoBundleReceived(const PromoBundle& b)
   });
   each(b.Balls, [&](int id) {
     if (auto r = catalogue->GetBasketball(id)) UnlockBasketball(*r);
+  });
+  // Unlocked like the other kinds: a code that lists them and granted nothing would read as lost.
+  each(b.AccessorySets, [&](int id) {
+    if (auto r = catalogue->GetAccessorySet(id)) UnlockAccessory(*r);
   });
   if (b.XP > 0) AddXP(b.XP);
 }

@@ -50,22 +50,34 @@ class NumberReader {
 // One kind's pack slots: "k:" then each slot's unlock time and ":". An unlock time holds ":"
 // itself ("MM/dd/yyyy HH:mm:ss" is three pieces), and a slot whose timer has not started
 // writes an empty piece, so the pieces are put back together: three that join into a time
-// are one timed slot, any other piece one slot as it is (empty: not started). The piece
-// after the last ":" is the end of the field, not a slot.
+// are one timed slot; any other piece is one slot, timed when it is a date-time by itself and
+// not started otherwise (never a timer that cannot be read). The piece after the last ":" is
+// the end of the field, not a slot. The profile holds four slots at most; more are logged.
 void ReadPackSlots(std::string_view field, int kind, std::vector<std::shared_ptr<UserChest>>& slots) {
   auto pieces = Split(field, ":");
   if (pieces.empty() || pieces[0] != std::to_string(kind)) return;
   if (pieces.back().empty()) pieces.pop_back();
+  auto add = [&](std::string unlocksAt) {
+    if (slots.size() < static_cast<size_t>(OfflineProfileData::MaxPackSlots)) {
+      slots.push_back(UserChest::CreateUserChest(kind, std::move(unlocksAt)));
+      return;
+    }
+    Log::Error(Log::Text("The backup text holds more than ", OfflineProfileData::MaxPackSlots, " pack slots; a pack ",
+                         kind, " slot is left out"));
+  };
   for (size_t k = 1; k < pieces.size();) {
     if (k + 2 < pieces.size()) {
       std::string joined = pieces[k] + ":" + pieces[k + 1] + ":" + pieces[k + 2];
       if (Culture::ParseDateTime(joined)) {
-        slots.push_back(UserChest::CreateUserChest(kind, joined));
+        add(std::move(joined));
         k += 3;
         continue;
       }
     }
-    slots.push_back(UserChest::CreateUserChest(kind, pieces[k]));
+    if (!pieces[k].empty() && !Culture::ParseDateTime(pieces[k]))
+      Log::Error(Log::Text("The backup text's pack ", kind, " slot time '", pieces[k],
+                           "' is not a date-time; the slot is restored without a running timer"));
+    add(Culture::ParseDateTime(pieces[k]) ? pieces[k] : std::string());
     ++k;
   }
 }

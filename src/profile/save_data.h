@@ -6,9 +6,11 @@
 // a number and is not fails as a whole, so a damaged copy never replaces a profile.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/crypto/bytes.h"
 #include "src/profile/offline_profile_data.h"
 
 namespace slamvik {
@@ -35,6 +37,17 @@ class SaveData final {
   static bool CSV_UserProfileValidity(std::string_view section);
   static bool CSV_UserUnlocksValidity(std::string_view section);
   static bool CSV_UserTeamValidity(std::string_view section);
+
+  // ---- compression (save_data_compression.cpp); nothing in the game calls these ----
+  static constexpr const char* CompressedFileName = "/ServerSaveData_Binary.txt";
+  static constexpr const char* PlainFileName = "/ServerSaveData.csv";
+  // The text deflated at zlib's best speed, also written to CompressedFileName in the data
+  // folder; the two lengths are logged. Nothing (logged) when zlib or the write fails.
+  static std::optional<engine::Bytes> CompressDataString(std::string_view saveDataCSV);
+  // The inflated text, byte for byte; nothing (logged) for data that does not inflate.
+  static std::optional<std::string> DeCompressDataToString(const engine::Bytes& bytes);
+  // Inflates CompressedFileName and reads PlainFileName when they exist; both are dropped.
+  static void GetDataString();
 };
 
 }  // namespace slamvik

@@ -21,6 +21,10 @@ class SeasonPass final : public Asset {
   int FreeGradientColor = 0;
   std::vector<int> AdvancePoints;  // points of each stage
 
+  // The index of the first stage whose points `points` reaches (at least them); the number
+  // of stages when it reaches none.
+  int CheckStage(int points) const;
+
   static constexpr auto JsonFields() {
     using engine::JsonField;
     return std::tuple{JsonField{"Id", &SeasonPass::Id},
@@ -42,7 +46,8 @@ class SeasonPassRewards final : public Asset {
 
     static constexpr auto JsonFields() {
       using engine::JsonField;
-      return std::tuple{JsonField{"Free", &SeasonPassRewardItems::Free}, JsonField{"Gold", &SeasonPassRewardItems::Gold}};
+      return std::tuple{JsonField{"Free", &SeasonPassRewardItems::Free},
+                        JsonField{"Gold", &SeasonPassRewardItems::Gold}};
     }
   };
 

@@ -10,6 +10,10 @@
 namespace slamvik {
 
 struct UserSeasonPass {
+  // A new pass: season 1, no points, the free track only, both stages 0, expiring on the
+  // first day of the next calendar month (local time).
+  static UserSeasonPass CreateUserSeasonPass();
+
   int SeasonPassIndex = 1;
   int Points = 0;
   bool Golden = false;
@@ -20,9 +24,12 @@ struct UserSeasonPass {
   static constexpr auto JsonFields() {
     using engine::JsonField;
     using S = UserSeasonPass;
-    return std::tuple{JsonField{"SeasonPassIndex", &S::SeasonPassIndex}, JsonField{"Points", &S::Points},
-                      JsonField{"Golden", &S::Golden},                   JsonField{"GoldenStage", &S::GoldenStage},
-                      JsonField{"FreeStage", &S::FreeStage},             JsonField{"ExpiresAt", &S::ExpiresAt}};
+    return std::tuple{JsonField{"SeasonPassIndex", &S::SeasonPassIndex},
+                      JsonField{"Points", &S::Points},
+                      JsonField{"Golden", &S::Golden},
+                      JsonField{"GoldenStage", &S::GoldenStage},
+                      JsonField{"FreeStage", &S::FreeStage},
+                      JsonField{"ExpiresAt", &S::ExpiresAt}};
   }
 };
 

@@ -16,6 +16,18 @@ class UserTournament final {
   // A record holding only the expiry text (the culture's general date-time text).
   static std::shared_ptr<UserTournament> CreateUserTournament(std::string endTime);
 
+  // The current round, or nothing when currentRound is off the list. An empty entry gets a
+  // new NotStarted record first, so a round being played always has one.
+  RoundResult* CurrentRound();
+  // The current round is given up: 0 wins, WinsNeeded losses, Finished. False (nothing
+  // changed) when currentRound is off the list.
+  bool RoundForfeit();
+  // One game of the current round from the two scores: a win when the right score is below
+  // the left, a loss when the left is below the right, neither on a draw; the round is
+  // Finished once wins or losses pass 3. False (nothing changed) when currentRound is off
+  // the list.
+  bool TournamentGamePlayed(int left, int right);
+
   int NumMatches = 7;  // not stored
   int WinsNeeded = 4;  // not stored
   std::string expiresAt;

@@ -9,7 +9,9 @@
 #include "src/online/login_manager.h"
 #include "src/online/profile_backup_manager.h"
 #include "src/online/server_data_popup.h"
+#include "src/profile/game_result_tracker.h"
 #include "src/profile/save_data.h"
+#include "src/profile/save_file_formats.h"
 #include "tests/profile/profile_fixture.h"
 
 namespace slamvik::testing {
@@ -359,6 +361,124 @@ TEST_F(HolderTest, PromoBundlesAndItemAdvertsGrantThroughTheHolder) {
   EXPECT_FALSE(holder->rewardAdRequested);
   EXPECT_EQ(holder->ProfileData->unlockedJerseys, std::vector<int>{5});
   EXPECT_EQ(ReadBack("/UserJerseys.csv"), "5");
+}
+
+TEST_F(HolderTest, ADamagedServerCopyLeavesEveryLocalFileAsItWas) {
+  Log::SetEchoToStderr(false);
+  // The shoot-out's sets are drawn anew at every load; without them the load writes nothing.
+  catalogue->MiniGameRewardBundles.clear();
+  catalogue->freeMiniGameRewardSet.reset();
+  catalogue->goldenMiniGameRewardSet.reset();
+  MainGameDataHolder* holder = StartedHolder();
+  holder->AssignStarterTeam();
+  holder->ProfileData->unlockedJerseys = {3};
+  holder->ProfileData->AddChest(1, false);
+  holder->SetWinnings(0, 100);
+  holder->SaveAllData(false);
+  holder->gameResultTracker->OnGameEnd(1, 0, 21, 3);
+  auto snapshot = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+      files[entry.path().filename().string()] = RawText("/" + entry.path().filename().string());
+    return files;
+  };
+  const auto before = snapshot();
+  ASSERT_GE(before.size(), 10u);
+
+  const std::string good = ServerCopy("Ann");
+  auto sections = SaveFileFormats::Split(good, SaveData::SectionMark);
+  ASSERT_EQ(sections.size(), 3u);
+  for (size_t damaged = 0; damaged < sections.size(); ++damaged) {
+    auto fields = SaveFileFormats::Split(sections[damaged], ",");
+    fields[damaged == 1 ? 4 : 1] = "x";  // level, the jerseys, the second player
+    std::string text;
+    for (size_t k = 0; k < sections.size(); ++k) {
+      std::string section;
+      for (size_t f = 0; k == damaged && f < fields.size(); ++f) section += (f ? "," : "") + fields[f];
+      text += (k ? std::string(SaveData::SectionMark) : "") + (k == damaged ? section : sections[k]);
+    }
+    holder->serverProfileData = text;
+    EXPECT_FALSE(holder->LoadServerProfile()) << "section " << damaged;
+    EXPECT_EQ(snapshot(), before) << "section " << damaged << " damaged";
+    EXPECT_EQ(holder->ProfileData->unlockedJerseys, std::vector<int>{3});
+  }
+}
+
+TEST_F(HolderTest, ServerNotificationsAreKeptOncePerIdInOrderAndWrittenAtOnce) {
+  MainGameDataHolder* holder = StartedHolder();
+  holder->AddLevelUpNotification(2);  // a local record, id 0
+  auto record = [](int id, const std::string& data) {
+    auto n = std::make_shared<UserNotification>();
+    n->Id = id;
+    n->Type = static_cast<int>(UserNotification::NotificationType::LeaderboardReward);
+    n->Data = data;
+    return n;
+  };
+  auto ids = [](const NotificationCollection& c) {
+    std::vector<int> out;
+    for (const auto& n : c.UserNotifications) out.push_back(n.Id);
+    return out;
+  };
+  int updates = 0;
+  Own(MainGameDataHolder::OnNotificationsUpdated.Subscribe([&] { ++updates; }));
+  auto reward = record(7, "500");
+  DataManager::OnUserNotificationsReceived.Raise({reward, record(8, "50"), reward});
+  DataManager::OnUserNotificationsReceived.Raise({record(8, "50"), record(9, "5")});
+  EXPECT_EQ(ids(*holder->Notifications), (std::vector<int>{0, 7, 8, 9})) << "id 8 in two replies is kept once";
+  EXPECT_EQ(updates, 2);
+  DataManager::OnUserNotificationsReceived.Raise({record(0, "a"), record(0, "b")});
+  EXPECT_EQ(ids(*holder->Notifications), (std::vector<int>{0, 7, 8, 9, 0, 0})) << "records without an id never merge";
+
+  EXPECT_EQ(ids(ReadJson<NotificationCollection>(ReadBack("/UserNotifications.json"))), ids(*holder->Notifications))
+      << "the file holds the merge";
+  holder->SaveProfileData(false);
+  FreshRuntime();
+  EXPECT_EQ(ids(*StartedHolder()->Notifications), (std::vector<int>{0, 7, 8, 9, 0, 0}));
+}
+
+TEST_F(HolderTest, PromoBundlesGrantEveryKindTheyListAndTheCatalogueKnows) {
+  struct Case {
+    const char* name;
+    PromoBundle bundle;
+    int coins, cash;
+    std::vector<int> players, jerseys, accessorySets, basketballs;
+  };
+  auto promo = [](int invalid, int coins, const char* players, const char* jerseys, const char* sets, const char* balls,
+                  int cash = 0) {
+    PromoBundle b;
+    b.Invalid = invalid;
+    b.Coins = coins;
+    b.Cash = cash;
+    b.Players = players;
+    b.Jerseys = jerseys;
+    b.AccessorySets = sets;
+    b.Balls = balls;
+    return b;
+  };
+  const Case cases[] = {
+      {"coins and players", promo(0, 500, "12,x,99", "", "", ""), 500, 0, {12}, {}, {}, {}},
+      {"invalid", promo(1, 500, "12", "5", "3", "2"), 0, 0, {}, {}, {}, {}},
+      {"accessory sets", promo(0, 0, "", "", "3,x,77,3", ""), 0, 0, {}, {}, {3}, {}},
+      {"items and cash", promo(0, 0, "", "5, 5,999", "", "2", 30), 0, 30, {}, {5}, {}, {2}},
+  };
+  MainGameDataHolder* holder = StartedHolder();
+  for (const Case& c : cases) {
+    holder->ResetProfileData();
+    DataManager::OnPromoBundleReceived.Raise(c.bundle);
+    const OfflineProfileData& p = *holder->ProfileData;
+    std::vector<int> players;
+    for (const auto& [id, owned] : p.userPlayers) {
+      players.push_back(id);
+      EXPECT_EQ(owned->Quantity, 1) << c.name;
+    }
+    EXPECT_EQ(p.userProfile->currentCoins, c.coins) << c.name;
+    EXPECT_EQ(p.userProfile->currentCash, c.cash) << c.name;
+    EXPECT_EQ(players, c.players) << c.name;
+    EXPECT_EQ(p.unlockedJerseys, c.jerseys) << c.name;
+    EXPECT_EQ(p.unlockedAccessories, c.accessorySets) << c.name;
+    EXPECT_EQ(p.unlockedBasketballs, c.basketballs) << c.name;
+  }
+  EXPECT_EQ(ReadBack("/UserAccessories.csv"), "3") << "the accessory set is saved like the other kinds";
 }
 
 TEST_F(HolderTest, ANewUsersFlagIsTheLookedUpCountryAsAFlagKey) {

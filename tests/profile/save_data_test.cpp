@@ -113,5 +113,66 @@ TEST_F(BackupTextTest, ADamagedOrShortCopyDoesNotRead) {
   EXPECT_FALSE(SaveData::ProfileDataFromCSV(damaged, back));
 }
 
+TEST_F(BackupTextTest, PackSlotsComeBackAsWrittenAndNeverMoreThanFour) {
+  Log::SetEchoToStderr(false);
+  const std::string t1 = "05/04/2026 12:00:00", t2 = "12/31/2026 23:59:59";
+  struct Case {
+    const char* name;
+    std::string slots1, slots2, slots3;  // the unlocks fields 1 to 3
+    std::vector<std::pair<int, std::string>> restored;
+  } cases[] = {
+      {"none", "1:", "2:", "3:", {}},
+      {"two pack-2 slots with real times", "1:", "2:" + t1 + ":" + t2 + ":", "3:", {{2, t1}, {2, t2}}},
+      {"unstarted", "1::", "2:", "3:" + t1 + "::", {{1, ""}, {3, t1}, {3, ""}}},
+      {"six in the text gives four", "1::::", "2:" + t1 + ":" + t2 + ":", "3::", {{1, ""}, {1, ""}, {1, ""}, {2, t1}}},
+      {"a stray piece", "1:x:" + t1 + ":", "2:" + t2 + ":7:", "3:", {{1, ""}, {1, t1}, {2, t2}, {2, ""}}},
+      {"another kind's mark", "2:" + t1 + ":", "2:", "3:", {}},
+  };
+  std::string good = SaveData::ProfileDataToCSV(WithTeam());
+  auto sections = SaveFileFormats::Split(good, SaveData::SectionMark);
+  for (const Case& c : cases) {
+    auto unlocks = SaveFileFormats::Split(sections[1], ",");
+    unlocks[1] = c.slots1;
+    unlocks[2] = c.slots2;
+    unlocks[3] = c.slots3;
+    std::string section;
+    for (size_t k = 0; k < unlocks.size(); ++k) section += (k ? "," : "") + unlocks[k];
+    std::string text =
+        sections[0] + std::string(SaveData::SectionMark) + section + std::string(SaveData::SectionMark) + sections[2];
+    std::unique_ptr<OfflineProfileData> back;
+    ASSERT_TRUE(SaveData::ProfileDataFromCSV(text, back)) << c.name;
+    std::vector<std::pair<int, std::string>> restored;
+    for (const auto& slot : back->userChests) {
+      restored.emplace_back(slot->PackId, slot->UnlocksAt);
+      EXPECT_EQ(slot->Unlocking, !slot->UnlocksAt.empty()) << c.name;
+    }
+    EXPECT_EQ(restored, c.restored) << c.name;
+  }
+
+  OfflineProfileData p = WithTeam();
+  p.userChests = {UserChest::CreateUserChest(3, t2), UserChest::CreateUserChest(1, ""),
+                  UserChest::CreateUserChest(3, t1)};
+  std::unique_ptr<OfflineProfileData> back;
+  ASSERT_TRUE(SaveData::ProfileDataFromCSV(SaveData::ProfileDataToCSV(p), back));
+  ASSERT_EQ(back->userChests.size(), 3u) << "written slots come back, grouped by pack";
+  EXPECT_EQ(back->userChests[0]->UnlocksAt, "");
+  EXPECT_EQ(back->userChests[1]->UnlocksAt, t2);
+  EXPECT_EQ(back->userChests[2]->UnlocksAt, t1);
+}
+
+TEST_F(BackupTextTest, TheCompressedTextInflatesToTheSameBytes) {
+  Log::SetEchoToStderr(false);
+  std::string text = SaveData::ProfileDataToCSV(WithTeam());
+  auto compressed = SaveData::CompressDataString(text);
+  ASSERT_TRUE(compressed);
+  EXPECT_EQ(RawText(SaveData::CompressedFileName), TextOf(*compressed));
+  EXPECT_EQ(SaveData::DeCompressDataToString(*compressed), text) << "the section marks survive";
+  Bytes damaged = *compressed;
+  damaged.resize(damaged.size() / 2);
+  EXPECT_FALSE(SaveData::DeCompressDataToString(damaged)) << "a failure gives nothing";
+  EXPECT_FALSE(SaveData::DeCompressDataToString(BytesOf("not zlib")));
+  SaveData::GetDataString();  // reads both files when they exist and keeps nothing
+}
+
 }  // namespace
 }  // namespace slamvik::testing
