@@ -6,10 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/input_script.h"
+#include "app/match_report.h"
+#include "app/scene_flow_report.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
-#include "engine/physics/physics_world_2d.h"
-#include "engine/physics/physics_world_3d.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,9 +18,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/net/http.h"
-#include "engine/storage/preference_store.h"
-#include "app/input_script.h"
-#include "app/match_report.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/physics/physics_world_3d.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
@@ -27,17 +27,19 @@
 #include "engine/render/null_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
-#include "src/match/basketball_chooser.h"
+#include "engine/storage/preference_store.h"
+#include "src/competitions/playoff_series_controller.h"
+#include "src/competitions/rematch_controller.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
-#include "src/online/matchmaking_manager.h"
+#include "src/online/loading_scene_controller.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_store_settings.h"
 #include "src/shell/game_settings.h"
-#include "src/shell/utility_player_prefs.h"
+#include "src/shell/loading_manager.h"
 
 namespace slamvik {
 
@@ -84,7 +86,10 @@ void PrintProfile(std::FILE* out) {
 
 void RegisterScenes() {
   RegisterMenuScene();
+  RegisterLoadGameScene();
   RegisterGameScene();
+  RegisterPlayoffSeriesScene();
+  RegisterRematchScene();
 }
 
 bool OwnsATeamPlayer(const OfflineProfileData& p) {
@@ -94,9 +99,7 @@ bool OwnsATeamPlayer(const OfflineProfileData& p) {
   return false;
 }
 
-// What the onboarding, the opponent search and the pre-match screen will do: a new profile
-// gets the catalogue's starter team; the opponent is a random catalogue team whose players
-// are matched to the user's by rating; the match ball is chosen.
+// What the onboarding will do: a new profile gets the catalogue's starter team.
 void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPerTeam) {
   OfflineProfileData& p = *holder.ProfileData;
   if (!OwnsATeamPlayer(p)) {
@@ -104,28 +107,13 @@ void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPer
     holder.AssignStarterTeam();
   }
   if (playersPerTeam) holder.gameSettings()->SetPlayersPerTeam(*playersPerTeam);
-  if (!p.opponentUserTeam && p.userTeam) {
-    auto opponent = UserTeam::CreateRandomUserTeam();
-    GameObject* search = GameObject::Create("MatchmakingManager");
-    search->AddComponent<MatchmakingManager>();
-    opponent->SelectMatchedTeam(*p.userTeam);
-    opponent->AssignAllItems();
-    DestroyImmediate(search);
-    p.opponentUserTeam = opponent;
-    if (p.opponentUsername.empty()) p.opponentUsername = "Rival";
-  }
-  GameObject* screen = GameObject::Create("BasketballChooser");
-  auto* chooser = screen->AddComponent<BasketballChooser>();
-  chooser->PickBall();  // the reveal's second of suspense is skipped
-  chooser->CancelInvoke("DelayPickBall");
-  chooser->DelayPickBall();
-  DestroyImmediate(screen);
 }
 
-// What the court menu and the scene switch will do: the catalogue and the game-data holder
-// kept across scenes, a league match on the court in the cross-scene settings, the match
-// scene with the court's. A catalogue that fails its checks stops the game: its content ships
-// with the executable, so this is a broken build, not a user's problem to play around.
+// What the court menu will do: the catalogue and the game-data holder kept across scenes, the
+// court in the cross-scene settings, then a league match through the scene switch (the
+// pre-match scene picks the opponent and the ball and loads the match scenes). A catalogue
+// that fails its checks stops the game: its content ships with the executable, so this is a
+// broken build, not a user's problem to play around.
 bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerTeam) {
   ItemCollection* catalogue = ItemCollection::Instance();
   if (!catalogue->catalogueErrors().empty()) {
@@ -139,11 +127,8 @@ bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerT
   }
   if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
   PrepareQuickMatch(*MainGameDataHolder::i, playersPerTeam);
-  GameSettings* settings = GameSettings::Instance();
-  settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
-  settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
-  SceneManager::LoadScene(GameSceneName);
-  SceneManager::LoadScene(court->ShortCode, LoadSceneMode::Additive);
+  GameSettings::Instance()->SetDataAsset(GameSettings::GameplayLevelKey, court);
+  LoadingManager::Instance()->LoadGame();
   return true;
 }
 }  // namespace
@@ -185,6 +170,8 @@ int RunGame(const CommandLine& options) {
   }
   // The menu scene and its first frame: the game-data holder wakes and loads the profile
   // of the data folder, when there is one.
+  std::optional<SceneFlowReport> sceneReport;
+  if (options.headless) sceneReport.emplace(stdout);
   SceneManager::LoadScene(0);
   runtime.Frame(options.frameTime);
   if (options.headless) PrintProfile(stdout);
@@ -206,8 +193,7 @@ int RunGame(const CommandLine& options) {
   }
 
   // Without a user (no window, no script), the computer plays the user's side too.
-  if (options.headless && !scripted)
-    if (GameplayController* gc = GameplayController::i) gc->computerPlaysUserSide = true;
+  const bool computerPlaysUser = options.headless && !scripted;
 
   MatchReport report(stdout);
   int exitCode = 0;
@@ -219,6 +205,9 @@ int RunGame(const CommandLine& options) {
     if (scripted) scripted->BeforeFrame();
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
+    if (computerPlaysUser)
+      if (GameplayController* gc = GameplayController::i) gc->computerPlaysUserSide = true;
+    if (sceneReport) sceneReport->Observe();
     MatchReport::Outcome outcome = report.Observe();
     if (!options.headless) continue;
     if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) {

@@ -38,9 +38,11 @@ void DelayedGameSetup::InitialiseGameValues() {
     playersPerTeam = holder->gameSettings()->PlayersPerTeam();
   UpdateUI();
   if (GameplayController* gc = GameplayController::i) gc->InitializeGameScene();
-  if (MainSceneLoader* loader = MainSceneLoader::i) loader->CloseScenetransition();
-  // The transition overlay shows the controls once it has closed; it closes at once here.
-  if (GameplayController* gc = GameplayController::i; gc && gc->mainUI) gc->mainUI->CheckAndEnableInputButtons();
+  // The overlay shows the controls once its close has played out; without one they show now.
+  if (MainSceneLoader* loader = MainSceneLoader::i)
+    loader->CloseScenetransition();
+  else if (GameplayController* gc = GameplayController::i; gc && gc->mainUI)
+    gc->mainUI->CheckAndEnableInputButtons();
   gameObject().SetActive(false);
 }
 

@@ -3,14 +3,34 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/shell/audio_manager.h"
+#include "src/shell/scene_transition_builder.h"
 
 namespace slamvik {
 
+namespace {
+// What the main menu does when it starts, until its screen is built: the menu music, at
+// full volume.
+class MenuMusic final : public Component {
+ public:
+  void Start() override {
+    AudioManager* audio = AudioManager::instance;
+    if (!audio) return;
+    audio->PlayMusic(MusicTrack::Menu);
+    if (AudioSource* music = audio->musicSource) music->SetVolume(1);
+  }
+};
+}  // namespace
+
 void RegisterMenuScene() {
   // The game-data holder comes first, so it is in place before any other menu object reads
-  // it; met again, the scene's copy removes itself and the first one stays.
+  // it; met again, the scene's copy removes itself and the first one stays. So does the sound
+  // service's copy.
   SceneManager::Register(MenuSceneName, 0, [](Scene&) {
     GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+    AudioManager::CreateFromContent();
+    BuildSceneTransition();
+    GameObject::Create("MenuMusic")->AddComponent<MenuMusic>();
   });
 }
 

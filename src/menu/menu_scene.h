@@ -1,9 +1,8 @@
 #pragma once
+#include "src/shell/scene_names.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
-
-inline constexpr const char* MenuSceneName = "Menu";
 
 // Registers "Menu" as build scene 0.
 void RegisterMenuScene();

@@ -18,6 +18,7 @@
 #include "src/online/server_data_popup.h"
 #include "src/profile/save_data.h"
 #include "src/profile/save_file_formats.h"
+#include "src/shell/main_scene_loader.h"
 #include "src/shell/single_instance.h"
 
 namespace slamvik {
@@ -41,6 +42,7 @@ void MainGameDataHolder::Awake() {
   BuildPaths();
   ResetProfileData();
   ResetGameSettings();
+  Listen(MainSceneLoader::BeforeSceneChange, [this] { SaveBeforeSceneChange(); });
   Listen(DataManager::OnProfileReceived, [this](const std::string& text) { DataManager_OnDataRetrieved(text); });
   Listen(DataManager::OnPromoBundleReceived, [this](const PromoBundle& b) { DataManager_OnPromoBundleReceived(b); });
   Listen(DataManager::OnUserNotificationsReceived,
@@ -192,6 +194,14 @@ void MainGameDataHolder::SaveProfileData() {
 void MainGameDataHolder::SaveProfileData(bool) {
   WriteProfileRecord();
   SaveToServer();
+}
+
+void MainGameDataHolder::SaveBeforeSceneChange() {
+  if (!Exists(profileFilePath)) {
+    Log::Info("MainGameDataHolder: no profile file yet; the scene change saves nothing");
+    return;
+  }
+  SaveProfileData(false);
 }
 
 void MainGameDataHolder::TryOnProfileDataLoaded() {

@@ -1,0 +1,24 @@
+#pragma once
+// A legacy back button kept across scene loads: one operation loads build scene 1 and shows
+// the button, the other loads build scene 0 and hides it. Scene buttons may bind them.
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class LoadGame final : public Component {
+ public:
+  Ref<GameObject> backButton;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void LoadGameScene();
+  void LoadMenuScene();
+
+  static inline Ref<LoadGame> instance;
+};
+
+}  // namespace slamvik
