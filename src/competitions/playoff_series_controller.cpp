@@ -18,7 +18,7 @@ void PlayoffSeriesController::Start() {
 void RegisterPlayoffSeriesScene() {
   SceneManager::Register(PlayoffSeriesSceneName, -1, [](Scene&) {
     BuildSceneTransition();
-    HostScreen screen = BuildHostScreen("Next game of the series");
+    HostScreen screen = BuildHostScreen(PlayoffSeriesSceneName);
     auto* host = GameObject::Create("PlayoffSeriesController")->AddComponent<PlayoffSeriesController>();
     host->mainCamera = screen.camera;
     host->canvas = screen.canvas;

@@ -35,7 +35,7 @@ Routine RematchController::Rematch() {
 void RegisterRematchScene() {
   SceneManager::Register(RematchSceneName, -1, [](Scene&) {
     BuildSceneTransition();
-    HostScreen screen = BuildHostScreen("Rematch!");
+    HostScreen screen = BuildHostScreen(RematchSceneName);
     auto* chooser = GameObject::Create("BasketballChooser")->AddComponent<BasketballChooser>();
     chooser->rematch = true;
     auto* host = GameObject::Create("RematchController")->AddComponent<RematchController>();

@@ -92,7 +92,7 @@ void LoadingSceneController::Abort() {
 void RegisterLoadGameScene() {
   SceneManager::Register(LoadGameSceneName, -1, [](Scene&) {
     BuildSceneTransition();
-    HostScreen screen = BuildHostScreen("Searching for an opponent");
+    HostScreen screen = BuildHostScreen(LoadGameSceneName);
     GameObject::Create("MatchmakingManager")->AddComponent<MatchmakingManager>();
     auto* chooser = GameObject::Create("BasketballChooser")->AddComponent<BasketballChooser>();
     auto* host = GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/text.h"
 #include "src/slamvik.h"
 
@@ -17,6 +18,15 @@ class AnimatedEllipsis final : public Component {
   int characters = 3;    // the most dots shown
   bool animateEmptyString = false;
   Ref<ui::Text> textComponent;  // the label on this object (it draws rich text too)
+
+  static constexpr auto JsonFields() {
+    using engine::JsonField;
+    return std::tuple{JsonField{"text", &AnimatedEllipsis::text},
+                      JsonField{"updateTime", &AnimatedEllipsis::updateTime},
+                      JsonField{"characters", &AnimatedEllipsis::characters},
+                      JsonField{"animateEmptyString", &AnimatedEllipsis::animateEmptyString}};
+  }
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"textComponent", &AnimatedEllipsis::textComponent}}; }
 
   void Awake() override;
   void Update() override;

@@ -1,5 +1,5 @@
 #pragma once
-// A host scene's own screen, made in code until its layout file replaces this: a camera, a
+// A host scene's own screen, built from its layout (content/UI/Hosts/<Scene>): a camera, a
 // canvas with one status text, and an event system. The match load switches them off.
 
 #include <string_view>
@@ -11,11 +11,12 @@
 namespace slamvik {
 
 struct HostScreen {
-  GameObject* camera = nullptr;
-  GameObject* canvas = nullptr;
-  ui::Text* status = nullptr;
+  GameObject* camera = nullptr;  // "Main Camera"
+  GameObject* canvas = nullptr;  // "Canvas"
+  ui::Text* status = nullptr;    // "Canvas/StatusText"
 };
 
-HostScreen BuildHostScreen(std::string_view status);
+// The layout "UI/Hosts/<sceneName>"; empty parts (logged by the loader) when it is faulty.
+HostScreen BuildHostScreen(std::string_view sceneName);
 
 }  // namespace slamvik

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/layout_types.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -11,6 +12,12 @@ namespace slamvik {
 class LoadGame final : public Component {
  public:
   Ref<GameObject> backButton;
+
+  static auto LayoutRefs() { return std::tuple{ui::LayoutRef{"backButton", &LoadGame::backButton}}; }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"LoadGameScene", &LoadGame::LoadGameScene},
+                      ui::LayoutCall{"LoadMenuScene", &LoadGame::LoadMenuScene}};
+  }
 
   void Awake() override;
   void OnDestroy() override;

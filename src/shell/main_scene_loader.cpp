@@ -32,6 +32,9 @@ void MainSceneLoader::ChangeScene(std::string_view sceneName) {
 // builds (errors still get through).
 void MainSceneLoader::Awake() {
   i = this;
+  // The overlay's canvas draws over everything by itself; its camera films no world objects.
+  if (GameObject* cameraObject = canvasCamera)
+    if (auto* camera = cameraObject->GetComponent<Camera>()) camera->SetCullingMask(0);
   Application::SetTargetFrameRate(300);
   if (!Application::isDevelopmentBuild()) Log::SetEnabled(false);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/text.h"
 #include "src/shell/animated_ellipsis.h"
 #include "src/slamvik.h"
@@ -41,6 +42,17 @@ class MainSceneLoader final : public Component {
   std::string _targetSceneString;
   bool useInt = true;
   bool loading = false;  // a load through the overlay is pending
+
+  static constexpr auto JsonFields() {
+    return std::tuple{engine::JsonField{"swipeTime", &MainSceneLoader::swipeTime},
+                      engine::JsonField{"logoTime", &MainSceneLoader::logoTime}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"slider", &MainSceneLoader::slider}, ui::LayoutRef{"logo", &MainSceneLoader::logo},
+                      ui::LayoutRef{"loadingLabel", &MainSceneLoader::loadingLabel},
+                      ui::LayoutRef{"statusLabel", &MainSceneLoader::statusLabel},
+                      ui::LayoutRef{"canvasCamera", &MainSceneLoader::canvasCamera}};
+  }
 
   void Awake() override;
   void OnDestroy() override;

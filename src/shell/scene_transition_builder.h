@@ -1,8 +1,8 @@
 #pragma once
-// The transition overlay's objects, made in code until its layout file replaces this:
+// The transition overlay of a scene, built from its layout (content/UI/Shell/SceneTransition):
 //
-//   SceneTransition      Canvas (on top of every other canvas), CanvasScaler, MainSceneLoader
-//     CanvasCamera       Camera that clears and draws nothing
+//   SceneTransition      Canvas (above every screen's canvas), CanvasScaler, MainSceneLoader
+//     CanvasCamera       Camera that clears nothing and films no world objects
 //     Slider             Image, filled horizontally over the whole screen ("Transition_Wipe")
 //     Logo               Image ("Transition_Logo"), at full scale
 //     LoadingLabel       Text
@@ -17,10 +17,7 @@ namespace slamvik {
 
 class MainSceneLoader;
 
-inline constexpr const char* TransitionSheet = "Art/SpriteSheets/Transition";
-// The overlay's canvas order: above every screen's canvas.
-inline constexpr int SceneTransitionSortingOrder = 30000;
-
+// Nothing (logged by the loader) when the layout is faulty.
 MainSceneLoader* BuildSceneTransition(Transform* parent = nullptr);
 
 }  // namespace slamvik

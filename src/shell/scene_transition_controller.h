@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
+#include "engine/ui/layout_types.h"
 #include "engine/ui/text.h"
 #include "src/slamvik.h"
 
@@ -20,6 +21,18 @@ class SceneTransitionController final : public Component {
   bool hideOnEnable = false;  // authored: fade out once when first shown
   Ref<Animator> animator;
   Ref<ui::Text> statusLabel;
+
+  static constexpr auto JsonFields() {
+    return std::tuple{engine::JsonField{"hideOnEnable", &SceneTransitionController::hideOnEnable}};
+  }
+  static auto LayoutRefs() {
+    return std::tuple{ui::LayoutRef{"animator", &SceneTransitionController::animator},
+                      ui::LayoutRef{"statusLabel", &SceneTransitionController::statusLabel}};
+  }
+  static auto LayoutCalls() {
+    return std::tuple{ui::LayoutCall{"FadeIn", &SceneTransitionController::FadeIn},
+                      ui::LayoutCall{"FadeOut", &SceneTransitionController::FadeOut}};
+  }
 
   void Awake() override;
   void OnEnable() override;

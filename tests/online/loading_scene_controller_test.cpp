@@ -18,6 +18,7 @@
 #include "src/shell/scene_names.h"
 #include "src/shell/scene_transition_builder.h"
 #include "src/shell/utility_player_prefs.h"
+#include "tests/match/content_roots.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace slamvik::testing {
@@ -29,6 +30,7 @@ class LoadGameHostTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
+    AddTestContentRoots();
     SceneManager::Register(MenuSceneName, 0, [](Scene&) { BuildSceneTransition(); });
     SceneManager::Register(GameSceneName, -1, [](Scene&) { BuildSceneTransition(); });
     SceneManager::Register(FixtureCourt, -1, [](Scene&) { GameObject::Create("Floor"); });

@@ -6,6 +6,7 @@
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/scene_transition_builder.h"
+#include "tests/match/content_roots.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace slamvik::testing {
@@ -15,6 +16,7 @@ class LoginTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
+    AddTestContentRoots();
     holder = GameObject::Create("Holder")->AddComponent<MainGameDataHolder>();
     loader = BuildSceneTransition();
     login = GameObject::Create("Login")->AddComponent<LoginManager>();

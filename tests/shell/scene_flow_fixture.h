@@ -10,6 +10,7 @@
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/scene_names.h"
 #include "src/shell/scene_transition_builder.h"
+#include "tests/match/content_roots.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace slamvik::testing {
@@ -18,6 +19,7 @@ class SceneFlowTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
+    AddTestContentRoots();
     SceneManager::Register(MenuSceneName, 0, [](Scene&) { BuildSceneTransition(); });
     SceneManager::Register("Target", 1, [](Scene&) { GameObject::Create("TargetRoot"); });
     SceneManager::Register(LoadGameSceneName, -1, [](Scene&) { BuildSceneTransition(); });

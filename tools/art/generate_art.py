@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 import character  # noqa: E402
 import faces  # noqa: E402
 import items  # noqa: E402
+import transition  # noqa: E402
 import world  # noqa: E402
 from svg import Sheet  # noqa: E402
 
@@ -47,13 +48,14 @@ def main():
         sheets["Players%d" % n] = Sheet(ART, "Players%d" % n, ppu=200)
         sheets["Outlines%d" % n] = Sheet(ART, "Outlines%d" % n, ppu=200)
     for name in ("Emblems", "Basketballs", "Pants", "Flags", "Levels", "LevelEmblems", "Baskets", "Packs",
-                 "Currency", "Tournaments", "MatchControls"):
+                 "Currency", "Tournaments", "MatchControls", "Transition"):
         sheets[name] = Sheet(ART, name)
 
     character.build(sheets)
     faces.build(sheets, catalogue["Players"], FACES_PER_SHEET)
     items.build(sheets, catalogue)
     world.build(sheets, catalogue, countries)
+    transition.build(sheets)
 
     # Numbered face sheets beyond the ones written would be read after them: remove them.
     n = faces_needed + 1
