@@ -4,9 +4,10 @@
 // then unloads itself; the bare load asks for "Gamescene" and the court at once and runs as
 // many frames. Headless, nothing drawn, frames of 1/60 s.
 //
-// Reports the ratio of the two wall-clock times. Goal: at most 1.2.
+// Reports the ratio of the two fastest wall-clock times. Goal: at most 1.2.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -42,7 +43,8 @@ constexpr int kMaxFrames = 10 * 60;
 constexpr const char* kCourt = "Harbourside";
 
 int g_frames = 0;  // frames the load through the scene flow took; the bare load runs as many
-double g_seconds[2] = {0, 0};
+// The fastest load of each kind: on a shared machine the minimum is the least disturbed.
+double g_seconds[2] = {1e9, 1e9};
 
 // A fresh runtime at the menu with the court chosen.
 std::unique_ptr<Runtime> AtTheMenu() {
@@ -77,52 +79,64 @@ bool MatchScenesUp() {
          !SceneManager::GetSceneByName(LoadGameSceneName);
 }
 
-void BM_ThroughTheSceneFlow(benchmark::State& state) {
+// The first match scene built in a process loads the catalogue, sheets and templates, which
+// later loads share: one untimed load through the scene flow first, so both sides run warm.
+void WarmUp() {
+  static bool warm = false;
+  if (warm) return;
+  warm = true;
+  auto runtime = AtTheMenu();
+  LoadingManager::Instance()->LoadGame();
+  for (int frames = 0; frames < kMaxFrames && !MatchScenesUp(); ++frames) runtime->Frame(kFrame);
+}
+
+// Times `load` (which runs its frames) on a fresh runtime at the menu, `frames` reported.
+template <class Load>
+void Timed(benchmark::State& state, double& seconds, Load load) {
   Log::SetEchoToStderr(false);
+  WarmUp();
   for (auto _ : state) {
     state.PauseTiming();
     auto runtime = AtTheMenu();
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
-    LoadingManager::Instance()->LoadGame();
-    int frames = 0;
-    for (; frames < kMaxFrames && !MatchScenesUp(); ++frames) runtime->Frame(kFrame);
-    g_seconds[0] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int frames = load(*runtime);
+    seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     state.PauseTiming();
-    g_frames = frames;
     state.counters["frames"] = frames;
     runtime.reset();
     state.ResumeTiming();
   }
 }
 
-void BM_BareLoads(benchmark::State& state) {
-  Log::SetEchoToStderr(false);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto runtime = AtTheMenu();
-    state.ResumeTiming();
-    auto start = std::chrono::steady_clock::now();
-    SceneManager::LoadScene(GameSceneName);
-    SceneManager::LoadScene(kCourt, LoadSceneMode::Additive);
-    for (int frames = 0; frames < g_frames; ++frames) runtime->Frame(kFrame);
-    g_seconds[1] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.PauseTiming();
-    state.counters["frames"] = g_frames;
-    runtime.reset();
-    state.ResumeTiming();
-  }
+void BM_ThroughTheSceneFlow(benchmark::State& state) {
+  Timed(state, g_seconds[0], [](Runtime& runtime) {
+    LoadingManager::Instance()->LoadGame();
+    int frames = 0;
+    for (; frames < kMaxFrames && !MatchScenesUp(); ++frames) runtime.Frame(kFrame);
+    g_frames = frames;
+    return frames;
+  });
 }
 
-BENCHMARK(BM_ThroughTheSceneFlow)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_BareLoads)->Unit(benchmark::kMillisecond)->Iterations(10);
+void BM_BareLoads(benchmark::State& state) {
+  Timed(state, g_seconds[1], [](Runtime& runtime) {
+    SceneManager::LoadScene(GameSceneName);
+    SceneManager::LoadScene(kCourt, LoadSceneMode::Additive);
+    for (int frames = 0; frames < g_frames; ++frames) runtime.Frame(kFrame);
+    return g_frames;
+  });
+}
+
+BENCHMARK(BM_ThroughTheSceneFlow)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_BareLoads)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  if (g_seconds[1] > 0)
+  if (g_seconds[1] < 1e9)
     std::printf("match load through the overlay and LoadGame / bare loads, %d frames each: %.2f (goal at most 1.2)\n",
                 g_frames, g_seconds[0] / g_seconds[1]);
   return 0;

@@ -60,10 +60,8 @@ void LoadingSceneController::PickOpponent() {
   if (!holder || !holder->ProfileData) return;
   OfflineProfileData& p = *holder->ProfileData;
   if (p.opponentUserTeam || !p.userTeam) return;
-  if (!MatchmakingManager::i) {
-    Log::Error("LoadingSceneController: no opponent matcher in the scene; the match has no opponent team");
-    return;
-  }
+  // The matcher reads its ratings table when it wakes: made only for a search that needs it.
+  if (!MatchmakingManager::i) gameObject().AddComponent<MatchmakingManager>();
   auto opponent = UserTeam::CreateRandomUserTeam();
   opponent->SelectMatchedTeam(*p.userTeam);
   opponent->AssignAllItems();
@@ -93,7 +91,6 @@ void RegisterLoadGameScene() {
   SceneManager::Register(LoadGameSceneName, -1, [](Scene&) {
     BuildSceneTransition();
     HostScreen screen = BuildHostScreen(LoadGameSceneName);
-    GameObject::Create("MatchmakingManager")->AddComponent<MatchmakingManager>();
     auto* chooser = GameObject::Create("BasketballChooser")->AddComponent<BasketballChooser>();
     auto* host = GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     host->mainCamera = screen.camera;

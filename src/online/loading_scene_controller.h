@@ -33,8 +33,8 @@ class LoadingSceneController final : public MatchSceneHost {
   bool refunded_ = false;
 };
 
-// Registers "LoadGame": the overlay, the host's screen, the opponent matcher, the ball
-// chooser and the controller.
+// Registers "LoadGame": the overlay, the host's screen, the ball chooser and the
+// controller (which makes its opponent matcher when it searches).
 void RegisterLoadGameScene();
 
 }  // namespace slamvik
