@@ -35,12 +35,14 @@
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
 #include "src/online/loading_scene_controller.h"
+#include "src/online/login_manager.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_store_settings.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/loading_manager.h"
+#include "src/shell/main_scene_loader.h"
 
 namespace slamvik {
 
@@ -188,6 +190,13 @@ int RunGame(const CommandLine& options) {
   // of the data folder, when there is one.
   std::optional<SceneFlowReport> sceneReport;
   if (options.headless) sceneReport.emplace(stdout);
+  // Until the new-user stages exist, the end of the start-up login also uncovers the menu for
+  // a new user; a returning user's login uncovers it itself.
+  ScopedConnection uncoverMenu = LoginManager::OnLoginSuccess.Subscribe([] {
+    MainGameDataHolder* holder = MainGameDataHolder::i.get();
+    bool newUser = !holder || !holder->ProfileData || holder->ProfileData->userProfile->userStage <= 1;
+    if (MainSceneLoader* overlay = MainSceneLoader::i; overlay && newUser) overlay->CloseScenetransition();
+  });
   SceneManager::LoadScene(0);
   runtime.Frame(options.frameTime);
   if (options.headless) PrintProfile(stdout);

@@ -9,6 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/event_system.h"
+#include "src/competitions/playoff_series_controller.h"
+#include "src/competitions/rematch_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
@@ -107,6 +109,24 @@ TEST_F(LoadGameHostTest, OnlyALeagueMatchGetsItsFeeBack) {
   int coins = holder->ProfileData->userProfile->currentCoins;
   host->Abort();
   EXPECT_EQ(holder->ProfileData->userProfile->currentCoins, coins) << "a tournament match took no court fee";
+}
+
+// The series and rematch hosts take the same road from the match scene they follow.
+TEST_F(LoadGameHostTest, TheSeriesAndRematchHostsLoadTheNextMatchAndUnloadThemselves) {
+  RegisterPlayoffSeriesScene();
+  RegisterRematchScene();
+  for (const char* hostScene : {PlayoffSeriesSceneName, RematchSceneName}) {
+    SCOPED_TRACE(hostScene);
+    log.clear();
+    MainSceneLoader::ChangeScene(hostScene);
+    StepSeconds(2);
+    std::vector<std::string> road;  // what happened from the host's load on
+    for (const std::string& entry : log)
+      if (entry == hostScene || !road.empty()) road.push_back(entry);
+    EXPECT_EQ(road, (std::vector<std::string>{hostScene, GameSceneName, FixtureCourt, "-" + std::string(hostScene)}));
+    EXPECT_TRUE(SceneManager::GetSceneByName(GameSceneName));
+    EXPECT_FALSE(SceneManager::GetSceneByName(hostScene));
+  }
 }
 
 }  // namespace
