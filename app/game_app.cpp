@@ -83,7 +83,7 @@ bool ConfigureSaveStore() {
 }
 
 void PrintProfile(std::FILE* out) {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder) return;
   const UserProfile& p = *holder->ProfileData->userProfile;
   std::fprintf(out, "profile level %d, XP %d, coins %d\n", p.userLevel, p.currentXP, p.currentCoins);
@@ -121,7 +121,7 @@ void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPer
 // that fails its checks stops the game: its content ships with the executable, so this is a
 // broken build, not a user's problem to play around.
 bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerTeam) {
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   if (!catalogue->catalogueErrors().empty()) {
     Log::Error(Log::Text("The catalogue has ", catalogue->catalogueErrors().size(), " problems (logged above)"));
     return false;
@@ -131,10 +131,10 @@ bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerT
     Log::Error(Log::Text("The catalogue has no court '", courtCode, "'"));
     return false;
   }
-  if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
-  PrepareQuickMatch(*MainGameDataHolder::i, playersPerTeam);
-  GameSettings::Instance()->SetDataAsset(GameSettings::GameplayLevelKey, court);
-  LoadingManager::Instance()->LoadGame();
+  if (!MainGameDataHolder::Current()) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+  PrepareQuickMatch(*MainGameDataHolder::Current(), playersPerTeam);
+  GameSettings::Current()->SetDataAsset(GameSettings::GameplayLevelKey, court);
+  LoadingManager::Current()->LoadGame();
   return true;
 }
 }  // namespace
@@ -193,9 +193,9 @@ int RunGame(const CommandLine& options) {
   // Until the new-user stages exist, the end of the start-up login also uncovers the menu for
   // a new user; a returning user's login uncovers it itself.
   ScopedConnection uncoverMenu = LoginManager::OnLoginSuccess.Subscribe([] {
-    MainGameDataHolder* holder = MainGameDataHolder::i.get();
+    MainGameDataHolder* holder = MainGameDataHolder::Current();
     bool newUser = !holder || !holder->ProfileData || holder->ProfileData->userProfile->userStage <= 1;
-    if (MainSceneLoader* overlay = MainSceneLoader::i; overlay && newUser) overlay->CloseScenetransition();
+    if (MainSceneLoader* overlay = MainSceneLoader::Current(); overlay && newUser) overlay->CloseScenetransition();
   });
   SceneManager::LoadScene(0);
   runtime.Frame(options.frameTime);
@@ -233,7 +233,7 @@ int RunGame(const CommandLine& options) {
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
     if (computerPlaysUser)
-      if (GameplayController* gc = GameplayController::i) gc->computerPlaysUserSide = true;
+      if (GameplayController* gc = GameplayController::Current()) gc->computerPlaysUserSide = true;
     if (sceneReport) sceneReport->Observe();
     MatchReport::Outcome outcome = report.Observe();
     if (!options.headless || interfaceScript) continue;
@@ -257,7 +257,7 @@ int RunGame(const CommandLine& options) {
   if (options.screenshot && (!render || !render->SaveScreenshot(*options.screenshot))) exitCode = 1;
   // Saved only when a local profile is in force: before the server's copy has been decided
   // on, writing the blank profile would make it the local one and hide that copy for good.
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current();
       holder && std::filesystem::exists(holder->profileFilePath))
     holder->SaveAllData(false);
   // What the match wrote into the profile (the next run starts from it).

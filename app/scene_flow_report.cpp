@@ -22,7 +22,7 @@ void SceneFlowReport::Print(const char* format, const char* name) {
 // A track counts as started when the music is playing a clip it did not play after the last
 // frame, or plays again after it had stopped.
 void SceneFlowReport::Observe() {
-  AudioManager* audio = AudioManager::instance;
+  AudioManager* audio = AudioManager::Current();
   AudioSource* music = audio ? audio->musicSource.get() : nullptr;
   bool playing = audio && audio->MusicIsPlaying() && music && music->isPlaying();
   const void* clip = music ? music->clip().get() : nullptr;

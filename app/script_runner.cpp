@@ -74,16 +74,16 @@ ScriptRunner::Result ScriptRunner::Run(const InputScript::Step& step) {
 }
 
 void ScriptRunner::WatchKickOffs() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   bool playing = gc && gc->gameState == GameState::Playing;
   if (playing && !wasPlaying_) kickOffTimes_.push_back(Time::time());
   wasPlaying_ = playing;
 }
 
 ScriptRunner::Result ScriptRunner::RunButton(const InputScript::Step& step) {
-  if (!GameplayController::i) return Result::Waiting;
+  if (!GameplayController::Current()) return Result::Waiting;
   if (play_ >= kickOffTimes_.size() || Time::time() - kickOffTimes_[play_] < step.at) return Result::Waiting;
-  UIPlayerController* input = UIPlayerController::Instance();
+  UIPlayerController* input = UIPlayerController::Current();
   switch (step.button) {
     case InputScript::Button::Left:
       step.down ? input->LeftDown() : input->LeftUp();

@@ -68,9 +68,9 @@ std::unique_ptr<Runtime> AtTheMenu() {
   RegisterRematchScene();
   SceneManager::LoadScene(MenuSceneName);
   runtime->Frame(kFrame);
-  GameSettings::Instance()->SetInt(GameSettings::GameTypeKey, 1);
-  GameSettings::Instance()->SetDataAsset(GameSettings::GameplayLevelKey,
-                                         ItemCollection::Instance()->GetLevelByShortCode(kCourt));
+  GameSettings::Current()->SetInt(GameSettings::GameTypeKey, 1);
+  GameSettings::Current()->SetDataAsset(GameSettings::GameplayLevelKey,
+                                        ItemCollection::Current()->GetLevelByShortCode(kCourt));
   return runtime;
 }
 
@@ -86,7 +86,7 @@ void WarmUp() {
   if (warm) return;
   warm = true;
   auto runtime = AtTheMenu();
-  LoadingManager::Instance()->LoadGame();
+  LoadingManager::Current()->LoadGame();
   for (int frames = 0; frames < kMaxFrames && !MatchScenesUp(); ++frames) runtime->Frame(kFrame);
 }
 
@@ -111,7 +111,7 @@ void Timed(benchmark::State& state, double& seconds, Load load) {
 
 void BM_ThroughTheSceneFlow(benchmark::State& state) {
   Timed(state, g_seconds[0], [](Runtime& runtime) {
-    LoadingManager::Instance()->LoadGame();
+    LoadingManager::Current()->LoadGame();
     int frames = 0;
     for (; frames < kMaxFrames && !MatchScenesUp(); ++frames) runtime.Frame(kFrame);
     g_frames = frames;

@@ -331,9 +331,10 @@ class Compiler {
                                engine::Component* receiver = find(*object);
                                if (!receiver) return "no " + className + " on '" + target + "'";
                                Ref<engine::Component> ref(receiver);
-                               receiver->Own(subscribe(source, [ref, callSpec, fixed](const LayoutArg& value) {
-                                 if (engine::Component* r = ref.get()) callSpec.invoke(*r, fixed ? *fixed : value);
-                               }));
+                               receiver->Own(engine::ScopedConnection(
+                                   subscribe(source, [ref, callSpec, fixed](const LayoutArg& value) {
+                                     if (engine::Component* r = ref.get()) callSpec.invoke(*r, fixed ? *fixed : value);
+                                   })));
                                return {};
                              }},
                             at});

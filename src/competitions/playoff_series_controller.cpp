@@ -11,7 +11,7 @@
 namespace slamvik {
 
 void PlayoffSeriesController::Start() {
-  if (MainSceneLoader* overlay = MainSceneLoader::i) overlay->CloseScenetransition();
+  if (MainSceneLoader* overlay = MainSceneLoader::Current()) overlay->CloseScenetransition();
   StartRoutine(LoadMatchScenes(PlayoffSeriesSceneName, NextMatchScenes()));
 }
 

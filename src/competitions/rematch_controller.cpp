@@ -21,7 +21,7 @@ void RematchController::ConfirmRematch() {
 
 Routine RematchController::Rematch() {
   float cover = 0;
-  if (MainSceneLoader* overlay = MainSceneLoader::i) {
+  if (MainSceneLoader* overlay = MainSceneLoader::Current()) {
     overlay->OpenSceneTransition("");
     cover = overlay->swipeTime + overlay->logoTime;
   }

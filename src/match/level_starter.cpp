@@ -17,7 +17,7 @@ void LevelStarter::Start() {
 }
 
 void LevelStarter::ResetOnNotLoad() {
-  if (GameplayController::i) {
+  if (GameplayController::Current()) {
     Destroy(this);
     return;
   }

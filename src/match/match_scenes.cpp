@@ -142,7 +142,7 @@ bool RegisterCourtScene(const Level& court) {
 
 std::vector<std::string> NextMatchScenes() {
   std::vector<std::string> scenes{GameSceneName};
-  if (auto court = GameSettings::Instance()->GetDataAsset<Level>(GameSettings::GameplayLevelKey))
+  if (auto court = GameSettings::Current()->GetDataAsset<Level>(GameSettings::GameplayLevelKey))
     scenes.push_back(court->ShortCode);
   else
     Log::Warning("The next match has no court; only the match scene is loaded");

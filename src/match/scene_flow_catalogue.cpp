@@ -12,10 +12,10 @@ void ConnectSceneFlowToCatalogue() {
   LoadingManager::catalogue.courtOfMiniGame = [](const Asset& asset) -> std::shared_ptr<Asset> {
     auto* miniGame = dynamic_cast<const MiniGame*>(&asset);
     if (!miniGame) return nullptr;
-    return ItemCollection::Instance()->GetLevelByShortCode(miniGame->LevelShortcode);
+    return ItemCollection::Current()->GetLevelByShortCode(miniGame->LevelShortcode);
   };
   LoadingManager::catalogue.shuffleCourtIds = [] {
-    std::vector<std::shared_ptr<Level>>& courts = ItemCollection::Instance()->Levels;
+    std::vector<std::shared_ptr<Level>>& courts = ItemCollection::Current()->Levels;
     IListExtensions::Shuffle(courts);
     std::vector<int> ids;
     for (const auto& court : courts)

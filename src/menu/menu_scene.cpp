@@ -14,7 +14,7 @@ namespace {
 class MenuMusic final : public Component {
  public:
   void Start() override {
-    AudioManager* audio = AudioManager::instance;
+    AudioManager* audio = AudioManager::Current();
     if (!audio) return;
     audio->PlayMusic(MusicTrack::Menu);
     if (AudioSource* music = audio->musicSource) music->SetVolume(1);

@@ -22,18 +22,16 @@ namespace {
 using GameType = Utility_PlayerPrefs::GameType;
 constexpr const char* OpponentFallbackName = "Rival";
 
-GameType CurrentGameType() {
-  return static_cast<GameType>(GameSettings::Instance()->GetInt(GameSettings::GameTypeKey));
-}
+GameType CurrentGameType() { return static_cast<GameType>(GameSettings::Current()->GetInt(GameSettings::GameTypeKey)); }
 }  // namespace
 
 void LoadingSceneController::Start() {
   GameType type = CurrentGameType();
-  if (MainSceneLoader* overlay = MainSceneLoader::i) {
+  if (MainSceneLoader* overlay = MainSceneLoader::Current()) {
     if (type == GameType::League || type == GameType::Tournament || type == GameType::Championship) {
       overlay->CloseScenetransition();
     } else if (type == GameType::MiniGame) {
-      auto miniGame = GameSettings::Instance()->GetDataAsset(GameSettings::MiniGameKey);
+      auto miniGame = GameSettings::Current()->GetDataAsset(GameSettings::MiniGameKey);
       overlay->SetStatusLabel("Loading " + (miniGame ? miniGame->name : std::string()));
     }
   }
@@ -44,7 +42,7 @@ Routine LoadingSceneController::Search() {
   co_await WaitForSecondsRealtime{SearchSeconds};
   PickOpponent();
   float cover = 0;
-  if (MainSceneLoader* overlay = MainSceneLoader::i) {
+  if (MainSceneLoader* overlay = MainSceneLoader::Current()) {
     overlay->OpenSceneTransition("");
     cover = overlay->swipeTime + overlay->logoTime;
   }
@@ -56,12 +54,12 @@ Routine LoadingSceneController::Search() {
 // The stand-in for the search: a random catalogue team whose players are matched to the
 // user's by rating.
 void LoadingSceneController::PickOpponent() {
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder || !holder->ProfileData) return;
   OfflineProfileData& p = *holder->ProfileData;
   if (p.opponentUserTeam || !p.userTeam) return;
   // The matcher reads its ratings table when it wakes: made only for a search that needs it.
-  if (!MatchmakingManager::i) gameObject().AddComponent<MatchmakingManager>();
+  if (!MatchmakingManager::Current()) gameObject().AddComponent<MatchmakingManager>();
   auto opponent = UserTeam::CreateRandomUserTeam();
   opponent->SelectMatchedTeam(*p.userTeam);
   opponent->AssignAllItems();
@@ -80,8 +78,8 @@ void LoadingSceneController::PickBall() {
 // once.
 void LoadingSceneController::Abort() {
   if (!refunded_ && CurrentGameType() == GameType::League)
-    if (auto court = GameSettings::Instance()->GetDataAsset<Level>(GameSettings::GameplayLevelKey))
-      if (MainGameDataHolder* holder = MainGameDataHolder::i; holder && court->EntryFee > 0)
+    if (auto court = GameSettings::Current()->GetDataAsset<Level>(GameSettings::GameplayLevelKey))
+      if (MainGameDataHolder* holder = MainGameDataHolder::Current(); holder && court->EntryFee > 0)
         holder->AddCoins(court->EntryFee);
   refunded_ = true;
   AbortToMenu();

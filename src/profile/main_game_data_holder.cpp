@@ -19,7 +19,6 @@
 #include "src/profile/save_data.h"
 #include "src/profile/save_file_formats.h"
 #include "src/shell/main_scene_loader.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
@@ -32,11 +31,13 @@ bool IsBlank(const std::string& text) {
 }
 }  // namespace
 
-MainGameDataHolder::MainGameDataHolder() { RegisterCall("FinishInitialisation", [this] { FinishInitialisation(); }); }
+MainGameDataHolder::MainGameDataHolder() {
+  RegisterCall("FinishInitialisation", [this] { FinishInitialisation(); });
+}
 
 void MainGameDataHolder::Awake() {
   // A second holder (the menu scene met again) leaves at once and touches nothing.
-  if (!PublishInstance(i, this)) return;
+  if (!ClaimInstance()) return;
   EnableDebugLogs = enableDebugLogs;
   DontDestroyOnLoad(&gameObject());
   BuildPaths();
@@ -45,34 +46,71 @@ void MainGameDataHolder::Awake() {
   Listen(MainSceneLoader::BeforeSceneChange, [this] { SaveBeforeSceneChange(); });
   Listen(DataManager::OnProfileReceived, [this](const std::string& text) { DataManager_OnDataRetrieved(text); });
   Listen(DataManager::OnPromoBundleReceived, [this](const PromoBundle& b) { DataManager_OnPromoBundleReceived(b); });
-  Listen(DataManager::OnUserNotificationsReceived,
-         [this](const std::vector<std::shared_ptr<UserNotification>>& n) { DataManager_OnUserNotificationsReceived(n); });
+  Listen(DataManager::OnUserNotificationsReceived, [this](const std::vector<std::shared_ptr<UserNotification>>& n) {
+    DataManager_OnUserNotificationsReceived(n);
+  });
 }
 
 void MainGameDataHolder::Start() {
-  if (i.get() != this) return;
+  if (Current() != this) return;
   if (Exists(profileFilePath)) LoadProfile();
   StartRoutine(DelayLogin());
 }
 
-void MainGameDataHolder::OnDestroy() { ClearInstance(i, this); }
-
 void MainGameDataHolder::BuildPaths() {
   const std::string& root = Application::persistentDataPath();
-  std::string* paths[] = {&profileFilePath,  &notificationsFilePath, &playersFilePath,   &jerseysFilePath,
-                          &pantsFilePath,    &bootsFilePath,         &emblemsFilePath,   &accessoryFilePath,
-                          &basketballFilePath, &kitsFilePath,        &teamFilePath,      &chest1Path,
-                          &chest2Path,       &chest3Path,            &chest4Path,        &rewardChestsPath,
-                          &tournamentPath,   &tournamentResultsPath, &tierWinningsPath,  &seasonPassPath,
-                          &freeRewardSetPath, &goldenRewardSetPath,  &tournamentRewardsPath, &championshipPath,
-                          &championshipResultsPath, &cupResultsPath};
-  const char* names[] = {ProfileFileName,       NotificationsFileName, PlayersFileName,      JerseysFileName,
-                         PantsFileName,         BootsFileName,         EmblemsFileName,      AccessoriesFileName,
-                         BasketballsFileName,   KitsFileName,          TeamFileName,         ChestFileNames[0],
-                         ChestFileNames[1],     ChestFileNames[2],     ChestFileNames[3],    RewardChestsFileName,
-                         TournamentFileName,    TournamentResultsFileName, TierWinningsFileName, SeasonPassFileName,
-                         FreeRewardSetFileName, GoldenRewardSetFileName, TournamentRewardsFileName, ChampionshipFileName,
-                         ChampionshipResultsFileName, CupResultsFileName};
+  std::string* paths[] = {&profileFilePath,
+                          &notificationsFilePath,
+                          &playersFilePath,
+                          &jerseysFilePath,
+                          &pantsFilePath,
+                          &bootsFilePath,
+                          &emblemsFilePath,
+                          &accessoryFilePath,
+                          &basketballFilePath,
+                          &kitsFilePath,
+                          &teamFilePath,
+                          &chest1Path,
+                          &chest2Path,
+                          &chest3Path,
+                          &chest4Path,
+                          &rewardChestsPath,
+                          &tournamentPath,
+                          &tournamentResultsPath,
+                          &tierWinningsPath,
+                          &seasonPassPath,
+                          &freeRewardSetPath,
+                          &goldenRewardSetPath,
+                          &tournamentRewardsPath,
+                          &championshipPath,
+                          &championshipResultsPath,
+                          &cupResultsPath};
+  const char* names[] = {ProfileFileName,
+                         NotificationsFileName,
+                         PlayersFileName,
+                         JerseysFileName,
+                         PantsFileName,
+                         BootsFileName,
+                         EmblemsFileName,
+                         AccessoriesFileName,
+                         BasketballsFileName,
+                         KitsFileName,
+                         TeamFileName,
+                         ChestFileNames[0],
+                         ChestFileNames[1],
+                         ChestFileNames[2],
+                         ChestFileNames[3],
+                         RewardChestsFileName,
+                         TournamentFileName,
+                         TournamentResultsFileName,
+                         TierWinningsFileName,
+                         SeasonPassFileName,
+                         FreeRewardSetFileName,
+                         GoldenRewardSetFileName,
+                         TournamentRewardsFileName,
+                         ChampionshipFileName,
+                         ChampionshipResultsFileName,
+                         CupResultsFileName};
   static_assert(std::size(paths) == std::size(names));
   for (size_t k = 0; k < std::size(paths); ++k) *paths[k] = root + names[k];
 }
@@ -83,7 +121,7 @@ bool MainGameDataHolder::isDebug() { return Application::isDevelopmentBuild(); }
 
 Routine MainGameDataHolder::DelayLogin() {
   co_await WaitForEndOfFrame{};
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   if (data->DataProviders.empty() || !data->DataProviders.front()) co_return;
   data->Login(data->DataProviders.front()->playerPrefsDeviceID);
 }
@@ -127,7 +165,7 @@ void MainGameDataHolder::LoadProfile() {
 }
 
 void MainGameDataHolder::FinishInitialisation() {
-  DataManager::Instance()->RequestNotifications();
+  DataManager::Current()->RequestNotifications();
   initialised = true;
 }
 
@@ -147,7 +185,7 @@ void MainGameDataHolder::DataManager_OnDataRetrieved(const std::string& saveData
     return;
   }
   std::string userName = saveData.substr(0, saveData.find(delimiter));
-  if (ServerDataPopup* popup = ServerDataPopup::instance.get())
+  if (ServerDataPopup* popup = ServerDataPopup::Current())
     popup->ShowPopup(userName);
   else
     Log::Error("The server holds a profile for this device, but there is no popup to offer it; nothing is loaded");
@@ -164,7 +202,7 @@ bool MainGameDataHolder::LoadServerProfile() {
     Log::Error("The server's copy of the profile could not be read; the local profile stays as it is");
   }
   LoadProfile();
-  if (LoginManager::i) LoginManager::i->FinishLogin(false);
+  if (LoginManager::Current()) LoginManager::Current()->FinishLogin(false);
   return taken;
 }
 
@@ -210,7 +248,7 @@ void MainGameDataHolder::TryOnProfileDataLoaded() {
 }
 
 void MainGameDataHolder::SaveToServer() {
-  if (ProfileBackupManager* backup = ProfileBackupManager::i.get()) backup->BackupProfile(*ProfileData);
+  if (ProfileBackupManager* backup = ProfileBackupManager::Current()) backup->BackupProfile(*ProfileData);
 }
 
 void MainGameDataHolder::ProfileData_CurrencyChanged() {
@@ -274,7 +312,7 @@ int MainGameDataHolder::GetBonus() const {
 }
 
 std::string MainGameDataHolder::SelectDefaultUserFlag() {
-  std::string flag = GeoLocation::Instance()->SelectCountry();
+  std::string flag = GeoLocation::Current()->SelectCountry();
   for (char& c : flag) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return flag;
 }

@@ -34,6 +34,7 @@
 #include "src/profile/item_type.h"
 #include "src/profile/kit.h"
 #include "src/profile/offline_profile_data.h"
+#include "src/shell/single_instance.h"
 #include "src/shell/utility_player_prefs.h"
 #include "src/slamvik.h"
 
@@ -47,7 +48,7 @@ namespace slamvik {
 class GameResultTracker;
 class Item;
 
-class MainGameDataHolder final : public Component {
+class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
  public:
   static constexpr int ExecutionOrder = -100;  // set up before the other menu objects
 
@@ -88,7 +89,6 @@ class MainGameDataHolder final : public Component {
   void Awake() override;
   // The menu scene has started: the local profile loads, and the login follows a frame later.
   void Start() override;
-  void OnDestroy() override;
 
   // ---- properties ----
   bool GatchSystemEnabled() const { return enableGatchaSystem; }
@@ -361,8 +361,6 @@ class MainGameDataHolder final : public Component {
   }
   bool isOpponentPlayStyleStored = false;
   AIPlayStyle opponentAIPlayStyle = AIPlayStyle::NormalShooter;
-
-  static inline Ref<MainGameDataHolder> i;
 
  private:
   Routine DelayLogin();

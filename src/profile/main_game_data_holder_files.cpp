@@ -1,10 +1,10 @@
 // The profile's save files: each collection's writer and reader, with the events the readers
 // raise. The text forms are in save_file_formats.
 
-#include "engine/core/log.h"
-#include "engine/culture/date_format.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/culture/date_format.h"
 #include "engine/storage/preference_store.h"
 #include "src/online/game_time.h"
 #include "src/profile/item_collection.h"
@@ -40,7 +40,7 @@ void MainGameDataHolder::LoadUserPlayers(std::map<int, std::shared_ptr<UserPlaye
   auto text = ReadIfExists(playersFilePath);
   F::TextToUserPlayers(text.value_or(std::string()), players);
   // Only the catalogue record is looked up, so ratings and stats can be derived when asked.
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   for (auto& [id, record] : players) record->player = catalogue->GetPlayer(id);
 }
 
@@ -107,9 +107,7 @@ bool MainGameDataHolder::AddUserChest(int packId, bool starterPack) {
   return true;
 }
 
-void MainGameDataHolder::SaveRewardChests() {
-  SaveIdList(rewardChestsPath, ProfileData->rewardChests);
-}
+void MainGameDataHolder::SaveRewardChests() { SaveIdList(rewardChestsPath, ProfileData->rewardChests); }
 
 void MainGameDataHolder::LoadRewardChests(std::vector<int>& ids) {
   F::TextToRewardChests(ReadIfExists(rewardChestsPath).value_or(std::string()), ids);
@@ -230,7 +228,7 @@ void MainGameDataHolder::LoadUserChampionship() {
 // ---- shoot-out reward sets ----
 
 void MainGameDataHolder::SaveRewardSet() {
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   if (catalogue->freeMiniGameRewardSet)
     SaveLocal(freeRewardSetPath, F::RewardSetToText(*catalogue->freeMiniGameRewardSet), true);
   if (catalogue->goldenMiniGameRewardSet)
@@ -240,7 +238,7 @@ void MainGameDataHolder::SaveRewardSet() {
 }
 
 void MainGameDataHolder::GetNextRewardSets() {
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   auto pick = [&](std::string_view mark) -> std::shared_ptr<Bundle> {
     std::vector<std::shared_ptr<Bundle>> marked;
     for (const auto& b : catalogue->MiniGameRewardBundles)
@@ -261,7 +259,7 @@ void MainGameDataHolder::LoadRewardSet() {
     GetNextRewardSets();
     return;
   }
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   // A stored set whose bundle the catalogue no longer has cannot be used; the sets are drawn anew.
   auto restore = [&](const std::string& path, std::shared_ptr<Bundle>& slot) {
     auto set = F::TextToRewardSet(ReadIfExists(path).value_or(std::string()));

@@ -71,11 +71,7 @@ AudioManager* AudioManager::CreateFromContent() {
 }
 
 void AudioManager::Awake() {
-  if (instance && instance.get() != this) {
-    Destroy(&gameObject());
-    return;
-  }
-  instance = this;
+  if (!ClaimInstance()) return;
   DontDestroyOnLoad(&gameObject());
   RegisterCall(ResumeMusicCall, [this] { ResumeMusic(); });
   auto routed = [this](AudioOutputChannel* channel) {
@@ -87,12 +83,10 @@ void AudioManager::Awake() {
   if (!sfxSource) sfxSource = routed(SFXChannel());
 }
 
-void AudioManager::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void AudioManager::OnDestroy() { ReleaseInstance(); }
 
 void AudioManager::Start() {
-  if (instance.get() != this) return;
+  if (Current() != this) return;
   ApplyStoredVolumes();
   AudioSource* music = musicSource.get();
   if (!music) return;

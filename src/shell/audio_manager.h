@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "src/shell/audio_clip_collection.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -26,7 +27,7 @@ namespace MusicTrack {
 inline constexpr int Menu = 0, Match = 1, Win = 2, Lose = 3, Rematch = 4;
 }
 
-class AudioManager final : public Component {
+class AudioManager final : public SingleInstance<AudioManager> {
  public:
   // The authored set-up: content/Audio/AudioManager.json (clip names per list).
   static constexpr const char* ContentPath = "Audio/AudioManager";
@@ -101,8 +102,6 @@ class AudioManager final : public Component {
   Routine DestroyDelay(Ref<GameObject> object);
 
   AudioMixer& mixer() const;
-
-  static inline Ref<AudioManager> instance;
 
  private:
   AudioOutputChannel* Channel(Ref<AudioOutputChannel>& field, const char* parameter);

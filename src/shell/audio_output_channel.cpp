@@ -56,11 +56,11 @@ void AudioOutputChannel::SetExposedParameter(float value) {
   float decibels = SliderToDecibels(value);
   Preferences::SetFloat(ExposedParameter, decibels);
   Preferences::Save();
-  if (AudioManager* manager = AudioManager::instance) manager->mixer().SetFloat(ExposedParameter, decibels);
+  if (AudioManager* manager = AudioManager::Current()) manager->mixer().SetFloat(ExposedParameter, decibels);
 }
 
 void AudioOutputChannel::SetChannel() {
-  AudioManager* manager = AudioManager::instance;
+  AudioManager* manager = AudioManager::Current();
   if (!manager) return;
   if (ExposedParameter == AudioVolumes::Master)
     manager->SetMasterChannel(this);

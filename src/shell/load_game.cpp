@@ -1,16 +1,13 @@
 #include "src/shell/load_game.h"
 
 #include "engine/core/scene.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
 void LoadGame::Awake() {
-  if (!PublishInstance(instance, this)) return;
+  if (!ClaimInstance()) return;
   DontDestroyOnLoad(&gameObject());
 }
-
-void LoadGame::OnDestroy() { ClearInstance(instance, this); }
 
 void LoadGame::LoadGameScene() {
   if (GameObject* button = backButton) button->SetActive(true);

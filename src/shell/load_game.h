@@ -5,11 +5,12 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_types.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class LoadGame final : public Component {
+class LoadGame final : public SingleInstance<LoadGame> {
  public:
   Ref<GameObject> backButton;
 
@@ -20,12 +21,9 @@ class LoadGame final : public Component {
   }
 
   void Awake() override;
-  void OnDestroy() override;
 
   void LoadGameScene();
   void LoadMenuScene();
-
-  static inline Ref<LoadGame> instance;
 };
 
 }  // namespace slamvik

@@ -9,27 +9,11 @@
 #include "src/shell/game_settings.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/scene_names.h"
-#include "src/shell/single_instance.h"
 #include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
 
 using GameType = Utility_PlayerPrefs::GameType;
-
-LoadingManager* LoadingManager::Instance() { return FindOrCreateInstance(_instance, "(singleton) LoadingManager"); }
-
-void LoadingManager::Awake() {
-  if (FindObjectsOfType<LoadingManager>().size() > 1 && _instance && _instance.get() != this) {
-    Destroy(&gameObject());
-    return;
-  }
-  if (!_instance) {
-    _instance = this;
-    DontDestroyOnLoad(&gameObject());
-  }
-}
-
-void LoadingManager::OnDestroy() { ClearInstance(_instance, this); }
 
 // ---- requests ----
 
@@ -37,7 +21,7 @@ bool LoadingManager::BeginMatchRequest(int type) {
   if (loading) return false;
   loading = true;
   gameType = type;
-  GameSettings::Instance()->SetInt(GameSettings::GameTypeKey, type);
+  GameSettings::Current()->SetInt(GameSettings::GameTypeKey, type);
   return true;
 }
 
@@ -53,20 +37,20 @@ void LoadingManager::LoadGame() {
 
 void LoadingManager::LoadTournamentGame(std::shared_ptr<Asset> level) {
   if (!BeginMatchRequest(static_cast<int>(GameType::Tournament))) return;
-  GameSettings::Instance()->SetDataAsset(GameSettings::GameplayLevelKey, std::move(level));
+  GameSettings::Current()->SetDataAsset(GameSettings::GameplayLevelKey, std::move(level));
   StartLoadRoutine(LoadGameScene(""));
 }
 
 void LoadingManager::LoadChampionshipGame(std::shared_ptr<Asset> level) {
   if (!BeginMatchRequest(static_cast<int>(GameType::Championship))) return;
-  GameSettings::Instance()->SetDataAsset(GameSettings::GameplayLevelKey, std::move(level));
+  GameSettings::Current()->SetDataAsset(GameSettings::GameplayLevelKey, std::move(level));
   StartLoadRoutine(LoadGameScene(""));
 }
 
 void LoadingManager::LoadMiniGame(std::shared_ptr<const Template> miniGamePrefab,
                                   std::shared_ptr<Asset> miniGameObject) {
   if (!BeginMatchRequest(static_cast<int>(GameType::MiniGame))) return;
-  GameSettings* settings = GameSettings::Instance();
+  GameSettings* settings = GameSettings::Current();
   std::shared_ptr<Asset> court;
   if (miniGameObject && catalogue.courtOfMiniGame) court = catalogue.courtOfMiniGame(*miniGameObject);
   if (!court) Log::Warning("LoadingManager: the mini-game's court is not in the catalogue; no court is set");
@@ -77,7 +61,7 @@ void LoadingManager::LoadMiniGame(std::shared_ptr<const Template> miniGamePrefab
 }
 
 Routine LoadingManager::LoadGameScene(std::string status) {
-  if (MainSceneLoader* overlay = MainSceneLoader::i) {
+  if (MainSceneLoader* overlay = MainSceneLoader::Current()) {
     overlay->SetStatusLabel(status);
     overlay->SetLoadingLabel(status);
   }

@@ -14,11 +14,12 @@
 #include "engine/core/event.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class LoadingManager final : public Component {
+class LoadingManager final : public SingleInstance<LoadingManager, InstanceKind::Service> {
  public:
   static constexpr const char* LevelQueueKey = "LEVEL QUEUE";
 
@@ -35,9 +36,8 @@ class LoadingManager final : public Component {
   // (above the shell) removes itself on it.
   static inline Event<> MenuRequested;
 
-  // The instance; else the first in the loaded scenes; else a new kept object
-  // "(singleton) LoadingManager".
-  static LoadingManager* Instance();
+  // The object a made instance lives on.
+  static std::string InstanceObjectName() { return "(singleton) LoadingManager"; }
 
   int gameType = 0;
   bool loading = false;                    // public: the hosts' aborts clear it before they call LoadMenu
@@ -48,9 +48,6 @@ class LoadingManager final : public Component {
   std::vector<std::shared_ptr<Asset>> overrideLevels;  // authored; nothing reads it
   RoutineHandle loadSceneCoroutine;
   RoutineHandle finishLoadingCoroutine;
-
-  void Awake() override;
-  void OnDestroy() override;
 
   // Match requests; each does nothing while `loading` is set. The league court is in
   // "GAMEPLAY LEVEL" already (the court menu puts it there).
@@ -71,8 +68,6 @@ class LoadingManager final : public Component {
 
   // The overlay closed before the load it was asked for: a match request's load is over.
   void OverlayLoadDropped(std::string_view target);
-
-  static inline Ref<LoadingManager> _instance;
 
  private:
   bool BeginMatchRequest(int type);

@@ -19,7 +19,7 @@ bool AtFullScale(const Transform& t) { return (t.localScale() - Vector3(1, 1, 1)
 }  // namespace
 
 void MainSceneLoader::ChangeScene(std::string_view sceneName) {
-  if (MainSceneLoader* loader = i) {
+  if (MainSceneLoader* loader = Current()) {
     loader->LoadScene(sceneName);
     return;
   }
@@ -31,7 +31,7 @@ void MainSceneLoader::ChangeScene(std::string_view sceneName) {
 // The newest overlay is the current one. The engine's log is quiet outside development
 // builds (errors still get through).
 void MainSceneLoader::Awake() {
-  i = this;
+  TakeOverInstance();
   // The overlay's canvas draws over everything by itself; its camera films no world objects.
   if (GameObject* cameraObject = canvasCamera)
     if (auto* camera = cameraObject->GetComponent<Camera>()) camera->SetCullingMask(0);
@@ -39,9 +39,7 @@ void MainSceneLoader::Awake() {
   if (!Application::isDevelopmentBuild()) Log::SetEnabled(false);
 }
 
-void MainSceneLoader::OnDestroy() {
-  if (i.get() == this) i.reset();
-}
+void MainSceneLoader::OnDestroy() { ReleaseInstance(); }
 
 void MainSceneLoader::LoadScene(std::string_view targetScene) {
   BeforeSceneChange.Raise();
@@ -145,7 +143,7 @@ void MainSceneLoader::CloseScenetransition() {
     std::string target = TargetName();
     Log::Warning(Log::Text("The transition overlay closed with its load of '", target, "' pending; it is dropped"));
     loading = false;
-    if (LoadingManager* manager = LoadingManager::_instance) manager->OverlayLoadDropped(target);
+    if (LoadingManager::HasCurrent()) LoadingManager::Current()->OverlayLoadDropped(target);
   }
   GameObject* mark = logo;
   if (!mark) {

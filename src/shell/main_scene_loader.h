@@ -14,11 +14,12 @@
 #include "engine/ui/layout_types.h"
 #include "engine/ui/text.h"
 #include "src/shell/animated_ellipsis.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class MainSceneLoader final : public Component {
+class MainSceneLoader final : public SingleInstance<MainSceneLoader> {
  public:
   // Raised first by every change through an overlay (or by ChangeScene without one): the
   // game-data holder, which sits above the shell, saves the profile record on it.
@@ -76,8 +77,6 @@ class MainSceneLoader final : public Component {
 
   // The pending target's name (a build index is named by its scene).
   std::string TargetName() const;
-
-  static inline Ref<MainSceneLoader> i;
 
  private:
   void StartChange();

@@ -35,7 +35,7 @@ Routine MatchSceneHost::LoadMatchScenes(std::string hostScene, std::vector<std::
   for (auto& op : loads_) op->allowSceneActivation = true;
   for (auto& op : loads_)
     while (!op->isDone()) co_await NextFrame{};
-  LoadingManager::Instance()->FinishLoading(hostScene);
+  LoadingManager::Current()->FinishLoading(hostScene);
 }
 
 void MatchSceneHost::AbortToMenu() {
@@ -45,7 +45,7 @@ void MatchSceneHost::AbortToMenu() {
 
 void MatchSceneHost::ReturnToMenu() {
   CancelLoads();
-  LoadingManager* manager = LoadingManager::Instance();
+  LoadingManager* manager = LoadingManager::Current();
   manager->loading = false;
   manager->LoadMenu();
 }

@@ -9,11 +9,11 @@ void PlaySFX::OnEnable() {
 }
 
 void PlaySFX::Play() {
-  if (AudioManager* manager = AudioManager::instance) manager->PlayClip(clip);
+  if (AudioManager* manager = AudioManager::Current()) manager->PlayClip(clip);
 }
 
 void PlaySFX::PlaySFXClip(std::string_view sfx) {
-  if (AudioManager* manager = AudioManager::instance) manager->PlaySFX(sfx);
+  if (AudioManager* manager = AudioManager::Current()) manager->PlaySFX(sfx);
 }
 
 }  // namespace slamvik

@@ -5,13 +5,11 @@
 namespace slamvik {
 
 void SceneTransitionController::Awake() {
-  instance = this;
+  TakeOverInstance();  // one per scene: the newest
   if (!animator) animator = GetComponent<Animator>();
 }
 
-void SceneTransitionController::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void SceneTransitionController::OnDestroy() { ReleaseInstance(); }
 
 void SceneTransitionController::OnEnable() {
   if (!hideOnEnable) return;

@@ -8,11 +8,12 @@
 #include "engine/core/component.h"
 #include "engine/ui/layout_types.h"
 #include "engine/ui/text.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class SceneTransitionController final : public Component {
+class SceneTransitionController final : public SingleInstance<SceneTransitionController> {
  public:
   static constexpr const char* ShowTrigger = "Show";
   static constexpr const char* HideTrigger = "Hide";
@@ -41,8 +42,6 @@ class SceneTransitionController final : public Component {
   void FadeIn();
   void FadeOut();
   void SetStatusLabel(std::string_view txt);
-
-  static inline Ref<SceneTransitionController> instance;
 };
 
 }  // namespace slamvik

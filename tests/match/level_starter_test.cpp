@@ -31,7 +31,7 @@ TEST_F(LevelStarterTest, WithoutAMatchControllerTheAppGoesBackToTheFirstScene) {
 
 TEST_F(LevelStarterTest, WithAMatchTheWatchdogGoesAndTheOverlayUncoversBeforeTheControlsShow) {
   LoadMatch();
-  MainSceneLoader* overlay = MainSceneLoader::i;
+  MainSceneLoader* overlay = MainSceneLoader::Current();
   ASSERT_TRUE(overlay);
   EXPECT_TRUE(overlay->gameObject().activeSelf()) << "a match scene starts covered";
   StepSeconds(1.6f);

@@ -42,10 +42,10 @@ class LoadGameHostTest : public RuntimeTest {
     holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     court->ShortCode = FixtureCourt;
     court->EntryFee = 50;
-    GameSettings::Instance()->SetDataAsset(GameSettings::GameplayLevelKey, court);
+    GameSettings::Current()->SetDataAsset(GameSettings::GameplayLevelKey, court);
     SceneManager::LoadScene(MenuSceneName);
     log.clear();
-    LoadingManager::Instance()->LoadGame();
+    LoadingManager::Current()->LoadGame();
     Step(2);  // the menu's overlay covers: "LoadGame" comes at the end of the first frame
     ASSERT_TRUE(SceneManager::GetSceneByName(LoadGameSceneName));
     host = FindObjectOfType<LoadingSceneController>();
@@ -66,11 +66,11 @@ class LoadGameHostTest : public RuntimeTest {
   MainGameDataHolder* holder = nullptr;
   Ref<LoadingSceneController> host;
   std::vector<std::string> log;
-  Connection loaded, unloaded;
+  ScopedConnection loaded, unloaded;
 };
 
 TEST_F(LoadGameHostTest, TheMatchScenesLoadHeldInOrderThenActivateAndTheHostUnloads) {
-  EXPECT_FALSE(MainSceneLoader::i->loading);
+  EXPECT_FALSE(MainSceneLoader::Current()->loading);
   RunToTheFirstHold();
   EXPECT_FLOAT_EQ(host->loads()[0]->progress(), 0.9f);
   Step();
@@ -85,7 +85,7 @@ TEST_F(LoadGameHostTest, TheMatchScenesLoadHeldInOrderThenActivateAndTheHostUnlo
   EXPECT_FALSE(GameObject::Find("EventSystem")) << "its object is off";
   Step(3);
   EXPECT_EQ(log, (std::vector<std::string>{"-Menu", "LoadGame", "Gamescene", FixtureCourt, "-LoadGame"}));
-  EXPECT_FALSE(LoadingManager::Instance()->loading);
+  EXPECT_FALSE(LoadingManager::Current()->loading);
 }
 
 TEST_F(LoadGameHostTest, AnAbortWhileALoadIsHeldRefundsTheLeagueFeeOnceAndReachesTheMenu) {
@@ -98,14 +98,14 @@ TEST_F(LoadGameHostTest, AnAbortWhileALoadIsHeldRefundsTheLeagueFeeOnceAndReache
   EXPECT_TRUE(SceneManager::GetSceneByName(MenuSceneName));
   EXPECT_FALSE(SceneManager::GetSceneByName(LoadGameSceneName));
   EXPECT_EQ(std::count(log.begin(), log.end(), GameSceneName), 0) << "the held load was cancelled";
-  EXPECT_FALSE(LoadingManager::Instance()->loading);
+  EXPECT_FALSE(LoadingManager::Current()->loading);
   StepSeconds(0.5f);
   EXPECT_EQ(std::count(log.begin(), log.end(), GameSceneName), 0);
 }
 
 TEST_F(LoadGameHostTest, OnlyALeagueMatchGetsItsFeeBack) {
-  GameSettings::Instance()->SetInt(GameSettings::GameTypeKey,
-                                   static_cast<int>(Utility_PlayerPrefs::GameType::Tournament));
+  GameSettings::Current()->SetInt(GameSettings::GameTypeKey,
+                                  static_cast<int>(Utility_PlayerPrefs::GameType::Tournament));
   int coins = holder->ProfileData->userProfile->currentCoins;
   host->Abort();
   EXPECT_EQ(holder->ProfileData->userProfile->currentCoins, coins) << "a tournament match took no court fee";

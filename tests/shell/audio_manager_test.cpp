@@ -172,7 +172,7 @@ TEST_F(AudioManagerTest, ASecondServiceRemovesItselfAndPlaySFXGoesThroughTheFirs
   AudioManager* first = Make();
   AudioManager::CreateWithChannels();
   Step();
-  EXPECT_EQ(AudioManager::instance.get(), first);
+  EXPECT_EQ(AudioManager::Current(), first);
   EXPECT_EQ(FindObjectsOfType<AudioManager>().size(), 1u);
   auto* button = GameObject::Create("Button")->AddComponent<PlaySFX>();
   button->PlaySFXClip("Press");

@@ -32,8 +32,8 @@ class LoadingManagerTest : public SceneFlowTest {
     };
     LoadingManager::catalogue.shuffleCourtIds = [] { return std::vector<int>{3, 1, 2}; };
     SceneManager::LoadScene(MenuSceneName);
-    manager = LoadingManager::Instance();
-    settings = GameSettings::Instance();
+    manager = LoadingManager::Current();
+    settings = GameSettings::Current();
     log.clear();
   }
   void TearDown() override {
@@ -138,12 +138,12 @@ TEST_F(LoadingManagerTest, FinishingAHostSceneClearsTheFlagOnceItIsGone) {
 // A close while the overlay's load of "LoadGame" is pending used to leave the flag set for
 // good, and every later request was dropped.
 TEST_F(LoadingManagerTest, AnOverlayCloseThatDropsTheMatchLoadClearsTheFlag) {
-  MainSceneLoader::i->CloseScenetransition();
+  MainSceneLoader::Current()->CloseScenetransition();
   StepSeconds(0.6f);
   manager->LoadGame();
   Step(3);  // the wipe is under way
-  EXPECT_TRUE(MainSceneLoader::i->loading);
-  MainSceneLoader::i->CloseScenetransition();
+  EXPECT_TRUE(MainSceneLoader::Current()->loading);
+  MainSceneLoader::Current()->CloseScenetransition();
   EXPECT_FALSE(manager->loading);
   StepSeconds(1);
   EXPECT_FALSE(Loaded(LoadGameSceneName));
@@ -183,11 +183,11 @@ TEST_F(LoadingManagerTest, TheCourtQueueRoundTripsAndSkipsBadEntries) {
 TEST_F(LoadingManagerTest, OneInstanceIsKeptAcrossLoads) {
   EXPECT_EQ(manager->gameObject().name(), "(singleton) LoadingManager");
   SceneManager::LoadScene("Target");
-  EXPECT_EQ(LoadingManager::Instance(), manager);
+  EXPECT_EQ(LoadingManager::Current(), manager);
   GameObject::Create("Another")->AddComponent<LoadingManager>();
   Step();
   EXPECT_EQ(FindObjectsOfType<LoadingManager>().size(), 1u);
-  EXPECT_EQ(LoadingManager::Instance(), manager);
+  EXPECT_EQ(LoadingManager::Current(), manager);
 }
 
 }  // namespace

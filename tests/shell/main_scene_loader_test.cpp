@@ -19,7 +19,7 @@ class OverlayTest : public SceneFlowTest {
   void SetUp() override {
     SceneFlowTest::SetUp();
     SceneManager::LoadScene(MenuSceneName);
-    overlay = MainSceneLoader::i;
+    overlay = MainSceneLoader::Current();
     ASSERT_TRUE(overlay);
     log.clear();
   }
@@ -67,7 +67,7 @@ TEST_F(OverlayTest, AChangeWipesForAFifthOfASecondThenGrowsTheLogoThenLoads) {
   Step(4);
   EXPECT_TRUE(Loaded("Target"));
   EXPECT_EQ(log, (std::vector<std::string>{"-Menu", "Target"}));
-  EXPECT_FALSE(MainSceneLoader::i) << "the target brings no overlay of its own";
+  EXPECT_FALSE(MainSceneLoader::Current()) << "the target brings no overlay of its own";
 }
 
 TEST_F(OverlayTest, ACoveringOverlaySkipsAheadToTheLogoOrStraightToTheLoad) {
@@ -78,7 +78,7 @@ TEST_F(OverlayTest, ACoveringOverlaySkipsAheadToTheLogoOrStraightToTheLoad) {
   for (Case c : {Case{1, 0, 19}, Case{1, 1, 0}}) {
     SCOPED_TRACE(c.logo);
     SceneManager::LoadScene(MenuSceneName);
-    overlay = MainSceneLoader::i;
+    overlay = MainSceneLoader::Current();
     overlay->slider->SetFillAmount(c.fill);
     overlay->logo->transform().SetLocalScale(Vector3(c.logo, c.logo, c.logo));
     log.clear();
@@ -153,7 +153,7 @@ TEST_F(OverlayTest, AChangeStopsTheScreensTweensButNotTheOverlaysOwn) {
 
 TEST_F(OverlayTest, WithoutAnOverlayAChangeSavesLoadsDirectlyAndLogs) {
   SceneManager::LoadScene("Target");
-  ASSERT_FALSE(MainSceneLoader::i);
+  ASSERT_FALSE(MainSceneLoader::Current());
   int saves = 0;
   ScopedConnection c = MainSceneLoader::BeforeSceneChange.Subscribe([&] { ++saves; });
   MainSceneLoader::ChangeScene(MenuSceneName);

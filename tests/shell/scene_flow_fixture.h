@@ -33,7 +33,7 @@ class SceneFlowTest : public RuntimeTest {
   }
   bool Loaded(const char* name) const { return SceneManager::GetSceneByName(name) != nullptr; }
   std::vector<std::string> log;
-  Connection loaded, unloaded;
+  ScopedConnection loaded, unloaded;
 };
 
 }  // namespace slamvik::testing

@@ -66,7 +66,7 @@ TEST_F(SceneFlowLayoutsTest, TheFadeOverlayShowsAndHidesByItsTriggers) {
   GameObject* fade = ui::UiLayout::Build(SceneFadeLayout);
   ASSERT_NE(fade, nullptr) << ::testing::PrintToString(ui::UiLayout::lastErrors());
   auto* controller = fade->GetComponent<SceneTransitionController>();
-  EXPECT_EQ(SceneTransitionController::instance.get(), controller);
+  EXPECT_EQ(SceneTransitionController::Current(), controller);
   GameObject* fill = ui::FindByPath(*fade, "Fill");
   Step(3);
   EXPECT_FALSE(fill->activeSelf());
@@ -81,12 +81,12 @@ TEST_F(SceneFlowLayoutsTest, TheFadeOverlayShowsAndHidesByItsTriggers) {
 
   GameObject* back = ui::UiLayout::Build(LoadGameBackButtonLayout);
   ASSERT_NE(back, nullptr) << ::testing::PrintToString(ui::UiLayout::lastErrors());
-  EXPECT_EQ(LoadGame::instance->backButton->name(), "BackButton");
-  LoadGame::instance->LoadGameScene();
-  EXPECT_TRUE(LoadGame::instance->backButton->activeSelf());
+  EXPECT_EQ(LoadGame::Current()->backButton->name(), "BackButton");
+  LoadGame::Current()->LoadGameScene();
+  EXPECT_TRUE(LoadGame::Current()->backButton->activeSelf());
   EXPECT_TRUE(Loaded("Target")) << "build scene 1";
-  LoadGame::instance->LoadMenuScene();
-  EXPECT_FALSE(LoadGame::instance->backButton->activeSelf()) << "kept across the loads";
+  LoadGame::Current()->LoadMenuScene();
+  EXPECT_FALSE(LoadGame::Current()->backButton->activeSelf()) << "kept across the loads";
   EXPECT_TRUE(Loaded(MenuSceneName));
 }
 
