@@ -11,6 +11,7 @@
 #include "app/match_report.h"
 #include "app/pack_report.h"
 #include "app/quick_match.h"
+#include "app/scene_flow_report.h"
 #include "app/script_runner.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
@@ -31,20 +32,21 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/storage/preference_store.h"
-#include "src/competitions/match_end_info.h"
-#include "src/match/basketball_chooser.h"
+#include "src/competitions/playoff_series_controller.h"
+#include "src/competitions/rematch_controller.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
-#include "src/online/matchmaking_manager.h"
+#include "src/online/loading_scene_controller.h"
+#include "src/online/login_manager.h"
 #include "src/profile/game_result_tracker.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_store_settings.h"
 #include "src/shell/game_settings.h"
+#include "src/shell/main_scene_loader.h"
 #include "src/shell/ui/widget_gallery.h"
-#include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
 
@@ -101,7 +103,10 @@ void PrintProfile(std::FILE* out) {
 
 void RegisterScenes(std::optional<int> playersPerTeam) {
   RegisterMenuScene();
+  RegisterLoadGameScene();
   RegisterGameScene();
+  RegisterPlayoffSeriesScene();
+  RegisterRematchScene();
   RegisterQuickMatchScene(playersPerTeam);
 #if SLAMVIK_DEVELOPMENT
   RegisterWidgetGalleryScene();
@@ -165,6 +170,15 @@ int RunGame(const CommandLine& options) {
   }
   // The menu scene and its first frame: the game-data holder wakes and loads the profile
   // of the data folder, when there is one. A development scene starts in its place.
+  std::optional<SceneFlowReport> sceneReport;
+  if (options.headless) sceneReport.emplace(stdout);
+  // Until the new-user stages exist, the end of the start-up login also uncovers the menu for
+  // a new user; a returning user's login uncovers it itself.
+  ScopedConnection uncoverMenu = LoginManager::OnLoginSuccess.Subscribe([] {
+    MainGameDataHolder* holder = MainGameDataHolder::Current();
+    bool newUser = !holder || !holder->ProfileData || holder->ProfileData->userProfile->userStage <= 1;
+    if (MainSceneLoader* overlay = MainSceneLoader::Current(); overlay && newUser) overlay->CloseScenetransition();
+  });
   if (options.scene)
     SceneManager::LoadScene(*options.scene);
   else
@@ -187,8 +201,7 @@ int RunGame(const CommandLine& options) {
   }
 
   // Without a user (no window, no script), the computer plays the user's side too.
-  if (options.headless && !scripted)
-    if (GameplayController* gc = GameplayController::Current()) gc->computerPlaysUserSide = true;
+  const bool computerPlaysUser = options.headless && !scripted;
 
   MatchReport report(stdout);
   int exitCode = 0;
@@ -211,6 +224,9 @@ int RunGame(const CommandLine& options) {
     }
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
+    if (computerPlaysUser)
+      if (GameplayController* gc = GameplayController::Current()) gc->computerPlaysUserSide = true;
+    if (sceneReport) sceneReport->Observe();
     MatchReport::Outcome outcome = report.Observe();
     if (!options.headless || interfaceScript || options.scene) continue;
     if (outcome == MatchReport::Outcome::Ended) packs.PrintRewardPack();

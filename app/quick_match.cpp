@@ -5,20 +5,18 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "src/competitions/match_end_info.h"
-#include "src/match/basketball_chooser.h"
-#include "src/match/match_scenes.h"
-#include "src/online/matchmaking_manager.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/game_settings.h"
+#include "src/shell/loading_manager.h"
 #include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
 
 namespace {
-constexpr const char* LoadGameSceneName = "LoadGame";
-constexpr int LoadGameBuildIndex = 1;
+constexpr const char* QuickMatchSceneName = "QuickMatch";
+constexpr int QuickMatchBuildIndex = 1;
 
 bool OwnsATeamPlayer(const OfflineProfileData& p) {
   if (!p.userTeam) return false;
@@ -27,9 +25,8 @@ bool OwnsATeamPlayer(const OfflineProfileData& p) {
   return false;
 }
 
-// What the onboarding, the opponent search and the pre-match screen will do: a new profile
-// gets the catalogue's starter team; the opponent is a random catalogue team whose players
-// are matched to the user's by rating; the match ball is chosen.
+// What the onboarding will do: a new profile gets the catalogue's starter team. The pre-match
+// scene then picks the opponent and the ball.
 void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPerTeam) {
   OfflineProfileData& p = *holder.ProfileData;
   if (!OwnsATeamPlayer(p)) {
@@ -37,29 +34,13 @@ void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPer
     holder.AssignStarterTeam();
   }
   if (playersPerTeam) holder.gameSettings()->SetPlayersPerTeam(*playersPerTeam);
-  if (!p.opponentUserTeam && p.userTeam) {
-    auto opponent = UserTeam::CreateRandomUserTeam();
-    GameObject* search = GameObject::Create("MatchmakingManager");
-    search->AddComponent<MatchmakingManager>();
-    opponent->SelectMatchedTeam(*p.userTeam);
-    opponent->AssignAllItems();
-    DestroyImmediate(search);
-    p.opponentUserTeam = opponent;
-    if (p.opponentUsername.empty()) p.opponentUsername = "Rival";
-  }
-  GameObject* screen = GameObject::Create("BasketballChooser");
-  auto* chooser = screen->AddComponent<BasketballChooser>();
-  chooser->PickBall();  // the reveal's second of suspense is skipped
-  chooser->CancelInvoke("DelayPickBall");
-  chooser->DelayPickBall();
-  DestroyImmediate(screen);
 }
 
 }  // namespace
 
-// What the court menu and the scene switch will do: the catalogue and the game-data holder
-// kept across scenes, a league match on the court in the cross-scene settings, the match
-// scene with the court's. A catalogue that fails its checks stops the game: its content ships
+// What the court menu will do: the catalogue and the game-data holder kept across scenes, a
+// league match on the court in the cross-scene settings, then the load through the pre-match
+// scene. A catalogue that fails its checks stops the game: its content ships
 // with the executable, so this is a broken build, not a user's problem to play around.
 bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerTeam) {
   ItemCollection* catalogue = ItemCollection::Current();
@@ -79,8 +60,7 @@ bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerT
   GameSettings* settings = GameSettings::Current();
   settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
   settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
-  SceneManager::LoadScene(GameSceneName);
-  SceneManager::LoadScene(court->ShortCode, LoadSceneMode::Additive);
+  LoadingManager::Current()->LoadGame();
   return true;
 }
 namespace {
@@ -98,7 +78,7 @@ class QuickMatchStarter final : public Component {
 }  // namespace
 
 void RegisterQuickMatchScene(std::optional<int> playersPerTeam) {
-  SceneManager::Register(LoadGameSceneName, LoadGameBuildIndex, [playersPerTeam](Scene&) {
+  SceneManager::Register(QuickMatchSceneName, QuickMatchBuildIndex, [playersPerTeam](Scene&) {
     GameObject::Create("QuickMatch")->AddComponent<QuickMatchStarter>(playersPerTeam);
   });
 }

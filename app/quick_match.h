@@ -11,10 +11,10 @@ namespace slamvik {
 // The court of the quick match.
 inline constexpr const char* QuickMatchCourt = "Harbourside";
 
-// Loads the match scene with the court's scene. False (logged) without its catalogue or court.
+// Loads the match through the pre-match scene. False (logged) without its catalogue or court.
 bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerTeam);
 
-// Registers build scene 1, "LoadGame", which starts the quick match when it opens (the main
+// Registers build scene 1, "QuickMatch", which starts the quick match when it opens (the main
 // menu's play buttons open it).
 void RegisterQuickMatchScene(std::optional<int> playersPerTeam);
 

@@ -43,18 +43,19 @@ bool AudioSource::CanPlay() const {
 
 void AudioSource::Play() {
   if (!clip_ || !CanPlay()) return;
-  if (main_ && main_->paused && main_->clip == clip_) {
+  if (main_ && main_->paused && !main_->ended && main_->clip == clip_) {
     UnPause();
     return;
   }
   if (main_) StopVoice(*main_);
-  main_ = Voice{clip_, 0, 1, std::fabs(pitch_), loop_, false, 0, -1};
+  main_ = Voice{clip_, 0, 1, std::fabs(pitch_), loop_, false, false, 0, -1};
   StartVoice(*main_);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
   if (!clip || !CanPlay()) return;
-  oneShots_.push_back(Voice{std::move(clip), 0, std::max(0.0f, volumeScale), std::fabs(pitch_), false, false, 0, -1});
+  oneShots_.push_back(
+      Voice{std::move(clip), 0, std::max(0.0f, volumeScale), std::fabs(pitch_), false, false, false, 0, -1});
   StartVoice(oneShots_.back());
 }
 
@@ -84,7 +85,7 @@ void AudioSource::UnPause() {
 }
 
 bool AudioSource::isPlaying() const {
-  if (main_ && !main_->paused) return true;
+  if (main_ && !main_->paused && !main_->ended) return true;
   return std::any_of(oneShots_.begin(), oneShots_.end(), [](const Voice& v) { return !v.paused; });
 }
 
@@ -117,9 +118,10 @@ bool AudioSource::Advance(double dt) {
     }
     return true;
   };
-  if (main_ && !step(*main_)) {
+  if (main_ && !main_->ended && !step(*main_)) {
     StopVoice(*main_);
-    main_.reset();
+    main_->ended = true;
+    main_->position = main_->clip->length();
   }
   for (size_t i = 0; i < oneShots_.size();) {
     if (step(oneShots_[i])) {
@@ -129,7 +131,7 @@ bool AudioSource::Advance(double dt) {
       oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  return main_ || !oneShots_.empty();
+  return (main_ && !main_->ended) || !oneShots_.empty();
 }
 
 GameObject* AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Vector3 position, float volume) {

@@ -42,7 +42,8 @@ class AudioSource final : public Component {
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
   // The clip or a one-shot is sounding (not paused).
   bool isPlaying() const;
-  // Seconds into the clip (0 when it is not playing).
+  // Seconds into the clip: 0 when nothing was played or after Stop; a clip that played to
+  // its end unlooped keeps its length until Play or Stop, so an end-of-track check sees it.
   float time() const;
   void SetTime(float seconds);
   // Where the source is, in world space.
@@ -63,6 +64,7 @@ class AudioSource final : public Component {
     float pitch = 1;
     bool loop = false;
     bool paused = false;
+    bool ended = false;  // the main clip played out unlooped; kept for time()
     int64_t backend = 0;
     float sentGain = -1;
   };

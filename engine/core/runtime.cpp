@@ -578,6 +578,10 @@ void Runtime::RunSceneOperations() {
       continue;
     }
     AsyncOperation& op = *p.op;
+    if (op.cancelled_) {
+      pendingLoads_.erase(pendingLoads_.begin() + static_cast<long>(i));
+      continue;
+    }
     bool ready = op.progress_ >= 0.9f;
     if (!ready) {
       op.progress_ = std::min(0.9f, op.progress_ + 0.3f);

@@ -46,11 +46,18 @@ class AsyncOperation {
   // Held activation stops a load at 0.9 until set true.
   bool allowSceneActivation = true;
   Event<>& completed() { return completed_; }
+  // Drops a load that has not activated yet: its scene is never built, it never completes,
+  // and the loads asked after it no longer wait behind it. Nothing once it is done.
+  void Cancel() {
+    if (!done_) cancelled_ = true;
+  }
+  bool isCancelled() const { return cancelled_; }
 
  private:
   friend class Runtime;
   float progress_ = 0;
   bool done_ = false;
+  bool cancelled_ = false;
   Event<> completed_;
 };
 

@@ -54,6 +54,14 @@ bool Tween::IsOn(const Object* object) const {
   return HasOwnTarget(object) || IsOnInside(object);
 }
 
+bool Tween::IsUnder(const GameObject* root) const {
+  if (!root || !running()) return false;
+  if (hasTarget_)
+    for (const Transform* t = targetOwner_ ? &targetOwner_->transform() : nullptr; t; t = t->parent())
+      if (&t->gameObject() == root) return true;
+  return IsUnderInside(root);
+}
+
 float Tween::Eased(float p) const { return curve_ ? curve_->Evaluate(p) : EaseValue(ease_, p); }
 
 double Tween::total() const {
@@ -377,6 +385,12 @@ void Sequence::EndElement(Element& e, bool complete) {
 bool Sequence::IsOnInside(const Object* object) const {
   for (const Element& e : elements_)
     if (e.tween && e.tween->IsOn(object)) return true;
+  return false;
+}
+
+bool Sequence::IsUnderInside(const GameObject* root) const {
+  for (const Element& e : elements_)
+    if (e.tween && e.tween->IsUnder(root)) return true;
   return false;
 }
 

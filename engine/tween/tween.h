@@ -72,6 +72,9 @@ class Tween {
   // True while it runs with `object` as its target, or with a component of `object` as its
   // target; a sequence also answers for the tweens inside it.
   bool IsOn(const Object* object) const;
+  // True while it runs with a target on `root` or on an object below it (a component's
+  // object counts); a sequence also answers for the tweens inside it.
+  bool IsUnder(const GameObject* root) const;
 
   // ---- actions ----
   // Jumps to the end values, then calls the update and the completion callbacks. A tween
@@ -90,6 +93,7 @@ class Tween {
   virtual void Render(double local);
   virtual bool IsOnInside(const Object* /*object*/) const { return false; }
   virtual int KillInside(const Object* /*object*/, bool /*complete*/) { return 0; }
+  virtual bool IsUnderInside(const GameObject* /*root*/) const { return false; }
   // The ease or curve applied to progress p.
   float Eased(float p) const;
   // Seconds of all loops after the delay; infinite when it repeats forever.
@@ -156,6 +160,7 @@ class Sequence final : public Tween {
   void Render(double local) override;
   bool IsOnInside(const Object* object) const override;
   int KillInside(const Object* object, bool complete) override;
+  bool IsUnderInside(const GameObject* root) const override;
 
  private:
   friend class Tween;

@@ -97,6 +97,11 @@ class TweenEngineApi {
     TweenRunner* r = Existing();
     return r ? r->KillAll(complete) : 0;
   }
+  // Ends every tween of this engine running now but those on `spared` or below it.
+  static int KillAllExcept(const GameObject* spared, bool complete = false) {
+    TweenRunner* r = Existing();
+    return r ? r->KillAllExcept(spared, complete) : 0;
+  }
   // A tween of this engine runs on `target` (waiting out its delay counts).
   static bool IsTweening(const Object* target) {
     TweenRunner* r = Existing();

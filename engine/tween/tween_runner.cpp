@@ -41,12 +41,14 @@ int TweenRunner::Kill(const Object* target, bool complete) {
   return ended;
 }
 
-int TweenRunner::KillAll(bool complete) {
+int TweenRunner::KillAll(bool complete) { return KillAllExcept(nullptr, complete); }
+
+int TweenRunner::KillAllExcept(const GameObject* spared, bool complete) {
   ++walking_;
   int ended = 0;
   auto now = tweens_;
   for (auto& t : now)
-    if (!t->parent_ && t->running()) {
+    if (!t->parent_ && t->running() && !(spared && t->IsUnder(spared))) {
       t->Kill(complete);
       ++ended;
     }

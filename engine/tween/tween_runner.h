@@ -33,6 +33,9 @@ class TweenRunner : public RuntimeSystem {
   int Kill(const Object* target, bool complete);
   // Kills every tween of this engine that runs now; tweens made by their callbacks live on.
   int KillAll(bool complete);
+  // The same, sparing every tween on `spared` or below it (a sequence holding one is spared
+  // whole): a transition overlay stops the screens' tweens but not its own.
+  int KillAllExcept(const GameObject* spared, bool complete);
   bool IsTweening(const Object* target) const;
   // Tweens of this engine that still run, sequences counted once.
   int runningCount() const;

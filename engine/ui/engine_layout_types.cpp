@@ -1,6 +1,7 @@
 #include "engine/ui/engine_layout_types.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -47,6 +48,10 @@ struct LayoutEnumNames<HorizontalWrapMode> {
 template <>
 struct LayoutEnumNames<VerticalWrapMode> {
   static constexpr const char* names[] = {"Truncate", "Overflow"};
+};
+template <>
+struct LayoutEnumNames<CameraClearFlags> {
+  static constexpr const char* names[] = {"SolidColor", "Depth", "Nothing"};
 };
 template <>
 struct LayoutEnumNames<RenderMode> {
@@ -247,6 +252,14 @@ void RegisterEngineLayoutTypes() {
   EngineLayoutType<Animator>("Animator")
       .Set("controller", &Animator::SetRuntimeAnimatorController)
       .Set("speed", &Animator::SetSpeed);
+  // A screen's own camera (the host scenes', the transition overlay's).
+  EngineLayoutType<Camera>("Camera")
+      .Set("clearFlags", &Camera::SetClearFlags)
+      .Set("backgroundColor", &Camera::SetBackgroundColor)
+      .Set("orthographic", &Camera::SetOrthographic)
+      .Set("orthographicSize", &Camera::SetOrthographicSize)
+      .Set("fieldOfView", &Camera::SetFieldOfView)
+      .Set("depth", &Camera::SetDepth);
 }
 
 }  // namespace engine::ui

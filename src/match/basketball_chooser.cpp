@@ -26,6 +26,12 @@ void BasketballChooser::PickBall() {
   Invoke("DelayPickBall", RevealSeconds);
 }
 
+void BasketballChooser::PickBallNow() {
+  PickBall();
+  CancelInvoke("DelayPickBall");
+  DelayPickBall();
+}
+
 void BasketballChooser::DelayPickBall() {
   MainGameDataHolder* holder = MainGameDataHolder::Current();
   OfflineProfileData* profile = holder ? holder->ProfileData.get() : nullptr;

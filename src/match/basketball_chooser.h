@@ -27,6 +27,8 @@ class BasketballChooser final : public Component {
   // Sets the profile's match ball and whether it is the opponent's, shows it and the effect.
   // With a single catalogue basketball (the user's own) the opponent plays with it too.
   void DelayPickBall();
+  // PickBall and its reveal at once, without the second of suspense (the least hosts).
+  void PickBallNow();
 
   Ref<GameObject> effect;
   Ref<ui::Text> statusLabel;

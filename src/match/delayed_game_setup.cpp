@@ -35,9 +35,10 @@ void DelayedGameSetup::InitialiseGameValues() {
     playersPerTeam = holder->gameSettings()->PlayersPerTeam();
   UpdateUI();
   if (GameplayController* gc = GameplayController::Current()) gc->InitializeGameScene();
-  if (MainSceneLoader* loader = MainSceneLoader::Current()) loader->CloseScenetransition();
-  // The transition overlay shows the controls once it has closed; it closes at once here.
-  if (GameplayController* gc = GameplayController::Current(); gc && gc->mainUI)
+  // The overlay shows the controls once its close has played out; without one they show now.
+  if (MainSceneLoader* loader = MainSceneLoader::Current())
+    loader->CloseScenetransition();
+  else if (GameplayController* gc = GameplayController::Current(); gc && gc->mainUI)
     gc->mainUI->CheckAndEnableInputButtons();
   gameObject().SetActive(false);
 }

@@ -31,6 +31,7 @@
 #include "src/presentation/match_end_animator.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/shell/audio_manager.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/main_scene_loader.h"
 
@@ -73,6 +74,10 @@ void GameplayController::Awake() {
 }
 
 void GameplayController::Start() {
+  if (AudioManager* audio = AudioManager::Current()) {
+    audio->PlayMusic(MusicTrack::Match);
+    if (AudioSource* music = audio->musicSource) music->SetVolume(MatchMusicVolume);
+  }
   if (startupController)
     startupController->DelayedStart(SetupDelaySeconds);
   else
@@ -169,10 +174,7 @@ void GameplayController::ShowSetupOnDisplay() {
 
 void GameplayController::ReturnToMenu(const std::string& why) {
   Log::Error("GameplayController: " + why + "; returning to the menu");
-  if (MainSceneLoader* loader = MainSceneLoader::Current())
-    loader->LoadScene(MenuSceneName);
-  else
-    SceneManager::LoadScene(MenuSceneName);
+  MainSceneLoader::ChangeScene(MenuSceneName);
 }
 
 // ---- flow ----

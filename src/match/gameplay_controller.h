@@ -70,6 +70,8 @@ class GameplayController final : public SingleInstance<GameplayController> {
   static constexpr float AfterBasketSeconds = 3.0f;
   // Seconds from scene start to the set-up.
   static constexpr float SetupDelaySeconds = 2.0f;
+  // The match music plays quieter than the menu's, under the crowd and the effects.
+  static constexpr float MatchMusicVolume = 0.3f;
   // Seconds between two looks for the user's player nearest the ball.
   static constexpr float TeamCheckSeconds = 0.2f;
   // Time scales below this hold the clock.

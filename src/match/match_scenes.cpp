@@ -19,9 +19,11 @@
 #include "src/match/court_art.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/gameplay_controller.h"
+#include "src/match/level_starter.h"
 #include "src/match/match_physics.h"
 #include "src/match/net_spawner.h"
 #include "src/match/player_rig.h"
+#include "src/match/scene_flow_catalogue.h"
 #include "src/match/team_ai_controller.h"
 #include "src/match/ui_player_controller.h"
 #include "src/presentation/coin_marker_controller.h"
@@ -29,6 +31,8 @@
 #include "src/presentation/main_ui.h"
 #include "src/presentation/match_end_animator.h"
 #include "src/profile/level.h"
+#include "src/shell/game_settings.h"
+#include "src/shell/scene_transition_builder.h"
 
 namespace slamvik {
 
@@ -53,6 +57,7 @@ void AddMatchCamera() {
 
 void BuildGameScene(Scene&) {
   ApplyMatchPhysics();
+  BuildSceneTransition();
   AddMatchCamera();
   auto* mainUI = GameObject::Create("MainUI")->AddComponent<MainUI>();
   auto* banner = GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
@@ -77,6 +82,8 @@ void BuildGameScene(Scene&) {
   auto* setup = GameObject::Create("DelayedGameSetup")->AddComponent<DelayedGameSetup>();
   setup->gcRef = gc;
   gc->startupController = setup;
+
+  GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
 }
 }  // namespace
 
@@ -88,6 +95,7 @@ bool PhysicsDebugRequested() {
 
 void RegisterGameScene() {
   SceneManager::Register(GameSceneName, -1, BuildGameScene);
+  ConnectSceneFlowToCatalogue();
   // The baskets and the players the scene's spawners place.
   BasketTemplateBuilder::RegisterBasketTemplates();
   RegisterPlayerTemplates();
@@ -130,6 +138,15 @@ bool RegisterCourtScene(const Level& court) {
     CourtArt::AttachCourtPictures(root->transform(), code);
   });
   return true;
+}
+
+std::vector<std::string> NextMatchScenes() {
+  std::vector<std::string> scenes{GameSceneName};
+  if (auto court = GameSettings::Current()->GetDataAsset<Level>(GameSettings::GameplayLevelKey))
+    scenes.push_back(court->ShortCode);
+  else
+    Log::Warning("The next match has no court; only the match scene is loaded");
+  return scenes;
 }
 
 bool IsCourtScene(std::string_view shortCode) { return CourtScenes().count(shortCode) > 0; }

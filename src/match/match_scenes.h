@@ -2,7 +2,9 @@
 // The match scene "Gamescene" and the courts' own scenes, loaded beside it and named by the
 // court's short code.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "src/slamvik.h"
@@ -26,10 +28,14 @@ inline constexpr const char* PhysicsDebugVariable = "SLAMVIK_PHYSICS_DEBUG";
 // Whether the match camera gets the physics debug view: never in a release build.
 bool PhysicsDebugRequested();
 
-// Registers "Gamescene": the controller with its ball spawner and particle effects, the
+// Registers "Gamescene": the transition overlay, the controller with its ball spawner and
+// particle effects, the watchdog, the
 // match camera, the head-up display, the won/lost banner, the coin markers and the delayed
 // set-up; also the basket and player templates its spawners place.
 void RegisterGameScene();
+// The scenes of the next match, in load order: "Gamescene" and the scene of the court in
+// "GAMEPLAY LEVEL" (left out, logged, when no court is set).
+std::vector<std::string> NextMatchScenes();
 // Registers the court's scene under its short code: the court floor with the court's backdrop
 // and floor pictures. The catalogue registers
 // one per court when it loads. Refused (false, logged) for a code that is not a valid court

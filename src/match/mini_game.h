@@ -11,6 +11,7 @@ namespace slamvik {
 class MiniGame final : public Asset {
  public:
   std::string Shortcode;
+  std::string LevelShortcode;  // the court it is played on
   bool SpawnOpponent = false;
   int PlayersPerTeam = 1;
   bool SpawnNets = true;

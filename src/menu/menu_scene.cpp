@@ -6,18 +6,36 @@
 #include "src/menu/menu_layout_behaviours.h"
 #include "src/menu/start_up_login_stand_in.h"
 #include "src/profile/main_game_data_holder.h"
-#include "src/shell/main_scene_loader.h"
+#include "src/shell/audio_manager.h"
+#include "src/shell/scene_transition_builder.h"
 
 namespace slamvik {
+
+namespace {
+// What the main menu does when it starts, until its screen is built: the menu music, at
+// full volume.
+class MenuMusic final : public Component {
+ public:
+  void Start() override {
+    AudioManager* audio = AudioManager::Current();
+    if (!audio) return;
+    audio->PlayMusic(MusicTrack::Menu);
+    if (AudioSource* music = audio->musicSource) music->SetVolume(1);
+  }
+};
+}  // namespace
 
 void RegisterMenuScene() {
   RegisterMenuLayoutBehaviours();
   // The game-data holder comes first, so it is in place before any other menu object reads
-  // it; met again, the scene's copy removes itself and the first one stays.
+  // it; met again, the scene's copy removes itself and the first one stays. So does the sound
+  // service's copy.
   SceneManager::Register(MenuSceneName, 0, [](Scene&) {
     auto* holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     holder->enableGatchaSystem = true;  // packs are won on the courts
-    GameObject::Create("MainSceneLoader")->AddComponent<MainSceneLoader>();
+    AudioManager::CreateFromContent();
+    BuildSceneTransition();
+    GameObject::Create("MenuMusic")->AddComponent<MenuMusic>();
     GameObject::Create("StartUpLogin")->AddComponent<StartUpLoginStandIn>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
     ui::UiLayout::Build(MenuSceneLayout);

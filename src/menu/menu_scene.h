@@ -1,4 +1,5 @@
 #pragma once
+#include "src/shell/scene_names.h"
 #include "src/slamvik.h"
 
 namespace slamvik {

@@ -1,8 +1,11 @@
 #include "src/menu/not_enough_funds_popup_controller.h"
 
+#include "src/shell/audio_manager.h"
+
 namespace slamvik {
 
 void NotEnoughFundsPopupController::ShowPanel(bool cash) {
+  if (AudioManager* audio = AudioManager::Current()) audio->PlaySFX("SoftErrorNoFunds");
   cashPage = cash;
   panelOpen = true;
   ++timesShown;

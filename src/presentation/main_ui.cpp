@@ -16,6 +16,7 @@
 #include "src/presentation/emote_controller.h"
 #include "src/presentation/ui_control_buttons.h"
 #include "src/shell/main_scene_loader.h"
+#include "src/shell/scene_names.h"
 #include "src/shell/sprite_manager.h"
 
 namespace slamvik {
@@ -92,6 +93,8 @@ MainUI::MainUI() {
 
 void MainUI::Awake() {
   if (!ClaimInstance()) return;
+  // The transition overlay shows the controls once it has closed.
+  Listen(MainSceneLoader::Closed, [this] { CheckAndEnableInputButtons(); });
   if (!inputPanel) BuildControls();
   if (!gameplayPanel) gameplayPanel = MakePanel("gameplayPanel", false);
   if (!matchEndPanel) matchEndPanel = MakePanel("matchEndPanel", false);
@@ -215,10 +218,7 @@ void MainUI::GameEnd_Retry(float rematchTimeout) {
   GameplayController* gc = GameplayController::Current();
   if (MatchEndInfo* info = MatchEndInfo::Current())
     info->rematchTimeout = (gc && gc->tooMuchAwayTime) ? 500.0f : rematchTimeout;
-  if (MainSceneLoader* loader = MainSceneLoader::Current())
-    loader->LoadScene("RematchScene");
-  else
-    SceneManager::LoadScene("RematchScene");
+  MainSceneLoader::ChangeScene(RematchSceneName);
 }
 
 void MainUI::HighlightCanThrowIcon() {

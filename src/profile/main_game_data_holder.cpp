@@ -19,6 +19,7 @@
 #include "src/profile/game_result_tracker.h"
 #include "src/profile/save_data.h"
 #include "src/profile/save_file_formats.h"
+#include "src/shell/main_scene_loader.h"
 
 namespace slamvik {
 
@@ -46,6 +47,7 @@ void MainGameDataHolder::Awake() {
   BuildPaths();
   ResetProfileData();
   ResetGameSettings();
+  Listen(MainSceneLoader::BeforeSceneChange, [this] { SaveBeforeSceneChange(); });
   Listen(DataManager::OnProfileReceived, [this](const std::string& text) { DataManager_OnDataRetrieved(text); });
   Listen(DataManager::OnPromoBundleReceived, [this](const PromoBundle& b) { DataManager_OnPromoBundleReceived(b); });
   Listen(DataManager::OnUserNotificationsReceived, [this](const std::vector<std::shared_ptr<UserNotification>>& n) {
@@ -234,6 +236,14 @@ void MainGameDataHolder::SaveProfileData() {
 void MainGameDataHolder::SaveProfileData(bool) {
   WriteProfileRecord();
   SaveToServer();
+}
+
+void MainGameDataHolder::SaveBeforeSceneChange() {
+  if (!Exists(profileFilePath)) {
+    Log::Info("MainGameDataHolder: no profile file yet; the scene change saves nothing");
+    return;
+  }
+  SaveProfileData(false);
 }
 
 void MainGameDataHolder::TryOnProfileDataLoaded() {

@@ -114,6 +114,11 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   void SaveProfileData();
   // Writes the profile record and queues the backup; raises no event whatever the argument.
   void SaveProfileData(bool ignoreEvent);
+  // What a scene change through the transition overlay saves: the record, with its backup
+  // queued. Skipped (logged) while the profile file is missing: during start-up, before the
+  // server's copy has been decided on, a blank record written now would become the local
+  // profile and hide that copy.
+  void SaveBeforeSceneChange();
   // Queues the backup, then raises OnProfileDataLoaded.
   void TryOnProfileDataLoaded();
   // Hands the profile to the backup queue when it exists.

@@ -65,6 +65,9 @@ class SingleInstance : public Component {
     if constexpr (Kind == InstanceKind::Service) DontDestroyOnLoad(&gameObject());
     return true;
   }
+  // Makes this component the instance even when another one is, which stays where it is:
+  // one per scene, the newest (of the scene just built) takes over.
+  void TakeOverInstance() { slot_ = static_cast<T*>(this); }
   void ReleaseInstance() {
     if (slot_.get() == static_cast<T*>(this)) slot_.reset();
   }

@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/main_scene_loader.h"
+#include "src/shell/scene_transition_builder.h"
+#include "tests/match/content_roots.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace slamvik::testing {
@@ -14,8 +16,9 @@ class LoginTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
+    AddTestContentRoots();
     holder = GameObject::Create("Holder")->AddComponent<MainGameDataHolder>();
-    loader = GameObject::Create("Loader")->AddComponent<MainSceneLoader>();
+    loader = BuildSceneTransition();
     login = GameObject::Create("Login")->AddComponent<LoginManager>();
     successes = LoginManager::OnLoginSuccess.Subscribe([this] { ++raised; });
   }
@@ -37,7 +40,8 @@ TEST_F(LoginTest, AReturningUserFinishesOnceAndTheOverlayCloses) {
   login->FinishLogin(false);
   EXPECT_EQ(raised, 1);
   EXPECT_TRUE(login->loggedIn);
-  EXPECT_FALSE(loader->transitionOpen);
+  StepSeconds(1);  // the close plays out
+  EXPECT_FALSE(loader->gameObject().activeSelf());
   login->FinishLogin(false);
   EXPECT_EQ(raised, 1) << "finished already";
   login->FinishLogin(true);
@@ -51,7 +55,8 @@ TEST_F(LoginTest, ANewUserIsNotMarkedLoggedInYet) {
   login->FinishLogin(false);
   EXPECT_EQ(raised, 2) << "the first-run stages finish the login again later";
   EXPECT_FALSE(login->loggedIn);
-  EXPECT_TRUE(loader->transitionOpen);
+  StepSeconds(1);
+  EXPECT_TRUE(loader->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ import faces  # noqa: E402
 import items  # noqa: E402
 import menu_ui  # noqa: E402
 import widgets  # noqa: E402
+import transition  # noqa: E402
 import world  # noqa: E402
 from svg import Sheet  # noqa: E402
 
@@ -50,7 +51,7 @@ def main():
         sheets["Outlines%d" % n] = Sheet(ART, "Outlines%d" % n, ppu=200)
     for name in ("Emblems", "Basketballs", "Pants", "Flags", "Levels", "LevelEmblems", "Baskets", "Packs",
                  "Currency", "Tournaments", "MatchControls", "MenuUI",
-                 "Widgets"):
+                 "Widgets", "Transition"):
         sheets[name] = Sheet(ART, name)
 
     character.build(sheets)
@@ -59,6 +60,7 @@ def main():
     world.build(sheets, catalogue, countries)
     menu_ui.build(sheets)
     widgets.build(sheets)
+    transition.build(sheets)
 
     # Numbered face sheets beyond the ones written would be read after them: remove them.
     n = faces_needed + 1

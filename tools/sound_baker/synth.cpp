@@ -32,6 +32,13 @@ double Coefficient(double cut, int rate) { return 1.0 - std::exp(-2 * Pi * std::
 
 Track::Track(int rate, double seconds) : rate_(rate), samples_(static_cast<size_t>(seconds * rate)) {}
 
+Track Track::FromPcm(int rate, const std::vector<int16_t>& pcm) {
+  Track t(rate, 0);
+  t.samples_.reserve(pcm.size());
+  for (int16_t s : pcm) t.samples_.push_back(s / 32768.0);
+  return t;
+}
+
 double Track::Random() {
   seed_ ^= seed_ << 13;
   seed_ ^= seed_ >> 7;

@@ -22,6 +22,8 @@ struct Envelope {
 class Track {
  public:
   Track(int rate, double seconds);
+  // Recorded samples (a spoken line) as a track.
+  static Track FromPcm(int rate, const std::vector<int16_t>& pcm);
   int rate() const { return rate_; }
   double seconds() const { return static_cast<double>(samples_.size()) / rate_; }
 

@@ -41,8 +41,31 @@ TEST_F(AudioSourceTest, AClipPlaysInRealTimeUntilItsEnd) {
   EXPECT_TRUE(s->isPlaying());
   Step(4, 0.0625f);
   EXPECT_FALSE(s->isPlaying());
-  EXPECT_EQ(s->time(), 0.0f);
   EXPECT_TRUE(backend->voices().empty());
+}
+
+// An end-of-track check compares the position with the clip's length: a clip that played out
+// unlooped keeps its length until it is played again or stopped.
+TEST_F(AudioSourceTest, AClipThatEndedKeepsItsLengthUntilPlayOrStop) {
+  auto* s = NewSource();
+  s->SetClip(MakeClip("MusicWin", 0.5f));
+  s->Play();
+  Step(10, 0.0625f);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.5f);
+  Step(3, 0.0625f);
+  EXPECT_EQ(s->time(), 0.5f) << "it stays at the end";
+  s->Pause();
+  s->Play();  // a paused end is not resumed: it plays again from the start
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
+  Step(1, 0.0625f);
+  EXPECT_EQ(s->time(), 0.0625f);
+  Step(10, 0.0625f);
+  EXPECT_EQ(s->time(), 0.5f);
+  s->Stop();
+  EXPECT_EQ(s->time(), 0.0f);
+  EXPECT_EQ(backend->started().size(), 2u);
 }
 
 TEST_F(AudioSourceTest, LoopingWrapsAndPitchSetsTheSpeed) {

@@ -88,6 +88,31 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_EQ(SceneManager::sceneCount(), 2);
 }
 
+// A host that gives up while its loads wait at 0.9 cancels them, or a later load (the menu)
+// would wait behind them for ever.
+TEST_F(SceneTest, ACancelledHeldLoadNeverBuildsAndStopsHoldingLaterLoads) {
+  SceneManager::LoadScene("TestMenu");
+  auto held = SceneManager::LoadSceneAsync("TestMatch", LoadSceneMode::Additive);
+  held->allowSceneActivation = false;
+  Step(4);
+  auto behind = SceneManager::LoadSceneAsync("TestCourt", LoadSceneMode::Additive);
+  Step(6);
+  EXPECT_FALSE(behind->isDone()) << "held behind the first";
+  int completions = 0;
+  auto c = held->completed().Subscribe([&] { ++completions; });
+  held->Cancel();
+  Step(1);
+  EXPECT_TRUE(held->isCancelled());
+  EXPECT_FALSE(held->isDone());
+  EXPECT_TRUE(behind->isDone());
+  held->allowSceneActivation = true;
+  Step(3);
+  EXPECT_EQ(SceneManager::GetSceneByName("TestMatch"), nullptr);
+  EXPECT_EQ(completions, 0);
+  behind->Cancel();  // done already: nothing
+  EXPECT_FALSE(behind->isCancelled());
+}
+
 TEST_F(SceneTest, LoadInsideAFrameHappensAtItsEnd) {
   SceneManager::LoadScene("TestMenu");
   class Loader final : public Component {

@@ -51,6 +51,36 @@ TEST_F(EnginesTest, CompletingAllOfTheValueEngineFinishesItsTweensAndLeavesTheMo
   EXPECT_EQ(calls, 12);
 }
 
+// A transition overlay stops the screens' tweens before a scene change but not its own.
+TEST_F(EnginesTest, KillAllExceptSparesTweensOnTheObjectAndBelowIt) {
+  GameObject* overlay = GameObject::Create("Overlay");
+  GameObject* logo = GameObject::Create("Logo", &overlay->transform());
+  GameObject* panel = GameObject::Create("Panel");
+  logo->transform().SetLocalScale({0, 0, 0});
+  float wipe = 0, screen = 0;
+  MotionTweens::Scale(logo->transform(), 1.0f, 1.0f);
+  MotionTweens::Value<float>(overlay, 0, 1, 1.0f, [&](float v) { wipe = v; });
+  MotionTweens::MoveLocalX(panel->transform(), 10, 1.0f);
+  MotionTweens::Value<float>(nullptr, 0, 1, 1.0f, [&](float v) { screen = v; });  // no target: a screen's
+  ValueTweens::Sequence()
+      .Append(ValueTweens::MoveLocalY(panel->transform(), 2, 1.0f))
+      .Append(ValueTweens::MoveLocalY(logo->transform(), 2, 1.0f));  // holds an overlay tween: spared whole
+  ValueTweens::MoveLocalZ(panel->transform(), 5, 1.0f);
+  Frames(2);
+  EXPECT_EQ(MotionTweens::KillAllExcept(overlay), 2);
+  EXPECT_EQ(ValueTweens::KillAllExcept(overlay), 1);
+  float screenAtKill = screen;
+  Vector3 panelAtKill = panel->transform().localPosition();
+  Frames(70);
+  EXPECT_EQ(wipe, 1.0f);
+  EXPECT_EQ(logo->transform().localScale().x, 1.0f);
+  EXPECT_EQ(screen, screenAtKill);
+  EXPECT_EQ(panel->transform().localPosition().x, panelAtKill.x);
+  EXPECT_EQ(panel->transform().localPosition().y, 2.0f) << "its sequence was spared";
+  EXPECT_EQ(panel->transform().localPosition().z, panelAtKill.z);
+  EXPECT_EQ(MotionTweens::KillAllExcept(nullptr), 0) << "nothing left; a null spares nothing";
+}
+
 TEST_F(EnginesTest, ADestroyInsideTheTweensStageEndsTheObjectsTweensAtTheEndOfTheFrame) {
   GameObject* box = GameObject::Create("Box");
   box->AddComponent<KillTweensOnDestroy>()->complete = true;

@@ -1,0 +1,48 @@
+#include "src/competitions/rematch_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "src/match/basketball_chooser.h"
+#include "src/match/match_scenes.h"
+#include "src/shell/host_screen_builder.h"
+#include "src/shell/main_scene_loader.h"
+#include "src/shell/scene_names.h"
+#include "src/shell/scene_transition_builder.h"
+
+namespace slamvik {
+
+void RematchController::Start() { ConfirmRematch(); }
+
+void RematchController::ConfirmRematch() {
+  if (confirmed_) return;
+  confirmed_ = true;
+  StartRoutine(Rematch());
+}
+
+Routine RematchController::Rematch() {
+  float cover = 0;
+  if (MainSceneLoader* overlay = MainSceneLoader::Current()) {
+    overlay->OpenSceneTransition("");
+    cover = overlay->swipeTime + overlay->logoTime;
+  }
+  co_await WaitForSeconds{cover};
+  if (BasketballChooser* chooser = ballChooser) {
+    chooser->PickBallNow();
+  }
+  co_await LoadMatchScenes(RematchSceneName, NextMatchScenes());
+}
+
+void RegisterRematchScene() {
+  SceneManager::Register(RematchSceneName, -1, [](Scene&) {
+    BuildSceneTransition();
+    HostScreen screen = BuildHostScreen(RematchSceneName);
+    auto* chooser = GameObject::Create("BasketballChooser")->AddComponent<BasketballChooser>();
+    chooser->rematch = true;
+    auto* host = GameObject::Create("RematchController")->AddComponent<RematchController>();
+    host->mainCamera = screen.camera;
+    host->canvas = screen.canvas;
+    host->ballChooser = chooser;
+  });
+}
+
+}  // namespace slamvik

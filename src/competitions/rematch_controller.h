@@ -1,0 +1,32 @@
+#pragma once
+// The rematch scene "RematchScene" after a match, in its least form until the rematch screen
+// is built: the rematch counts as confirmed at once; it covers the screen, picks the ball
+// for a rematch and loads the match scenes again (MatchSceneHost).
+
+#include "engine/core/routine.h"
+#include "src/shell/match_scene_host.h"
+#include "src/slamvik.h"
+
+namespace slamvik {
+
+class BasketballChooser;
+
+class RematchController final : public MatchSceneHost {
+ public:
+  Ref<BasketballChooser> ballChooser;
+
+  void Start() override;
+  void ConfirmRematch();
+  // Back to the menu.
+  void Abort() { AbortToMenu(); }
+
+ private:
+  Routine Rematch();
+  bool confirmed_ = false;
+};
+
+// Registers "RematchScene": the overlay, the host's screen, the ball chooser and the
+// controller.
+void RegisterRematchScene();
+
+}  // namespace slamvik

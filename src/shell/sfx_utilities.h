@@ -1,0 +1,19 @@
+#pragma once
+// Sound helpers of the match sounds: one-shots with a random spread of volume and pitch.
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "src/slamvik.h"
+
+namespace slamvik::SFX_Utilities {
+
+// Sets the source's volume to volume ± volumeVariant and its pitch to pitch ± pitchVariant
+// (uniform, the app's generator) and plays the clip once on it.
+void PlayAudio(AudioSource& audioSource, std::shared_ptr<AudioClip> audioClip, float volume, float volumeVariant,
+               float pitch, float pitchVariant);
+// Deletes every preference and saves the store.
+void ClearPlayerPrefs();
+
+}  // namespace slamvik::SFX_Utilities
