@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "app/input_script.h"
+#include "app/match_report.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
-#include "engine/physics/physics_world_2d.h"
-#include "engine/physics/physics_world_3d.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,9 +17,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/net/http.h"
-#include "engine/storage/preference_store.h"
-#include "app/input_script.h"
-#include "app/match_report.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/physics/physics_world_3d.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
@@ -27,6 +26,7 @@
 #include "engine/render/null_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
+#include "engine/storage/preference_store.h"
 #include "src/match/basketball_chooser.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
@@ -87,22 +87,12 @@ void RegisterScenes() {
   RegisterGameScene();
 }
 
-bool OwnsATeamPlayer(const OfflineProfileData& p) {
-  if (!p.userTeam) return false;
-  for (int id : p.userTeam->GetPlayerIds())
-    if (p.userPlayers.count(id)) return true;
-  return false;
-}
-
 // What the onboarding, the opponent search and the pre-match screen will do: a new profile
 // gets the catalogue's starter team; the opponent is a random catalogue team whose players
 // are matched to the user's by rating; the match ball is chosen.
 void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPerTeam) {
   OfflineProfileData& p = *holder.ProfileData;
-  if (!OwnsATeamPlayer(p)) {
-    Log::Info("A new profile: the user's side is the catalogue's starter team");
-    holder.AssignStarterTeam();
-  }
+  holder.GrantStarterTeamOnce();
   if (playersPerTeam) holder.gameSettings()->SetPlayersPerTeam(*playersPerTeam);
   if (!p.opponentUserTeam && p.userTeam) {
     auto opponent = UserTeam::CreateRandomUserTeam();
@@ -236,10 +226,15 @@ int RunGame(const CommandLine& options) {
   if (options.screenshot && (!render || !render->SaveScreenshot(*options.screenshot))) exitCode = 1;
   // Saved only when a local profile is in force: before the server's copy has been decided
   // on, writing the blank profile would make it the local one and hide that copy for good.
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get(); holder && std::filesystem::exists(holder->profileFilePath))
-    holder->SaveAllData(false);
-  // What the match wrote into the profile (the next run starts from it).
-  if (options.headless) PrintProfile(stdout);
+  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  if (holder && holder->HasLocalProfile()) holder->SaveAllData(false);
+  // What the match wrote into the profile (the next run starts from it), or why it is not there.
+  if (holder && !holder->saveFailures().empty()) {
+    if (options.headless) std::fprintf(stdout, "profile not saved: %s\n", holder->saveFailures().front().c_str());
+    exitCode = 1;
+  } else if (options.headless) {
+    PrintProfile(stdout);
+  }
   runtime.Shutdown();
   Preferences::Save();  // what the game changed but did not save yet
   return exitCode;

@@ -5,13 +5,14 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "engine/storage/regular_file.h"
 
 namespace engine {
 
 namespace {
 std::optional<size_t> g_crashAfter;
+std::optional<int> g_crashAfterWrites;
 
 std::string ErrnoText(const char* what, const std::filesystem::path& p) {
   return std::string(what) + " '" + p.string() + "': " + std::strerror(errno);
@@ -86,26 +87,22 @@ bool Write(const std::filesystem::path& path, std::string_view data, std::string
     return fail(text);
   }
   SyncFolder(folder);
+  if (g_crashAfterWrites && --*g_crashAfterWrites <= 0) _exit(AtomicFile::testing::CrashExitCode);
   return true;
 }
 
-std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = ErrnoText("cannot open", path);
-    return std::nullopt;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = ErrnoText("cannot read", path);
-    return std::nullopt;
-  }
-  return s.str();
+std::optional<std::string> Read(const std::filesystem::path& path, std::string* error, size_t maxBytes) {
+  RegularFile::ReadResult r = RegularFile::Read(path, maxBytes);
+  if (r.ok()) return std::move(r.text);
+  if (error)
+    *error = "cannot read '" + path.string() +
+             "': " + (r.status == RegularFile::Status::Missing ? "no such file" : r.reason);
+  return std::nullopt;
 }
 
 namespace testing {
 void CrashAfterBytes(std::optional<size_t> bytes) { g_crashAfter = bytes; }
+void CrashAfterWrites(std::optional<int> writes) { g_crashAfterWrites = writes; }
 }  // namespace testing
 }  // namespace AtomicFile
 

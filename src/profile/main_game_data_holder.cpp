@@ -31,7 +31,9 @@ bool IsBlank(const std::string& text) {
 }
 }  // namespace
 
-MainGameDataHolder::MainGameDataHolder() { RegisterCall("FinishInitialisation", [this] { FinishInitialisation(); }); }
+MainGameDataHolder::MainGameDataHolder() {
+  RegisterCall("FinishInitialisation", [this] { FinishInitialisation(); });
+}
 
 void MainGameDataHolder::Awake() {
   // A second holder (the menu scene met again) leaves at once and touches nothing.
@@ -39,40 +41,108 @@ void MainGameDataHolder::Awake() {
   EnableDebugLogs = enableDebugLogs;
   DontDestroyOnLoad(&gameObject());
   BuildPaths();
+  RecoverInterruptedWrites();
   ResetProfileData();
   ResetGameSettings();
   Listen(DataManager::OnProfileReceived, [this](const std::string& text) { DataManager_OnDataRetrieved(text); });
   Listen(DataManager::OnPromoBundleReceived, [this](const PromoBundle& b) { DataManager_OnPromoBundleReceived(b); });
-  Listen(DataManager::OnUserNotificationsReceived,
-         [this](const std::vector<std::shared_ptr<UserNotification>>& n) { DataManager_OnUserNotificationsReceived(n); });
+  Listen(DataManager::OnUserNotificationsReceived, [this](const std::vector<std::shared_ptr<UserNotification>>& n) {
+    DataManager_OnUserNotificationsReceived(n);
+  });
 }
 
 void MainGameDataHolder::Start() {
   if (i.get() != this) return;
-  if (Exists(profileFilePath)) LoadProfile();
+  // A missing or damaged record does not make a new user: what is readable loads.
+  if (HasLocalProfile()) LoadProfile();
   StartRoutine(DelayLogin());
 }
 
-void MainGameDataHolder::OnDestroy() { ClearInstance(i, this); }
+void MainGameDataHolder::OnDestroy() {
+  if (i.get() == this) CommitMatchResult();
+  ClearInstance(i, this);
+}
 
 void MainGameDataHolder::BuildPaths() {
   const std::string& root = Application::persistentDataPath();
-  std::string* paths[] = {&profileFilePath,  &notificationsFilePath, &playersFilePath,   &jerseysFilePath,
-                          &pantsFilePath,    &bootsFilePath,         &emblemsFilePath,   &accessoryFilePath,
-                          &basketballFilePath, &kitsFilePath,        &teamFilePath,      &chest1Path,
-                          &chest2Path,       &chest3Path,            &chest4Path,        &rewardChestsPath,
-                          &tournamentPath,   &tournamentResultsPath, &tierWinningsPath,  &seasonPassPath,
-                          &freeRewardSetPath, &goldenRewardSetPath,  &tournamentRewardsPath, &championshipPath,
-                          &championshipResultsPath, &cupResultsPath};
-  const char* names[] = {ProfileFileName,       NotificationsFileName, PlayersFileName,      JerseysFileName,
-                         PantsFileName,         BootsFileName,         EmblemsFileName,      AccessoriesFileName,
-                         BasketballsFileName,   KitsFileName,          TeamFileName,         ChestFileNames[0],
-                         ChestFileNames[1],     ChestFileNames[2],     ChestFileNames[3],    RewardChestsFileName,
-                         TournamentFileName,    TournamentResultsFileName, TierWinningsFileName, SeasonPassFileName,
-                         FreeRewardSetFileName, GoldenRewardSetFileName, TournamentRewardsFileName, ChampionshipFileName,
-                         ChampionshipResultsFileName, CupResultsFileName};
+  std::string* paths[] = {&profileFilePath,
+                          &notificationsFilePath,
+                          &playersFilePath,
+                          &jerseysFilePath,
+                          &pantsFilePath,
+                          &bootsFilePath,
+                          &emblemsFilePath,
+                          &accessoryFilePath,
+                          &basketballFilePath,
+                          &kitsFilePath,
+                          &teamFilePath,
+                          &chest1Path,
+                          &chest2Path,
+                          &chest3Path,
+                          &chest4Path,
+                          &rewardChestsPath,
+                          &tournamentPath,
+                          &tournamentResultsPath,
+                          &tierWinningsPath,
+                          &seasonPassPath,
+                          &freeRewardSetPath,
+                          &goldenRewardSetPath,
+                          &tournamentRewardsPath,
+                          &championshipPath,
+                          &championshipResultsPath,
+                          &cupResultsPath};
+  const char* names[] = {ProfileFileName,
+                         NotificationsFileName,
+                         PlayersFileName,
+                         JerseysFileName,
+                         PantsFileName,
+                         BootsFileName,
+                         EmblemsFileName,
+                         AccessoriesFileName,
+                         BasketballsFileName,
+                         KitsFileName,
+                         TeamFileName,
+                         ChestFileNames[0],
+                         ChestFileNames[1],
+                         ChestFileNames[2],
+                         ChestFileNames[3],
+                         RewardChestsFileName,
+                         TournamentFileName,
+                         TournamentResultsFileName,
+                         TierWinningsFileName,
+                         SeasonPassFileName,
+                         FreeRewardSetFileName,
+                         GoldenRewardSetFileName,
+                         TournamentRewardsFileName,
+                         ChampionshipFileName,
+                         ChampionshipResultsFileName,
+                         CupResultsFileName};
   static_assert(std::size(paths) == std::size(names));
   for (size_t k = 0; k < std::size(paths); ++k) *paths[k] = root + names[k];
+  starterGrantPath = root + StarterGrantFileName;
+}
+
+bool MainGameDataHolder::HasLocalProfile() const {
+  for (const std::string* path : {&profileFilePath, &playersFilePath, &jerseysFilePath, &pantsFilePath, &bootsFilePath,
+                                  &emblemsFilePath, &kitsFilePath, &teamFilePath, &chest1Path, &chest2Path, &chest3Path,
+                                  &chest4Path, &tierWinningsPath, &tournamentRewardsPath, &starterGrantPath})
+    if (Exists(*path)) return true;
+  return false;
+}
+
+void MainGameDataHolder::GrantStarterTeamOnce() {
+  if (Exists(starterGrantPath)) return;
+  const OfflineProfileData& p = *ProfileData;
+  bool hasTeam = false;
+  if (p.userTeam)
+    for (int id : p.userTeam->GetPlayerIds()) hasTeam |= id > 0;
+  bool damaged = damagedFiles_.count(playersFilePath) || damagedFiles_.count(teamFilePath);
+  if (p.userPlayers.empty() && !hasTeam && !damaged) {
+    Log::Info("A new profile: the user's side is the catalogue's starter team");
+    AssignStarterTeam();
+  }
+  int player = ProfileData->userTeam ? ProfileData->userTeam->playerOne.Player : UserTeamPlayer::NoPlayer;
+  Store(starterGrantPath, std::to_string(player));
 }
 
 bool MainGameDataHolder::isDebug() { return Application::isDevelopmentBuild(); }
@@ -181,7 +251,7 @@ void MainGameDataHolder::CreateNewProfileData() {
 
 bool MainGameDataHolder::WriteProfileRecord() {
   if (!ProfileData) ResetProfileData();
-  return SaveLocal(profileFilePath, WriteJson(*ProfileData->userProfile), true);
+  return Store(profileFilePath, WriteJson(*ProfileData->userProfile));
 }
 
 void MainGameDataHolder::SaveProfileData() {
@@ -216,6 +286,8 @@ void MainGameDataHolder::ProfileData_StatsChanged() {
 }
 
 void MainGameDataHolder::SaveAllData(bool backup) {
+  // What is written here did not change; a damaged file is left for its collection's next change.
+  savingAll_ = true;
   SaveProfileData(false);
   SaveUserPlayers();
   SaveUserJerseys();
@@ -231,6 +303,7 @@ void MainGameDataHolder::SaveAllData(bool backup) {
   SaveUserTournament(false);
   SaveUserTournamentResults();
   SaveTierWinnings();
+  savingAll_ = false;
   if (backup) SaveToServer();
 }
 

@@ -50,7 +50,8 @@ bool MainGameDataHolder::UnlockEmblem(const Emblem& r) {
   return Unlock(ProfileData->unlockedEmblems, ItemType::Emblem, r.Id, &MainGameDataHolder::SaveUserEmblems);
 }
 bool MainGameDataHolder::UnlockAccessory(const AccessorySet& r) {
-  return Unlock(ProfileData->unlockedAccessories, ItemType::AccessorySet, r.Id, &MainGameDataHolder::SaveUserAcccesories);
+  return Unlock(ProfileData->unlockedAccessories, ItemType::AccessorySet, r.Id,
+                &MainGameDataHolder::SaveUserAcccesories);
 }
 bool MainGameDataHolder::UnlockBasketball(const Basketball& r) {
   return Unlock(ProfileData->unlockedBasketballs, ItemType::Basketball, r.Id, &MainGameDataHolder::SaveUserBasketballs);
@@ -113,14 +114,15 @@ int MainGameDataHolder::RandomLevelReward(int levelId) {
 
 void MainGameDataHolder::LoadNotifications() {
   if (!Notifications) Notifications = std::make_unique<NotificationCollection>();
-  if (Exists(notificationsFilePath))
-    *Notifications = LoadLocalFromJSON_DataAsset<NotificationCollection>(notificationsFilePath);
+  auto stored = std::make_unique<NotificationCollection>();
+  if (Exists(notificationsFilePath) && ReadRecord(notificationsFilePath, *stored, SaveFileKind::Notifications))
+    Notifications = std::move(stored);
   OnNotificationsUpdated.Raise();
 }
 
 void MainGameDataHolder::SaveNotifications() {
   if (!Notifications) Notifications = std::make_unique<NotificationCollection>();
-  SaveLocal(notificationsFilePath, WriteJson(*Notifications), true);
+  Store(notificationsFilePath, WriteJson(*Notifications));
 }
 
 void MainGameDataHolder::AddNotification(UserNotification notification) {
