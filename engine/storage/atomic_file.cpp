@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 std::optional<size_t> g_crashAfter;
 std::optional<int> g_crashAfterWrites;
+bool g_flush = true;
+std::optional<int> g_failWrites;
 
 std::string ErrnoText(const char* what, const std::filesystem::path& p) {
   return std::string(what) + " '" + p.string() + "': " + std::strerror(errno);
@@ -39,6 +41,7 @@ bool WriteAll(int fd, std::string_view data) {
 
 // Makes the rename itself durable; a failure here loses nothing already renamed.
 void SyncFolder(const std::filesystem::path& folder) {
+  if (!g_flush) return;
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -67,10 +70,14 @@ bool Write(const std::filesystem::path& path, std::string_view data, std::string
     if (ec) return fail("cannot create the folder '" + folder.string() + "': " + ec.message());
   }
   const std::filesystem::path temp = TemporaryPathOf(path);
+  if (g_failWrites) {
+    errno = *g_failWrites;
+    return fail(ErrnoText("cannot write", temp));
+  }
   // Owner-only: the data folder holds the user's profile.
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return fail(ErrnoText("cannot create", temp));
-  if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
+  if (!WriteAll(fd, data) || (g_flush && ::fsync(fd) != 0)) {
     std::string text = ErrnoText("cannot write", temp);
     ::close(fd);
     ::unlink(temp.c_str());
@@ -103,6 +110,8 @@ std::optional<std::string> Read(const std::filesystem::path& path, std::string* 
 namespace testing {
 void CrashAfterBytes(std::optional<size_t> bytes) { g_crashAfter = bytes; }
 void CrashAfterWrites(std::optional<int> writes) { g_crashAfterWrites = writes; }
+void SetFlushToDisk(bool on) { g_flush = on; }
+void FailWrites(std::optional<int> error) { g_failWrites = error; }
 }  // namespace testing
 }  // namespace AtomicFile
 

@@ -31,6 +31,12 @@ namespace testing {
 void CrashAfterBytes(std::optional<size_t> bytes);
 // The same, after that many whole writes (each renamed into place) from now on.
 void CrashAfterWrites(std::optional<int> writes);
+// Off: writes skip flushing to disk. A killed process loses nothing the system has, so tests
+// that kill children many times skip the wait; on by default.
+void SetFlushToDisk(bool on);
+// A full disk or a read-only folder, for tests that run as root: every write fails with
+// that error number until it is cleared. nullopt: off.
+void FailWrites(std::optional<int> error);
 inline constexpr int CrashExitCode = 86;
 }  // namespace testing
 }  // namespace AtomicFile
