@@ -22,10 +22,6 @@ const SaveFileKind SaveFileKind::Text{256u << 10, false, nullptr};
 const SaveFileKind SaveFileKind::Any{4u << 20, true, nullptr};
 
 namespace {
-// The shortest cipher text: one block, 24 Base64 characters. Shorter Base64-only text ("12")
-// is a plain older file.
-constexpr size_t MinCipherLength = 24;
-
 bool IsBase64Character(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
          c == '=' || c == ' ';
@@ -39,8 +35,12 @@ std::string_view SaveFileReader::Trimmed(std::string_view text) {
   return text;
 }
 
+// Every plain form holds a separator or a brace Base64 lacks ("," "_" ":" "|" "{"), so text of
+// Base64 characters alone is a cipher text or a cut one (a truncated file reading "5" must not
+// unlock item 5). An older plain list of a single id therefore reads as damage: kept aside,
+// never lost.
 bool SaveFileReader::LooksEncrypted(std::string_view text) {
-  if (text.size() < MinCipherLength) return false;
+  if (text.empty()) return false;
   for (unsigned char c : text)
     if (!IsBase64Character(c)) return false;
   return true;

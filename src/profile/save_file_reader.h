@@ -40,7 +40,7 @@ class SaveFileReader final {
   // A file whose text its reader cannot use: copied aside when it is a regular file, logged.
   static void ReportDamaged(const std::string& path, std::string_view reason);
 
-  // True when the text has the shape of the store's cipher text (Base64 of whole blocks).
+  // True when the text is made of Base64 characters alone: the store's cipher text, whole or cut.
   static bool LooksEncrypted(std::string_view text);
   static bool IsText(std::string_view text);
   static bool OnlyCharacters(std::string_view text, const char* characters);

@@ -133,7 +133,9 @@ def check(exe, work, base, base_profile, case):
     profile = profile_line(r.stdout)
     if profile is None or any(a > b for a, b in zip(profile, base_profile)):
         problems.append("granted: %s" % (profile,))
-    accepted = label == "emptied" and name in LISTS
+    accepted = name in LISTS and regular and not damaged and os.path.getsize(path) == 0  # an empty list
+    if r.returncode == 1 and "profile not saved: " + path in r.stdout:
+        problems.remove("exit 1")  # a write over the damaged entry failed and says so
     if name not in REDRAWN | PRESENCE_ONLY and not accepted:
         if name not in r.stderr:
             problems.append("no log line names it")
