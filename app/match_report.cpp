@@ -34,11 +34,16 @@ const char* SideOf(const PlayerMotor& m) { return m.facingLeft ? "right" : "left
 float BodyX(const PlayerMotor& m) { return m.Rigidbody() ? m.Rigidbody()->position().x : m.transform().position().x; }
 const char* Judgement(ShotDeviation d) {
   switch (d) {
-    case ShotDeviation::NoDeviation: return "on the perfect line";
-    case ShotDeviation::NormalRandomized: return "in the good window";
-    case ShotDeviation::ShortRandomized: return "short of the good window";
-    case ShotDeviation::LongRandomized: return "past the good window";
-    case ShotDeviation::NormalNonManipulated: break;
+    case ShotDeviation::NoDeviation:
+      return "on the perfect line";
+    case ShotDeviation::NormalRandomized:
+      return "in the good window";
+    case ShotDeviation::ShortRandomized:
+      return "short of the good window";
+    case ShotDeviation::LongRandomized:
+      return "past the good window";
+    case ShotDeviation::NormalNonManipulated:
+      break;
   }
   return "unjudged";
 }
@@ -143,7 +148,7 @@ void MatchReport::ObservePlayers(const GameplayController& gc) {
 }
 
 MatchReport::Outcome MatchReport::Observe() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc) return sawMatch_ ? Outcome::Left : Outcome::Running;
   if (watched_.get() != gc) {
     watched_ = gc;

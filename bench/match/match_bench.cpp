@@ -80,10 +80,10 @@ void BM_WholeMatch3v3(benchmark::State& state) {
     RegisterGameScene();
     auto* holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     holder->gameSettings()->SetPlayersPerTeam(3);
-    GameSettings::Instance()->SetInt(GameSettings::GameTypeKey, 1);
+    GameSettings::Current()->SetInt(GameSettings::GameTypeKey, 1);
     SceneManager::LoadScene(GameSceneName);
     CreateCourtFloor();
-    GameplayController* gc = GameplayController::i;
+    GameplayController* gc = GameplayController::Current();
     gc->computerPlaysUserSide = true;
     int baskets = 0;
     ScopedConnection scored = gc->Del_Score.Subscribe([&](bool, int) { ++baskets; });
@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     const Totals& t = g_totals[k];
     if (t.wallSeconds <= 0 || t.box2dSeconds <= 0) continue;
     std::printf("%s: %d matches, %.0f s of match, %d baskets\n", names[k], t.matches, t.matchSeconds, t.baskets);
-    std::printf("  simulated seconds per wall-clock second: %.0f (goal at least 250)\n", t.matchSeconds / t.wallSeconds);
+    std::printf("  simulated seconds per wall-clock second: %.0f (goal at least 250)\n",
+                t.matchSeconds / t.wallSeconds);
     std::printf("  whole frame / bare physics step: %.2f (goal at most 1.4)\n", t.wallSeconds / t.box2dSeconds);
   }
   return 0;

@@ -37,7 +37,7 @@ struct Fixture {
     engine::Random::InitState(7);
     engine::Resources::AddContentRoot(std::filesystem::path(SLAMVIK_SOURCE_DIR) / "content");
     runtime = std::make_unique<engine::Runtime>();
-    ItemCollection* c = ItemCollection::Instance();
+    ItemCollection* c = ItemCollection::Current();
     holder = engine::GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     OfflineProfileData& p = *holder->ProfileData;
     p.userProfile->userName = "Bench";
@@ -109,12 +109,30 @@ struct Fixture {
   }
   std::vector<std::string> Paths() const {
     const MainGameDataHolder& h = *holder;
-    return {h.profileFilePath,  h.notificationsFilePath, h.playersFilePath,     h.jerseysFilePath,
-            h.pantsFilePath,    h.bootsFilePath,         h.emblemsFilePath,     h.accessoryFilePath,
-            h.basketballFilePath, h.teamFilePath,        h.chest1Path,          h.chest2Path,
-            h.chest3Path,       h.chest4Path,            h.rewardChestsPath,    h.tournamentPath,
-            h.tournamentResultsPath, h.tierWinningsPath, h.seasonPassPath,      h.freeRewardSetPath,
-            h.goldenRewardSetPath, h.tournamentRewardsPath, h.championshipPath, h.championshipResultsPath,
+    return {h.profileFilePath,
+            h.notificationsFilePath,
+            h.playersFilePath,
+            h.jerseysFilePath,
+            h.pantsFilePath,
+            h.bootsFilePath,
+            h.emblemsFilePath,
+            h.accessoryFilePath,
+            h.basketballFilePath,
+            h.teamFilePath,
+            h.chest1Path,
+            h.chest2Path,
+            h.chest3Path,
+            h.chest4Path,
+            h.rewardChestsPath,
+            h.tournamentPath,
+            h.tournamentResultsPath,
+            h.tierWinningsPath,
+            h.seasonPassPath,
+            h.freeRewardSetPath,
+            h.goldenRewardSetPath,
+            h.tournamentRewardsPath,
+            h.championshipPath,
+            h.championshipResultsPath,
             h.cupResultsPath};
   }
 

@@ -49,11 +49,16 @@ class Component : public Object {
   // Enabled, on an object active in the hierarchy, and OnEnable has run.
   bool isActiveAndEnabled() const { return enabledCalled_; }
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
   // ---- lifecycle hooks ----
   virtual void Awake() {}
@@ -100,7 +105,7 @@ class Component : public Object {
   bool HasCall(std::string_view name) const { return calls_.count(std::string(name)) > 0; }
 
   // ---- owned event connections, disconnected when the component is destroyed ----
-  void Own(Connection c) { connections_.emplace_back(std::move(c)); }
+  void Own(ScopedConnection c) { connections_.emplace_back(std::move(c)); }
   template <class... A, class F>
   void Listen(Event<A...>& e, F&& handler) {
     Own(e.Subscribe(std::forward<F>(handler)));

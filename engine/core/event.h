@@ -1,8 +1,10 @@
 #pragma once
 // Multicast events. Handlers may subscribe or unsubscribe while the event is being raised:
 // a handler added during a raise is first called by the next raise, one removed is not
-// called again. A Connection can outlive its event; a ScopedConnection disconnects when it
-// dies, which is how components drop their handlers when destroyed.
+// called again. Subscribe returns the owning ScopedConnection, which disconnects when it dies
+// and cannot be dropped unseen ([[nodiscard]]); a component keeps its handlers with Listen,
+// which ends them when the component is destroyed. A Connection is the plain, non-owning
+// handle; both may outlive their event.
 
 #include <algorithm>
 #include <cstdint>
@@ -42,7 +44,7 @@ class Connection {
 class ScopedConnection {
  public:
   ScopedConnection() = default;
-  ScopedConnection(Connection c) : c_(std::move(c)) {}  // NOLINT
+  explicit ScopedConnection(Connection c) : c_(std::move(c)) {}
   ScopedConnection(ScopedConnection&& o) noexcept : c_(std::exchange(o.c_, {})) {}
   ScopedConnection& operator=(ScopedConnection&& o) noexcept {
     if (this != &o) {
@@ -70,12 +72,7 @@ class Event {
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
-  Connection Subscribe(Handler h) {
-    uint64_t id = ++state_->nextId;
-    state_->slots.push_back({id, std::move(h), false});
-    return Connection(state_, id);
-  }
-  void Unsubscribe(Connection& c) { c.Disconnect(); }
+  [[nodiscard]] ScopedConnection Subscribe(Handler h) { return ScopedConnection(Attach(std::move(h))); }
 
   void Raise(Args... args) const {
     // Keep the state alive if a handler destroys the owner of this event.
@@ -96,10 +93,19 @@ class Event {
     if (state_->raising == 0) state_->Compact();
   }
   size_t count() const {
-    return static_cast<size_t>(std::count_if(state_->slots.begin(), state_->slots.end(),
-                                             [](const Slot& s) { return !s.removed; }));
+    return static_cast<size_t>(
+        std::count_if(state_->slots.begin(), state_->slots.end(), [](const Slot& s) { return !s.removed; }));
   }
   bool empty() const { return count() == 0; }
+
+ protected:
+  // A handler that stays until it is disconnected or the event dies; for owners that keep
+  // their handlers' lifetime themselves (a widget's listeners).
+  Connection Attach(Handler h) {
+    uint64_t id = ++state_->nextId;
+    state_->slots.push_back({id, std::move(h), false});
+    return Connection(state_, id);
+  }
 
  private:
   struct Slot {
@@ -122,8 +128,7 @@ class Event {
       return false;
     }
     void Compact() {
-      slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.removed; }),
-                  slots.end());
+      slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.removed; }), slots.end());
     }
   };
   std::shared_ptr<State> state_;

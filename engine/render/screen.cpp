@@ -6,8 +6,8 @@ namespace engine {
 
 namespace Screen {
 namespace {
-int g_width = 1280;
-int g_height = 720;
+int g_width = DefaultWidth;
+int g_height = DefaultHeight;
 }  // namespace
 int width() { return g_width; }
 int height() { return g_height; }

@@ -12,6 +12,9 @@ namespace engine {
 namespace Screen {
 inline constexpr int ReferenceWidth = 1920;
 inline constexpr int ReferenceHeight = 1080;
+// The size before a backend or a test sets one.
+inline constexpr int DefaultWidth = 1280;
+inline constexpr int DefaultHeight = 720;
 int width();
 int height();
 float referenceScale();

@@ -15,7 +15,8 @@ class UiEvent final : public Event<Args...> {
  public:
   using typename Event<Args...>::Handler;
 
-  Connection AddListener(Handler handler) { return this->Subscribe(std::move(handler)); }
+  // The widget keeps the listener for its own life; the connection only removes it earlier.
+  Connection AddListener(Handler handler) { return this->Attach(std::move(handler)); }
   void RemoveListener(Connection& connection) { connection.Disconnect(); }
   void RemoveAllListeners() { this->Clear(); }
   void Invoke(Args... args) const { this->Raise(std::forward<Args>(args)...); }

@@ -6,14 +6,14 @@
 
 #include "engine/core/component.h"
 #include "src/profile/level.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class MatchEndInfo final : public Component {
+class MatchEndInfo final : public SingleInstance<MatchEndInfo> {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
   // Stores both scores and the court of the match (the one under "GAMEPLAY LEVEL").
   void Init(int team1Score, int team2Score);
@@ -23,8 +23,6 @@ class MatchEndInfo final : public Component {
   std::shared_ptr<Level> level;
   int packId = 0;
   float rematchTimeout = 0;  // seconds
-
-  static inline Ref<MatchEndInfo> instance;
 };
 
 }  // namespace slamvik

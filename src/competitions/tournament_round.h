@@ -6,18 +6,16 @@
 
 #include "engine/core/component.h"
 #include "src/competitions/tournament_match_info.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class TournamentRound final : public Component {
+class TournamentRound final : public SingleInstance<TournamentRound> {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
   std::vector<TournamentMatchInfo> matches;
-
-  static inline Ref<TournamentRound> instance;
 };
 
 }  // namespace slamvik

@@ -13,12 +13,12 @@ void EquipmentMenuController::ToggleAllItems(bool on) {
 }
 
 void EquipmentMenuController::UnlockAllItems(bool) {
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder) {
     Log::Error("EquipmentMenuController: nothing unlocked without the game-data holder");
     return;
   }
-  ItemCollection* c = ItemCollection::Instance();
+  ItemCollection* c = ItemCollection::Current();
   for (const auto& p : c->Players) holder->AddPlayerQuantity(p, 1);
   for (const auto& j : c->Jerseys) holder->UnlockJersey(*j);
   for (const auto& p : c->Pants) holder->UnlockPants(*p);

@@ -12,7 +12,7 @@ bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(
 }  // namespace
 
 bool ItemCardController::IsUnlocked(const Item& item) {
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   const OfflineProfileData* p = holder ? holder->ProfileData.get() : nullptr;
   if (!p) return false;
   const int id = item.Id;

@@ -17,7 +17,7 @@ void PlayerItemCardController::Draw() {
     return;
   }
   ItemCardController::Draw();
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   const OfflineProfileData* profile = holder ? holder->ProfileData.get() : nullptr;
   std::shared_ptr<UserPlayer> owned;
   if (profile)

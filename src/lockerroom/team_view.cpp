@@ -10,7 +10,7 @@ void TeamView::DrawTeam() {
   for (const auto& drawer : characterDrawers)
     if (!drawer) return;
   team->AssignAllItems();
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   slotsShown = holder && holder->gameSettings() ? holder->gameSettings()->PlayersPerTeam() : SlotCount;
   for (int k = 0; k < SlotCount; ++k) {
     const bool shown = k < slotsShown;

@@ -8,7 +8,7 @@ namespace slamvik {
 void UIBasketballController::Draw() {
   shownShortCode = item ? item->ShortCode : std::string();
   ui::Image* image = ballImage;
-  SpriteManager* sprites = SpriteManager::_instance;
+  SpriteManager* sprites = SpriteManager::HasCurrent() ? SpriteManager::Current() : nullptr;
   if (!image) return;
   image->SetSprite(item && sprites ? sprites->GetBasketballSprite(item->ShortCode) : nullptr);
   image->SetEnabled(item != nullptr);

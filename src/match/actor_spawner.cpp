@@ -32,7 +32,7 @@ float SizeOf(const UserPlayer* userPlayer) {
 }  // namespace
 
 UserTeam* ActorSpawner::SideTeam(bool leftFacingTeam) {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   OfflineProfileData* profile = holder ? holder->ProfileData.get() : nullptr;
   UserTeam* team = profile ? (leftFacingTeam ? profile->opponentUserTeam : profile->userTeam).get() : nullptr;
   if (team && team->teamJersey) return team;
@@ -60,7 +60,8 @@ GameObject* ActorSpawner::SpawnMiniGameActor(const std::shared_ptr<UserPlayer>& 
 GameObject* ActorSpawner::SpawnActorAt(const std::shared_ptr<UserPlayer>& userPlayer, bool leftFacingTeam, float x,
                                        bool isPlayer) {
   auto actorTemplate = BodyTypeTemplate(userPlayer.get());
-  if (!actorTemplate) actorTemplate = actorAveragePrefab ? actorAveragePrefab : Resources::LoadTemplate(PlayerTemplatePath);
+  if (!actorTemplate)
+    actorTemplate = actorAveragePrefab ? actorAveragePrefab : Resources::LoadTemplate(PlayerTemplatePath);
   if (!actorTemplate) {
     Log::Error(Log::Text("No player template under '", PlayerTemplatePath, "'; no player spawned"));
     return nullptr;
@@ -73,7 +74,7 @@ GameObject* ActorSpawner::SpawnActorAt(const std::shared_ptr<UserPlayer>& userPl
   actor->transform().SetLocalScale({(leftFacingTeam ? -ActorScale : ActorScale) * s, ActorScale * s, 1});
   // Drawn before the set-up sizes the head, which the drawing's scale step would undo.
   if (userPlayer && userPlayer->player) {
-    ItemCollection::Instance();  // a match always has its catalogue
+    ItemCollection::Current();  // a match always has its catalogue
     DrawMatchLook(*actor, userPlayer->player, SideTeam(leftFacingTeam), 0);
   }
   SetupActor(actor, userPlayer.get(), isPlayer);
@@ -86,7 +87,7 @@ void ActorSpawner::SetupActor(GameObject* actor, const UserPlayer* userPlayer, b
   auto* user = actor->GetComponent<PlayerController>();
   if (ai) {
     ai->SetZoningDetails(static_cast<int>(playersPerTeam));
-    GameplayController* gc = GameplayController::i;
+    GameplayController* gc = GameplayController::Current();
     ai->SetEnabled(!isPlayer || (gc && gc->computerPlaysUserSide));
   }
   if (user) user->SetEnabled(isPlayer);
@@ -115,7 +116,7 @@ void ActorSpawner::SetupActor(GameObject* actor, const UserPlayer* userPlayer, b
     float grow = 1 - 0.8f * s;
     head.SetLocalScale(head.localScale() + Vector3{grow, grow, grow});
   }
-  if (isPlayer && user) UIPlayerController::Instance()->playerController = user;
+  if (isPlayer && user) UIPlayerController::Current()->playerController = user;
   if (joints) joints->StoreAndSetHinges(false, motor, actor);
 }
 

@@ -46,7 +46,7 @@ float Draw(float a, float b) {
 }
 
 const UserProfile* Profile() {
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   return holder && holder->ProfileData ? holder->ProfileData->userProfile.get() : nullptr;
 }
 
@@ -82,7 +82,7 @@ void AI_Controller::Awake() {
 }
 
 void AI_Controller::Start() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (gc) Debugging = gc->debugging;
   if (gc && !teamAIController) teamAIController = gc->teamAIController;
   if (TeamAIController* team = teamAIController) {
@@ -144,13 +144,13 @@ void AI_Controller::SetZoningDetails(int playerCount) {
 }
 
 void AI_Controller::FindBall() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   _ballController = gc ? gc->ballRef.get() : nullptr;
   BallRef = _ballController ? &_ballController->gameObject() : nullptr;
 }
 
 bool AI_Controller::GameActive() const {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   return _ballController && gc && gc->gameState != GameState::Ended;
 }
 
@@ -260,7 +260,7 @@ void AI_Controller::SetControlTimers() {
 
 void AI_Controller::CheckAIPlayStyle() {
   if (!FacingLeft()) return;
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (holder && holder->isOpponentPlayStyleStored) {
     aiPlayStyle = holder->opponentAIPlayStyle;
   } else {
@@ -335,7 +335,7 @@ void AI_Controller::Update() {
 }
 
 bool AI_Controller::SideMayThrow() const {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc) return false;
   PlayerController* user = userControl_;
   return user && user->enabled() ? gc->userPlayerCanThrow : gc->aiPlayerCanThrow;
@@ -404,7 +404,7 @@ void AI_Controller::DoHasBall() {
       Press(false);
   }
   StartPress();
-  if (GameplayController* gc = GameplayController::i) gc->activeAITeamPlayer = this;
+  if (GameplayController* gc = GameplayController::Current()) gc->activeAITeamPlayer = this;
 }
 
 void AI_Controller::DoNotHaveBall() {
@@ -424,7 +424,7 @@ void AI_Controller::DoNotHaveBall() {
     if (BallIsInMyZone()) {
       target = _ballPositionX;
     } else {
-      GameplayController* gc = GameplayController::i;
+      GameplayController* gc = GameplayController::Current();
       PlayerController* user = gc ? gc->activeUserTeamPlayer.get() : nullptr;
       bool userAway = user && user->playerDistanceToNet != PlayerDistanceToNet::CloseToNet;
       if (userAway && zonePositionX > 0 && zonePositionX < 2.5f) target = _ballPositionX;
@@ -449,20 +449,21 @@ void AI_Controller::MoveTowardsTargetPosition() {
 // ---- regions ----
 
 AIDistanceToNet AI_Controller::CheckPlayerPosAndUpdateRegion() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc || !AIBody) return aiDistanceToNet;
   bool left = FacingLeft();
   facingLeftFactor = left ? -1.0f : 1.0f;
   netPos_X = TargetX(left ? gc->leftNetTarget : gc->rightNetTarget) * facingLeftFactor;
   regionDeciderToNet = netPos_X - AIBody->transform().position().x * facingLeftFactor;
-  DistanceToNet region = ClassifyDistanceToNet(regionDeciderToNet, closeRegionTreshold, farRegionTreshold,
-                                               CourtRegionScale(gc->PlayersPerTeam()), ToDistanceToNet(aiDistanceToNet));
+  DistanceToNet region =
+      ClassifyDistanceToNet(regionDeciderToNet, closeRegionTreshold, farRegionTreshold,
+                            CourtRegionScale(gc->PlayersPerTeam()), ToDistanceToNet(aiDistanceToNet));
   aiDistanceToNet = static_cast<AIDistanceToNet>(region);
   return aiDistanceToNet;
 }
 
 PlayerZoneForPoints AI_Controller::CheckPlayerPosAndUpdateScoreZone_AI() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc || !AIBody) return aiPlayerZoneForPoints;
   float d = std::fabs(TargetX(gc->leftNetTarget) - AIBody->transform().position().x);
   bool beyond = d > threePointLinex3 / CourtRegionScale(gc->PlayersPerTeam());

@@ -27,7 +27,7 @@ bool BackboardController::ShatterBackBoard() {
     float ground = net->topScoreTrigger->transform().position().y - GroundBelowTopTrigger;
     net->dunkGroundCrackPos->transform().SetPosition({aura.x, ground, aura.z});
   }
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (GameplayParticleController* fx = gc ? gc->particleController.get() : nullptr; fx && net) {
     Quaternion none = Quaternion::identity();
     if (net->dunkGroundCrackPos) {

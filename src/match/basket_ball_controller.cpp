@@ -39,10 +39,10 @@ constexpr float MaxGrouping = 2.0f;
 constexpr float UnderNetDepth = -1.0f, UnderNetDepthSeconds = 0.03f, UnderNetHoopSeconds = 0.65f;
 constexpr float UnderNetUp = 11.5f;
 
-GameplayController* Match() { return GameplayController::i; }
+GameplayController* Match() { return GameplayController::Current(); }
 
 OfflineProfileData* Profile() {
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   return holder ? holder->ProfileData.get() : nullptr;
 }
 
@@ -65,7 +65,7 @@ void BasketBallController::Start() {
   _lastFramePosition = transform().position();
   if (!ballRenderer) ballRenderer = GetComponentInChildren<SpriteRenderer>();
   OfflineProfileData* profile = Profile();
-  SpriteManager* sprites = SpriteManager::_instance;
+  SpriteManager* sprites = SpriteManager::HasCurrent() ? SpriteManager::Current() : nullptr;
   if (profile && profile->matchBall && sprites && ballRenderer)
     if (auto sprite = sprites->GetBasketballSprite(profile->matchBall->ShortCode)) ballRenderer->SetSprite(sprite);
   // The golden ball's shine comes with the ball's effects.
@@ -109,7 +109,8 @@ bool BasketBallController::BasketBallCollider_OnBallGrabbed(PlayerMotor* newOwne
         gc->AddPass(newOnLeft);
     }
   }
-  if (gc && gc->particleController) gc->particleController->EmitBallSteal(1, transform().position(), Quaternion::identity());
+  if (gc && gc->particleController)
+    gc->particleController->EmitBallSteal(1, transform().position(), Quaternion::identity());
 
   Owner = newOwner;
   AttachPoint = hand;
@@ -179,7 +180,7 @@ void BasketBallController::ThrowAtTarget(Vector2 target, float grouping, float c
   maxThrowAngle = ballThrowAngleMax;
   Vector3 from = transform().position();
   Vector3 v = Brendor::Physics::BallisticTrajectory::HitTargetByAngle({from.x, from.y, 0}, {target.x, target.y, 0},
-                                                                     ThrowGravity, maxThrowAngle);
+                                                                      ThrowGravity, maxThrowAngle);
   const float c = Mathf::Clamp(charge, 0.1f, 1.0f);
   if (Jittered(deviation)) v = v * (0.75f + 0.25f * c);
   Vector2 launch{v.x, v.y};
@@ -358,7 +359,8 @@ void BasketBallController::Update() {
   Vector3 s = transform().localScale();
   if (s.z == 0) transform().SetLocalScale({s.x, s.y, 0.1f});
   GameplayController* gc = Match();
-  if (gc && gc->particleController) gc->particleController->EmitOnStartThrow(1, transform().position(), Quaternion::identity());
+  if (gc && gc->particleController)
+    gc->particleController->EmitOnStartThrow(1, transform().position(), Quaternion::identity());
   if (_grabTimer > 0) _grabTimer -= Time::deltaTime();
 }
 

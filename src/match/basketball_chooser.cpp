@@ -27,7 +27,7 @@ void BasketballChooser::PickBall() {
 }
 
 void BasketballChooser::DelayPickBall() {
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   OfflineProfileData* profile = holder ? holder->ProfileData.get() : nullptr;
   if (!profile) {
     Log::Error("BasketballChooser: no profile to hold the match ball");
@@ -41,7 +41,7 @@ void BasketballChooser::DelayPickBall() {
   } else {
     if (!(rematch && profile->opponentBall && profile->matchBall)) {
       std::vector<std::shared_ptr<Basketball>> others;
-      const auto& all = ItemCollection::Instance()->Basketballs;
+      const auto& all = ItemCollection::Current()->Basketballs;
       for (const auto& b : all)
         if (b && b != own) others.push_back(b);
       if (!others.empty())

@@ -7,7 +7,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
@@ -28,11 +27,9 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
 }  // namespace
 
 void CameraController::Awake() {
-  if (!PublishInstance(i, this)) return;
+  if (!ClaimInstance()) return;
   if (!cam) cam = GetComponent<Camera>();
 }
-
-void CameraController::OnDestroy() { ClearInstance(i, this); }
 
 bool CameraController::IsWideScreen(int width, int height) const {
   return ShortOverLongSide(width, height) < aspectRatioSplit;

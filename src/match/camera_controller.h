@@ -2,7 +2,7 @@
 // The match camera: moves the perspective camera of the side-view court. It follows the ball
 // (half-way towards the user's player when the player indicator gave one), or the basket
 // after a basket; eases its position, turns slightly towards the action, zooms in during a
-// dunk zoom and shakes. One per match scene, published in CameraController::i; a later one
+// dunk zoom and shakes. One per match scene, published in CameraController::Current(); a later one
 // destroys its object. It sits on the camera's object and moves that object.
 //
 // The match points it at each new ball (CameraReset, then BallSpawner_OnBallSpawned) and, after
@@ -19,11 +19,12 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "src/match/gameplay_controller.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class CameraController final : public Component {
+class CameraController final : public SingleInstance<CameraController> {
  public:
   // The field of view and player-to-basket split of every dunk zoom.
   static constexpr float DunkZoomFieldOfView = 25.0f;
@@ -33,7 +34,6 @@ class CameraController final : public Component {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
-  void OnDestroy() override;
 
   // Follow this ball (the match calls it at every kick-off, after CameraReset).
   void BallSpawner_OnBallSpawned(GameObject* newBall);
@@ -56,8 +56,6 @@ class CameraController final : public Component {
   // aspectRatioSplit.
   bool IsWideScreen(int width, int height) const;
 
-  static inline Ref<CameraController> i;
-
   Vector3 AnchorPosition;  // rest position: the start position plus the aspect offset
   float actionToCenterLerp = 0.5f;
   float offsetXMod = 0.35f;
@@ -76,8 +74,8 @@ class CameraController final : public Component {
   float oriFOV = 36;   // the field of view outside a dunk zoom
   float zoomSpd = 1;
   float playerBallSplit = 0.5f;
-  float rotateVerticalMod = 0.8f;   // pitch per unit of target height
-  float rotateHorizontalMod = 1.5f; // yaw per unit of target x
+  float rotateVerticalMod = 0.8f;    // pitch per unit of target height
+  float rotateHorizontalMod = 1.5f;  // yaw per unit of target x
   float dunkZoomValue = DunkZoomFieldOfView;
   float dunkZoomSpd = 2;
   bool dunkZoom = false;

@@ -21,7 +21,7 @@ constexpr float HoopRimFromTop = 14.0f / 110;      // the rim ellipse's centre b
 constexpr float BoardFaceWidth = 24.0f / 28, BoardFaceHeight = 196.0f / 200;
 // The floor's plank run between two plank lines, clear of the centre circle, and a patch of
 // plain boards below its centre line.
-constexpr float BackdropOverlap = 0.05f;  // world units
+constexpr float BackdropOverlap = 0.05f;   // world units
 constexpr float FloorBorder = 3.0f / 480;  // the outline down each end of the floor and backdrop
 constexpr float FloorRunFrom = 60.0f / 480, FloorRunTo = 180.0f / 480;
 constexpr Vector2 FloorPlainFrom{12.0f / 480, 40.0f / 60}, FloorPlainTo{48.0f / 480, 54.0f / 60};
@@ -45,7 +45,7 @@ enum class Sheet { Levels, Baskets };
 
 // A missing sprite is logged.
 std::shared_ptr<Sprite> Find(Sheet sheet, const std::string& name) {
-  SpriteManager* sprites = SpriteManager::Instance();
+  SpriteManager* sprites = SpriteManager::Current();
   const bool levels = sheet == Sheet::Levels;
   auto sprite = levels ? sprites->GetLevelSprite(name) : sprites->GetBasketSprite(name);
   if (!sprite) {
@@ -59,9 +59,9 @@ std::shared_ptr<Sprite> Find(Sheet sheet, const std::string& name) {
 // pivoted at `pivot`).
 std::shared_ptr<Sprite> Cut(const Sprite& s, float x0, float y0, float x1, float y1, Vector2 pivot = {0.5f, 1}) {
   const Rect& r = s.rect();
-  return std::make_shared<Sprite>(s.name(), s.texture(),
-                                  Rect(r.x + r.width * x0, r.y + r.height * y0, r.width * (x1 - x0), r.height * (y1 - y0)),
-                                  pivot, s.pixelsPerUnit());
+  return std::make_shared<Sprite>(
+      s.name(), s.texture(), Rect(r.x + r.width * x0, r.y + r.height * y0, r.width * (x1 - x0), r.height * (y1 - y0)),
+      pivot, s.pixelsPerUnit());
 }
 
 // The floor picture at the centre, its plank runs (cut clear of the centre circle) repeated out

@@ -9,7 +9,6 @@
 #include "src/presentation/main_ui.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/main_scene_loader.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
@@ -24,23 +23,22 @@ DelayedGameSetup::DelayedGameSetup() {
 }
 
 void DelayedGameSetup::Awake() {
-  if (!PublishInstance(i, this)) return;
+  if (!ClaimInstance()) return;
   gameSpeed = Time::timeScale();
   if (!buzzerBeaterImage) buzzerBeaterImage = GameObject::Create("buzzerBeaterImage", &transform());
 }
 
-void DelayedGameSetup::OnDestroy() { ClearInstance(i, this); }
-
 void DelayedGameSetup::DelayedStart(float time) { Invoke("InitialiseGameValues", time); }
 
 void DelayedGameSetup::InitialiseGameValues() {
-  if (MainGameDataHolder* holder = MainGameDataHolder::i; holder && holder->gameSettings())
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current(); holder && holder->gameSettings())
     playersPerTeam = holder->gameSettings()->PlayersPerTeam();
   UpdateUI();
-  if (GameplayController* gc = GameplayController::i) gc->InitializeGameScene();
-  if (MainSceneLoader* loader = MainSceneLoader::i) loader->CloseScenetransition();
+  if (GameplayController* gc = GameplayController::Current()) gc->InitializeGameScene();
+  if (MainSceneLoader* loader = MainSceneLoader::Current()) loader->CloseScenetransition();
   // The transition overlay shows the controls once it has closed; it closes at once here.
-  if (GameplayController* gc = GameplayController::i; gc && gc->mainUI) gc->mainUI->CheckAndEnableInputButtons();
+  if (GameplayController* gc = GameplayController::Current(); gc && gc->mainUI)
+    gc->mainUI->CheckAndEnableInputButtons();
   gameObject().SetActive(false);
 }
 
@@ -79,7 +77,7 @@ void DelayedGameSetup::UI_ToggleBuzzerBeater() {
 
 void DelayedGameSetup::UI_AdjustGameSpeed(bool increase) {
   gameSpeed = Mathf::Clamp(gameSpeed + (increase ? GameSpeedStep : -GameSpeedStep), MinGameSpeed, MaxGameSpeed);
-  GameplayController* gc = gcRef ? gcRef.get() : GameplayController::i.get();
+  GameplayController* gc = gcRef ? gcRef.get() : GameplayController::Current();
   if (gc) gc->SetGameplaySpeed(gameSpeed);
   UpdateUI();
 }

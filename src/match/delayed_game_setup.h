@@ -6,17 +6,17 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 class GameplayController;
 
-class DelayedGameSetup final : public Component {
+class DelayedGameSetup final : public SingleInstance<DelayedGameSetup> {
  public:
   DelayedGameSetup();
   void Awake() override;
-  void OnDestroy() override;
 
   // Schedules InitialiseGameValues after `time` scaled seconds.
   void DelayedStart(float time);
@@ -41,8 +41,6 @@ class DelayedGameSetup final : public Component {
   int scoreLimit = 0;
   bool buzzerBeater = true;
   float gameSpeed = 1.25f;  // replaced by the engine's time scale at creation
-
-  static inline Ref<DelayedGameSetup> i;
 };
 
 }  // namespace slamvik

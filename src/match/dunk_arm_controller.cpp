@@ -65,7 +65,7 @@ void DunkArmController::attachArmToNet(NetController* netAnchor) {
     }
   }
   m_attached = true;
-  if (GameplayController* gc = GameplayController::i; gc && motor) gc->AddDunk(!motor->facingLeft);
+  if (GameplayController* gc = GameplayController::Current(); gc && motor) gc->AddDunk(!motor->facingLeft);
 }
 
 void DunkArmController::FixedUpdate() {

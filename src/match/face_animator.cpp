@@ -18,7 +18,7 @@ void FaceAnimator::Start() {
     Listen(m->Del_OnStunned, [this] { SetFaceDead(); });
     Listen(m->Del_OnHeadFlip, [this] { SetFaceRandom(); });
   }
-  if (GameplayController* gc = GameplayController::i) {
+  if (GameplayController* gc = GameplayController::Current()) {
     Listen(gc->Del_BallSpawned, [this] { GetSetBallReference(); });
     Listen(gc->Del_BackboardBreak, [this] { SetFaceShocked(); });
   }
@@ -26,7 +26,7 @@ void FaceAnimator::Start() {
 }
 
 void FaceAnimator::Update() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!_resetActive || _resetTimer <= 0 || !gc || gc->TimeRemaining() <= 0) return;
   _resetTimer -= Time::deltaTime();
   if (_resetTimer <= 0) {
@@ -56,8 +56,10 @@ void FaceAnimator::HeadBounceScale(float scale) {
 }
 
 void FaceAnimator::SetFaceEither(Expression first, Expression second) {
-  if (Random::Range(0, 100) >= 51) SetFaceTo(first, 3);
-  else SetFaceTo(second, 2);
+  if (Random::Range(0, 100) >= 51)
+    SetFaceTo(first, 3);
+  else
+    SetFaceTo(second, 2);
 }
 
 void FaceAnimator::SetFaceHappyOrSmug() { SetFaceEither(Expression::Happy, Expression::Smug); }
@@ -84,39 +86,61 @@ FaceAnimator::Who FaceAnimator::Relation(const PlayerMotor* other) const {
 
 void FaceAnimator::General_BallThrown(PlayerMotor* thrower) {
   switch (Relation(thrower)) {
-    case Who::Self: SetFaceHappyOrSmug(); break;
-    case Who::TeamMate: SetFaceHappyOrShock(); break;
+    case Who::Self:
+      SetFaceHappyOrSmug();
+      break;
+    case Who::TeamMate:
+      SetFaceHappyOrShock();
+      break;
     case Who::Opponent:
-    case Who::NoMotor: SetFaceRandom(); break;
+    case Who::NoMotor:
+      SetFaceRandom();
+      break;
   }
 }
 
 void FaceAnimator::General_BallDunked(PlayerMotor* dunker) {
   switch (Relation(dunker)) {
-    case Who::Self: SetFaceHappyOrSmug(); break;
+    case Who::Self:
+      SetFaceHappyOrSmug();
+      break;
     case Who::TeamMate:
-    case Who::NoMotor: SetFaceTo(Expression::Happy, 2); break;
-    case Who::Opponent: SetFaceAngryOrDead(); break;
+    case Who::NoMotor:
+      SetFaceTo(Expression::Happy, 2);
+      break;
+    case Who::Opponent:
+      SetFaceAngryOrDead();
+      break;
   }
 }
 
 void FaceAnimator::General_BallGrabbed(PlayerMotor* grabber) {
   switch (Relation(grabber)) {
-    case Who::Self: SetFaceHappyOrSmug(); break;
-    case Who::TeamMate: SetFaceTo(Expression::Happy, 2); break;
-    case Who::Opponent: SetFaceAngryOrShocked(); break;
-    case Who::NoMotor: SetFaceRandom(); break;
+    case Who::Self:
+      SetFaceHappyOrSmug();
+      break;
+    case Who::TeamMate:
+      SetFaceTo(Expression::Happy, 2);
+      break;
+    case Who::Opponent:
+      SetFaceAngryOrShocked();
+      break;
+    case Who::NoMotor:
+      SetFaceRandom();
+      break;
   }
 }
 
 void FaceAnimator::General_ScoreThrown(bool leftFacingTeam) {
   PlayerMotor* self = motor;
-  if (self && leftFacingTeam == self->facingLeft) SetFaceAngryOrDead();
-  else SetFaceHappyOrSmug();
+  if (self && leftFacingTeam == self->facingLeft)
+    SetFaceAngryOrDead();
+  else
+    SetFaceHappyOrSmug();
 }
 
 void FaceAnimator::GetSetBallReference() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   BasketBallController* ball = gc ? gc->ballRef.get() : nullptr;
   ballConnections_.clear();  // the last ball's callbacks stop with it
   ballController = ball;

@@ -32,7 +32,6 @@
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/main_scene_loader.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
@@ -53,8 +52,8 @@ GameplayController::GameplayController() {
 }
 
 void GameplayController::Awake() {
-  if (!PublishInstance(i, this)) return;
-  if (MainGameDataHolder* holder = MainGameDataHolder::i; holder && holder->ProfileData) {
+  if (!ClaimInstance()) return;
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current(); holder && holder->ProfileData) {
     leftTeamGameData.teamName = holder->ProfileData->userProfile->userName;
     rightTeamGameData.teamName = holder->ProfileData->opponentUsername;
   }
@@ -67,7 +66,7 @@ void GameplayController::Awake() {
   Application::SetTargetFrameRate(300);
   recordedProfileData = false;
   if (particleController && particleController->onStartThrow) particleController->onStartThrow->SetActive(false);
-  gameType = GameSettings::Instance()->GetInt(GameSettings::GameTypeKey);
+  gameType = GameSettings::Current()->GetInt(GameSettings::GameTypeKey);
   if (IsMiniGame() && packPopupGO) packPopupGO->SetActive(true);
   lastHeldPlayerID = -1;
 }
@@ -77,10 +76,8 @@ void GameplayController::Start() {
     startupController->DelayedStart(SetupDelaySeconds);
   else
     Log::Error("GameplayController: the scene has no delayed set-up; the match will not start");
-  currentLevel = GameSettings::Instance()->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
+  currentLevel = GameSettings::Current()->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
 }
-
-void GameplayController::OnDestroy() { ClearInstance(i, this); }
 
 void GameplayController::Update() {
   float scale = Time::timeScale();
@@ -92,7 +89,7 @@ float GameplayController::TimeRemaining() const { return Mathf::Clamp(_currentGa
 // ---- set-up ----
 
 void GameplayController::InitializeGameScene() {
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   switch (gameType) {
     case 1:
     case 5:
@@ -103,7 +100,7 @@ void GameplayController::InitializeGameScene() {
       break;
     case 4:
       InitializeGame(holder ? holder->gameSettings() : nullptr);
-      if (!TournamentRound::instance) {
+      if (!TournamentRound::Current()) {
         if (tournamentRoundPrefab)
           Instantiate(*tournamentRoundPrefab);
         else
@@ -123,7 +120,7 @@ void GameplayController::InitializeGame(std::shared_ptr<BaseGameSettings> rules)
   }
   gameDetails = std::move(rules);
   // The next match starts from the defaults; this one keeps the rules it was given.
-  if (MainGameDataHolder* holder = MainGameDataHolder::i) {
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current()) {
     holder->ResetGameSettings();
     holder->SetPlayersPerTeamGameSettings(gameDetails->PlayersPerTeam());
   }
@@ -135,12 +132,12 @@ void GameplayController::InitializeGame(std::shared_ptr<BaseGameSettings> rules)
   _useScoreLimit = gameDetails->ScoreLimit() > 0;
   ShowSetupOnDisplay();
   State_WaitingToStart();
-  if (MainGameDataHolder* holder = MainGameDataHolder::i)
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current())
     holder->lastGamePlayedType = static_cast<Utility_PlayerPrefs::GameType>(gameType);
 }
 
 void GameplayController::InitializeMiniGame() {
-  GameSettings* settings = GameSettings::Instance();
+  GameSettings* settings = GameSettings::Current();
   miniGame = settings->GetDataAsset<MiniGame>(GameSettings::MiniGameKey);
   if (!miniGame) {
     ReturnToMenu("the mini-game to play is not set");
@@ -171,7 +168,7 @@ void GameplayController::ShowSetupOnDisplay() {
 
 void GameplayController::ReturnToMenu(const std::string& why) {
   Log::Error("GameplayController: " + why + "; returning to the menu");
-  if (MainSceneLoader* loader = MainSceneLoader::i)
+  if (MainSceneLoader* loader = MainSceneLoader::Current())
     loader->LoadScene(MenuSceneName);
   else
     SceneManager::LoadScene(MenuSceneName);
@@ -220,7 +217,7 @@ void GameplayController::StartGame() {
   if (!IsMiniGame()) {
     SpawnKickOffBall({0.0f, 5.0f * Random::Range(0.55f, 0.9f)}, 0.9f);
     SetActorsActive(true);
-  } else if (MiniGameController* mini = MiniGameController::instance) {
+  } else if (MiniGameController* mini = MiniGameController::Current()) {
     mini->StartGame();
   }
   ChangeState(GameState::Playing);
@@ -229,8 +226,8 @@ void GameplayController::StartGame() {
 
 void GameplayController::UpdateGameState() {
   if (IsMatchGameType()) {
-    bool limitReached = _useScoreLimit && (leftTeamScore >= gameDetails->ScoreLimit() ||
-                                           rightTeamScore >= gameDetails->ScoreLimit());
+    bool limitReached =
+        _useScoreLimit && (leftTeamScore >= gameDetails->ScoreLimit() || rightTeamScore >= gameDetails->ScoreLimit());
     Invoke(isBuzzerBeaterRunning || limitReached ? "FinishGame" : "ResumeGame", AfterBasketSeconds);
   } else if (IsMiniGame()) {
     Invoke("ResumeGame", AfterBasketSeconds);
@@ -434,7 +431,7 @@ void GameplayController::CalculateGameLostFocusTime() {
     awayStartTime = Clock::UtcNow();
     return;
   }
-  if (NewUserStageController* stages = NewUserStageController::instance;
+  if (NewUserStageController* stages = NewUserStageController::Current();
       stages && stages->currentUserStage == NewUserStage::UserInitialised)
     return;
   double away = (Clock::UtcNow() - awayStartTime).totalSeconds();

@@ -1,5 +1,5 @@
 #pragma once
-// The match controller: one per match scene, published in GameplayController::i. It reads the
+// The match controller: one per match scene, published in GameplayController::Current(). It reads the
 // game type and court the menus left in the cross-scene settings, sets the match up two
 // seconds after the scene starts (through DelayedGameSetup), counts in, kicks off, runs the
 // clock and the throw cool-downs each frame, decides the end (score limit, clock, buzzer
@@ -35,6 +35,7 @@
 #include "src/match/current_game_data.h"
 #include "src/match/game_state.h"
 #include "src/match/match_types.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -57,7 +58,7 @@ class PlayerMotor;
 class TeamAIController;
 class UserPlayer;
 
-class GameplayController final : public Component {
+class GameplayController final : public SingleInstance<GameplayController> {
  public:
   using Delegate_Empty = Event<>;
   using Delegate_Int = Event<int>;
@@ -80,7 +81,6 @@ class GameplayController final : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
   // The clock clamped to 0..9999 s.
@@ -303,8 +303,6 @@ class GameplayController final : public Component {
   Event<> OnPlayerPoolUpdated;
 
   DateTime awayStartTime;
-
-  static inline Ref<GameplayController> i;
 
  private:
   bool IsMatchGameType() const { return gameType == 1 || gameType == 4 || gameType == 5; }

@@ -67,7 +67,7 @@ bool GameplayController::TryTeamScored(InPlayTeam team, NetController* netRefere
     points = !dunk && aiPlayerZone == PlayerZoneForPoints::TriplePoinsArea ? 3 : 2;
     rightTeamScore += points;
   }
-  if (CameraController* camera = CameraController::i) {
+  if (CameraController* camera = CameraController::Current()) {
     camera->DoScreenShake(Random::Range(BasketShakeMinSeconds, BasketShakeMaxSeconds), BasketShakeAmount);
     camera->DoDunkCameraMotion(
         netReference && netReference->hoopAnchor ? &netReference->hoopAnchor->transform() : nullptr, points);
@@ -86,7 +86,7 @@ bool GameplayController::TryTeamScored(InPlayTeam team, NetController* netRefere
   DunkInARowUpdate(team, dunk, netReference);
   // No emotes in sudden death or once the clock has run out.
   if (!IsMiniGame() && TimeRemaining() > 0)
-    if (EmoteController* emotes = EmoteController::Instance) emotes->EmoteProcessStart(team, points, isItADunk);
+    if (EmoteController* emotes = EmoteController::Current()) emotes->EmoteProcessStart(team, points, isItADunk);
 
   UpdateScore();
   SetActorsActive(false);
@@ -196,13 +196,13 @@ bool GameplayController::CheckForPlayerWin() const {
 
 void GameplayController::StoreGameEndStatsTemp() {
   if (gameEndStasSaved) return;
-  if (AnalyticsController* analytics = AnalyticsController::Instance)
+  if (AnalyticsController* analytics = AnalyticsController::Current())
     analytics->LevelFinish(currentLevel.get(), rightTeamScore >= leftTeamScore ? AnalyticsController::GameResult::Lose
                                                                                : AnalyticsController::GameResult::Win);
-  if (MatchEndInfo* info = MatchEndInfo::instance) info->Init(leftTeamScore, rightTeamScore);
+  if (MatchEndInfo* info = MatchEndInfo::Current()) info->Init(leftTeamScore, rightTeamScore);
 
   int playersPerTeam = PlayersPerTeam();
-  if (MainGameDataHolder* holder = MainGameDataHolder::i; holder && holder->ProfileData) {
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current(); holder && holder->ProfileData) {
     // The end statistics land with the rest of the result (RecordProfileData commits).
     holder->BeginMatchResult();
     OfflineProfileData& profile = *holder->ProfileData;
@@ -211,7 +211,7 @@ void GameplayController::StoreGameEndStatsTemp() {
     profile.AddTotalShotsTaken(leftTeamGameData.shotsTaken);
     if (IsChampionship(gameType) && leftTeamScore > rightTeamScore) {
       holder->ChampionshipGameWon();
-      auto stage = GameSettings::Instance()->GetDataAsset<ChampionshipMode::Stage>(GameSettings::ChampionshipStageKey);
+      auto stage = GameSettings::Current()->GetDataAsset<ChampionshipMode::Stage>(GameSettings::ChampionshipStageKey);
       if (stage && stage->StageType == ChampionshipMode::Stage::CupStage) holder->CupGameWon();
     }
     if (playersPerTeam == 3)
@@ -236,7 +236,7 @@ void GameplayController::StoreGameEndStatsTemp() {
   }
   gameEndStasSaved = true;
 
-  MyGAEventLogger::Instance()->LogProgressionEvent(
+  MyGAEventLogger::Current()->LogProgressionEvent(
       leftTeamScore > rightTeamScore ? MyGAEventLogger::LevelProgressStatus::Win
                                      : MyGAEventLogger::LevelProgressStatus::Lose,
       std::to_string(gameType), currentLevel ? currentLevel->Name : std::string(), std::to_string(playersPerTeam),
@@ -248,7 +248,7 @@ void GameplayController::RecordProfileData() {
   if (recordedProfileData) return;
   // Marked first: whatever the writing below reaches (a level-up, a pack), it runs once.
   recordedProfileData = true;
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder || !holder->ProfileData) return;
   // Everything the match writes lands together or not at all.
   MainGameDataHolder::MatchResultUnit unit(*holder);
@@ -257,7 +257,7 @@ void GameplayController::RecordProfileData() {
   holder->AddPointScored(leftTeamScore);
   holder->AddGamesPlayed(1);
 
-  GameSettings* settings = GameSettings::Instance();
+  GameSettings* settings = GameSettings::Current();
   std::shared_ptr<Level> court = settings->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
   bool won = CheckForPlayerWin();
 
@@ -273,7 +273,7 @@ void GameplayController::RecordProfileData() {
     } else {
       Log::Warning("GameplayController: a tournament game ended without a running tournament round; not counted");
     }
-    if (TournamentRound* series = TournamentRound::instance)
+    if (TournamentRound* series = TournamentRound::Current())
       series->matches.emplace_back(leftTeamScore, rightTeamScore, leftTeamGameData, rightTeamGameData);
   }
   if (IsChampionship(gameType)) {
@@ -307,9 +307,9 @@ void GameplayController::RecordProfileData() {
   if (GameResultTracker* tracker = holder->gameResultTracker)
     tracker->OnGameEnd(difficulty, court->Index, leftTeamScore, rightTeamScore);
 
-  MatchEndInfo* info = MatchEndInfo::instance;
+  MatchEndInfo* info = MatchEndInfo::Current();
   if (won) {
-    DataManager::Instance()->ReportWinnings(court->Index, court->Prize);
+    DataManager::Current()->ReportWinnings(court->Index, court->Prize);
     holder->AddWinnings(court->Index, court->Prize);
     holder->AddGamesWon(1);
     holder->AddXP(court->XpMatchWon);

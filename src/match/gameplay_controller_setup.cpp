@@ -38,7 +38,7 @@ PlayerMotor* MotorOf(GameObject* player) { return player ? player->GetComponentI
 
 // A catalogue starter player not yet on the side, else any starter, else any player.
 std::shared_ptr<Player> FallbackPlayer(const std::vector<std::shared_ptr<UserPlayer>>& side) {
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   auto onSide = [&](int id) {
     return std::any_of(side.begin(), side.end(), [id](const auto& p) { return p && p->Player == id; });
   };
@@ -86,7 +86,7 @@ Vector2 GameplayController::GetTargetNetForThrow(bool facingLeft) const {
 // ---- the two sides ----
 
 void GameplayController::LoadUserPlayers() {
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   OfflineProfileData* profile = holder ? holder->ProfileData.get() : nullptr;
   if (!profile) return;
   leftTeamList.clear();
@@ -191,7 +191,7 @@ void GameplayController::PopulatePlayableGOList() {
 
 void GameplayController::SpawnKickOffBall(Vector2 at, float scale) {
   GameObject* ball = ballSpawner ? ballSpawner->SpawnBall(at.x, at.y, scale, false) : nullptr;
-  if (CameraController* camera = CameraController::i) {
+  if (CameraController* camera = CameraController::Current()) {
     camera->CameraReset();
     camera->BallSpawner_OnBallSpawned(ball);
   }
@@ -204,8 +204,8 @@ void GameplayController::StartGame(Vector2 ballPosition, bool enableMovement) {
   SpawnKickOffBall(ballPosition, 0.9f);
   if (enableMovement) SetActorsActive(true);
   if (IsMiniGame())
-    pendingReleases_.push_back(ValueTweens::DelayedCall(MiniGameReleaseAgainSeconds, [this] { SetActorsActive(true); })
-                                   .SetTarget(this));
+    pendingReleases_.push_back(
+        ValueTweens::DelayedCall(MiniGameReleaseAgainSeconds, [this] { SetActorsActive(true); }).SetTarget(this));
 }
 
 void GameplayController::SetActorBallRef() {

@@ -12,7 +12,7 @@ namespace slamvik {
 namespace {
 // The ball holder's head knocked the ring or, hard, the ground during play: the match is told.
 void ReportHolderHeadHit(const PlayerMotor* motor) {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (gc && motor && motor->hasBall && gc->gameState == GameState::Playing) gc->OnHeadCollision();
 }
 }  // namespace
@@ -22,7 +22,7 @@ void HeadCollisionDetection::OnCollisionEnter2D(const Collision2D& c) {
   float speedSquared = c.relativeVelocity.sqrMagnitude();
   if (c.CompareTag("Net")) {
     // The ring stays silent while the camera zooms on a dunk.
-    if (CameraController* camera = CameraController::i; camera && camera->dunkZoom) return;
+    if (CameraController* camera = CameraController::Current(); camera && camera->dunkZoom) return;
     ReportHolderHeadHit(myMotor);
     if (sfx) sfx->onHeadHitRing();
     Rigidbody2D* body = myMotor ? myMotor->Rigidbody() : nullptr;

@@ -10,7 +10,7 @@ namespace slamvik {
 
 namespace {
 BasketBallController* MatchBall() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   return gc ? gc->ballRef.get() : nullptr;
 }
 }  // namespace

@@ -15,7 +15,7 @@ void NetController::Start() {
   if (topScoreTrigger) topScoreTrigger->netController = this;
   if (bottomScoreTrigger) bottomScoreTrigger->netController = this;
   ClearTriggerState();
-  if (GameplayController* gc = GameplayController::i)
+  if (GameplayController* gc = GameplayController::Current())
     ballSpawned_ = gc->Del_BallSpawned.Subscribe([this] { AddBallColliderToNet(); });
 }
 
@@ -28,7 +28,7 @@ void NetController::ClearTriggerState() {
 
 void NetController::FixedUpdate() {
   HandleResetTimer();
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   BasketBallController* ball = gc ? gc->ballRef.get() : nullptr;
   if (!ball || !topScoreTrigger || !bottomScoreTrigger) return;
   // Leaving the band round the hoop cancels a half-done passage.
@@ -68,7 +68,7 @@ void NetController::SetTriggerActive(NetTrigger* trigger, bool) {
 void NetController::TryScore() {
   if (!_topTriggeredFirst || !_bottomTrigger) return;
   _topTriggeredFirst = _bottomTrigger = false;
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (gc && gc->TryTeamScored(teamNet, this)) {
     _resetTimer = ResetSeconds;
     _scored = true;
@@ -88,7 +88,7 @@ void NetController::TryBreakBackboard(float ballVelocity) {
   BackboardController* board = backboardController;
   if (!board) return;
   if (ballVelocity > board->minShatterForce && board->ShatterBackBoard())
-    if (GameplayController* gc = GameplayController::i) gc->OnSmashedBoard();
+    if (GameplayController* gc = GameplayController::Current()) gc->OnSmashedBoard();
 }
 
 void NetController::SetFacingDirection(InPlayTeam team) {
@@ -103,7 +103,7 @@ void NetController::SetFacingDirection(InPlayTeam team) {
 void NetController::AddBallColliderToNet() {
   ClothNet* cloth = netGraphic ? netGraphic->GetComponent<ClothNet>() : nullptr;
   if (!cloth) return;
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   BasketBallController* ball = gc ? gc->ballRef.get() : nullptr;
   SphereCollider* sphere = ball ? ball->gameObject().GetComponentInChildren<SphereCollider>() : nullptr;
   if (sphere)

@@ -12,14 +12,15 @@ namespace slamvik {
 void NetSpawner::Awake() {
   if (!netPrefabs.empty()) return;
   for (int type = 0; type < NetTypeCount; ++type)
-    netPrefabs.push_back(Resources::LoadTemplate(BasketTemplateBuilder::BasketTemplatePath(static_cast<NetType>(type))));
+    netPrefabs.push_back(
+        Resources::LoadTemplate(BasketTemplateBuilder::BasketTemplatePath(static_cast<NetType>(type))));
 }
 
 float NetSpawner::BasketX() const { return xPosition - (3 - playersPerTeam) * distancePerPlayer; }
 
 GameObject* NetSpawner::SpawnNet(bool leftFacingTeam) {
   std::shared_ptr<const Template> basket;
-  auto court = GameSettings::Instance()->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
+  auto court = GameSettings::Current()->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
   if (court) {
     auto index = static_cast<size_t>(court->netType);
     if (index < netPrefabs.size()) basket = netPrefabs[index];

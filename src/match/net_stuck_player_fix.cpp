@@ -13,14 +13,16 @@ namespace {
 bool IsPlayerPart(const Collider2D& c) { return c.CompareTag("Head") || c.CompareTag("Body"); }
 }  // namespace
 
-NetStuckPlayerFix::NetStuckPlayerFix() { RegisterCall("SetupCallbacks", [this] { SetupCallbacks(); }); }
+NetStuckPlayerFix::NetStuckPlayerFix() {
+  RegisterCall("SetupCallbacks", [this] { SetupCallbacks(); });
+}
 
 void NetStuckPlayerFix::Awake() { _timer = timeToDisable; }
 
 void NetStuckPlayerFix::Start() { Invoke("SetupCallbacks", SetupDelaySeconds); }
 
 void NetStuckPlayerFix::SetupCallbacks() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc) {
     Log::Error("No controller found THIS IS A PROBLEM");
     return;

@@ -16,10 +16,14 @@ namespace slamvik {
 
 const char* HandPoseName(HandPose pose) {
   switch (pose) {
-    case HandPose::Closed: return "Closed";
-    case HandPose::Open: return "Open";
-    case HandPose::Point: return "Point";
-    case HandPose::Thumb: return "Thumb";
+    case HandPose::Closed:
+      return "Closed";
+    case HandPose::Open:
+      return "Open";
+    case HandPose::Point:
+      return "Point";
+    case HandPose::Thumb:
+      return "Thumb";
   }
   return "Closed";
 }
@@ -75,7 +79,7 @@ PlayerCharacterSpriteController::PlayerCharacterSpriteController()
       bootOutlineRenderers{"BootOutline", "GFX_Sneaker/BootOutline"} {}
 
 ItemCollection* PlayerCharacterSpriteController::Catalogue() {
-  return ItemCollection::IsActive() ? ItemCollection::Instance() : nullptr;
+  return ItemCollection::HasCurrent() ? ItemCollection::Current() : nullptr;
 }
 
 // ---- lifecycle ----
@@ -294,7 +298,7 @@ void PlayerCharacterSpriteController::DrawPlayer() {
     AssignNulls(pelvisParents, *list);
   if (!player || silhouette) return;
 
-  SpriteManager* sm = SpriteManager::Instance();
+  SpriteManager* sm = SpriteManager::Current();
   const Player& p = *player;
   face = sm->GetPlayerSprite(FaceName(expression));
   headwear = sm->GetHeadwearSprite(Numbered("Headwear", p.Headwear));
@@ -360,14 +364,14 @@ void PlayerCharacterSpriteController::DrawPlayer() {
 
 void PlayerCharacterSpriteController::DrawFace() {
   if (!player) return;
-  auto sprite = SpriteManager::Instance()->GetPlayerSprite(FaceName(expression));
+  auto sprite = SpriteManager::Current()->GetPlayerSprite(FaceName(expression));
   if (sprite) DrawFaceSprite(sprite);  // a missing face keeps the old one
 }
 
 void PlayerCharacterSpriteController::DrawFaceSprite(const std::shared_ptr<Sprite>& sprite) {
   face = sprite;
   AssignSprites(neckParents, faceRenderers, face, 1);
-  faceOutline = SpriteManager::Instance()->GetPlayerOutlineSprite(face->name());
+  faceOutline = SpriteManager::Current()->GetPlayerOutlineSprite(face->name());
   AssignSprites(neckParents, faceOutlineRenderers, faceOutline, outlineColor);
 }
 
@@ -387,7 +391,7 @@ void PlayerCharacterSpriteController::DrawHand(HandPose pose, bool front) {
       mask->SetFrontSortingOrder(mask->frontSortingOrder() + SortingOrderOffset);
     }
   }
-  SpriteManager* sm = SpriteManager::Instance();
+  SpriteManager* sm = SpriteManager::Current();
   std::string name = std::string(HandPoseName(pose)) + (front ? "_Front" : "_Back");
   auto handSprite = sm->GetCharacterHandsSprite(name);
   auto outlineSprite = sm->GetCharacterHandsSprite(name + "_Outline" + (useGameplayHandOutlines ? "_GP" : ""));
@@ -438,19 +442,30 @@ void PlayerCharacterSpriteController::SetExpression(Player::Expression e) {
   expression = e == Player::Expression::Dead ? Player::Expression::Angry : e;
   // The requested face shows when it is drawn, the dead one included; a later redraw shows the
   // stored expression.
-  auto sprite = SpriteManager::Instance()->GetPlayerSprite(FaceName(e));
+  auto sprite = SpriteManager::Current()->GetPlayerSprite(FaceName(e));
   if (sprite) DrawFaceSprite(sprite);
 }
 
 void PlayerCharacterSpriteController::ChangeExpression() {
   using E = Player::Expression;
   switch (expression) {
-    case E::Normal: expression = E::Happy; break;
-    case E::Happy: expression = E::Smug; break;
-    case E::Smug: expression = E::Shocked; break;
-    case E::Shocked: expression = E::Angry; break;
-    case E::Angry: expression = E::Normal; break;
-    case E::Dead: break;
+    case E::Normal:
+      expression = E::Happy;
+      break;
+    case E::Happy:
+      expression = E::Smug;
+      break;
+    case E::Smug:
+      expression = E::Shocked;
+      break;
+    case E::Shocked:
+      expression = E::Angry;
+      break;
+    case E::Angry:
+      expression = E::Normal;
+      break;
+    case E::Dead:
+      break;
   }
   DrawFace();
 }
@@ -484,9 +499,12 @@ void PlayerCharacterSpriteController::UpdateOutlineColor(Color colour, bool) {
     if (!r) continue;
     const std::string& name = r->gameObject().name();
     // The tail sits behind the body; the offset keeps it within this character's band.
-    if (name == "TailOutline") r->SetSortingOrder(-30 + SortingOrderOffset);
-    else if (name == "Tail") r->SetSortingOrder(-21 + SortingOrderOffset);
-    else r->SetColor(colour);
+    if (name == "TailOutline")
+      r->SetSortingOrder(-30 + SortingOrderOffset);
+    else if (name == "Tail")
+      r->SetSortingOrder(-21 + SortingOrderOffset);
+    else
+      r->SetColor(colour);
   }
 }
 

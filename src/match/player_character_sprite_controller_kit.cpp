@@ -20,7 +20,7 @@ std::shared_ptr<Sprite> BootOutlineSprite(const Sprite& bootsSprite, bool gamepl
   if (split == std::string::npos) return nullptr;
   std::string base = name.substr(split + 1);
   base = base.substr(0, base.find('_'));
-  return SpriteManager::Instance()->GetBootsSprite(base + (gameplay ? "_15" : "_12"));
+  return SpriteManager::Current()->GetBootsSprite(base + (gameplay ? "_15" : "_12"));
 }
 }  // namespace
 
@@ -38,10 +38,10 @@ void PlayerCharacterSpriteController::ShowNumber(bool shown) {
 
 void PlayerCharacterSpriteController::DrawJersey() {
   if (!jersey || !player || !bodyTypeSettings) return;
-  for (const Paths* list : {&jerseyBaseRenderers, &jerseySkinRenderers, &jerseyInnerRingRenderers,
-                            &jerseyOuterRingRenderers, &jerseyOverlayRenderers, &jerseyOverlay2Renderers,
-                            &jerseyEmblemRenderers, &jerseyHoodRenderers, &jerseyNecklineRenderers,
-                            &jerseyBadgeRenderers})
+  for (const Paths* list :
+       {&jerseyBaseRenderers, &jerseySkinRenderers, &jerseyInnerRingRenderers, &jerseyOuterRingRenderers,
+        &jerseyOverlayRenderers, &jerseyOverlay2Renderers, &jerseyEmblemRenderers, &jerseyHoodRenderers,
+        &jerseyNecklineRenderers, &jerseyBadgeRenderers})
     AssignNulls(jerseyParents, *list);
   // The number is text, not one of the collected sprite renderers: it follows the character's
   // sorting offset and layer once, on the first jersey draw.
@@ -55,7 +55,7 @@ void PlayerCharacterSpriteController::DrawJersey() {
     return;
   }
 
-  SpriteManager* sm = SpriteManager::Instance();
+  SpriteManager* sm = SpriteManager::Current();
   const Jersey& j = *jersey;
   const BodyTypeSettings& b = *bodyTypeSettings;
   const bool hadSleeve = jerseySleeve != nullptr;
@@ -84,7 +84,8 @@ void PlayerCharacterSpriteController::DrawJersey() {
   }
 
   const int skin = player->SkinTone;
-  const int neckSkin = ColorUtils::ColorToInt(ColorExtensions::AdjustBrightness(ColorUtils::ColorFromInt(skin), -0.15f));
+  const int neckSkin =
+      ColorUtils::ColorToInt(ColorExtensions::AdjustBrightness(ColorUtils::ColorFromInt(skin), -0.15f));
   AssignSprites(jerseyParents, jerseyBaseRenderers, jerseyBase, j.ColorBase, 0, b.JerseyXOffset, b.JerseyYOffset,
                 b.JerseyXScale, b.JerseyYScale);
   // Each list holds the arm's path first and the neck's second.
@@ -154,7 +155,7 @@ void PlayerCharacterSpriteController::DrawPants() {
   AssignNulls(pelvisParents, pantsOverlayRenderers);
   if (silhouette) return;
 
-  SpriteManager* sm = SpriteManager::Instance();
+  SpriteManager* sm = SpriteManager::Current();
   const Pants& p = *pants;
   const BodyTypeSettings& b = *bodyTypeSettings;
   pantsPelvis = sm->GetCharacterSprite("Pelvis1");
@@ -185,7 +186,7 @@ void PlayerCharacterSpriteController::DrawPants() {
 void PlayerCharacterSpriteController::DrawBoots() {
   AssignNulls(bootsParents, bootBaseRenderers);
   if (!boots || silhouette) return;
-  bootsBase = SpriteManager::Instance()->GetBootsSprite(boots->ShortCode);
+  bootsBase = SpriteManager::Current()->GetBootsSprite(boots->ShortCode);
   if (!bootsBase) return;
   AssignSprites(bootsParents, bootBaseRenderers, bootsBase, 1);
   bootsOutline = BootOutlineSprite(*bootsBase, gameplayCharacter);
@@ -195,13 +196,18 @@ void PlayerCharacterSpriteController::DrawBoots() {
 // ---- outlines ----
 
 void PlayerCharacterSpriteController::DrawOutlines() {
-  for (const auto& [parents, list] :
-       {std::pair{&neckParents, &faceOutlineRenderers}, {&neckParents, &headwearOutlineRenderers},
-        {&armParents, &armRightOutlineRenderers}, {&armParents, &armLeftOutlineRenderers},
-        {&armParents, &leftArmOverlay2OutlineRenderers}, {&armParents, &rightArmOverlay2OutlineRenderers},
-        {&jerseyParents, &jerseyBaseOutlineRenderers}, {&pelvisParents, &pantsPelvisOutlineRenderers},
-        {&pelvisParents, &pantsShortsOutlineRenderers}, {&pelvisParents, &pantsLegOutlineRenderers},
-        {&bootsParents, &bootOutlineRenderers}, {&pelvisParents, &tailOutlineRenderers}})
+  for (const auto& [parents, list] : {std::pair{&neckParents, &faceOutlineRenderers},
+                                      {&neckParents, &headwearOutlineRenderers},
+                                      {&armParents, &armRightOutlineRenderers},
+                                      {&armParents, &armLeftOutlineRenderers},
+                                      {&armParents, &leftArmOverlay2OutlineRenderers},
+                                      {&armParents, &rightArmOverlay2OutlineRenderers},
+                                      {&jerseyParents, &jerseyBaseOutlineRenderers},
+                                      {&pelvisParents, &pantsPelvisOutlineRenderers},
+                                      {&pelvisParents, &pantsShortsOutlineRenderers},
+                                      {&pelvisParents, &pantsLegOutlineRenderers},
+                                      {&bootsParents, &bootOutlineRenderers},
+                                      {&pelvisParents, &tailOutlineRenderers}})
     AssignNulls(*parents, *list);
 
   bodySize = "5_";
@@ -209,11 +215,13 @@ void PlayerCharacterSpriteController::DrawOutlines() {
     bodySize = "11_";
   } else if (player && player->BodyType_ != Player::BodyType::Female_Normal) {
     int inches = player->GetHeightInches();
-    if (inches >= 86) bodySize = "4_";
-    else if (inches <= 71) bodySize = "6_";
+    if (inches >= 86)
+      bodySize = "4_";
+    else if (inches <= 71)
+      bodySize = "6_";
   }
 
-  SpriteManager* sm = SpriteManager::Instance();
+  SpriteManager* sm = SpriteManager::Current();
   std::vector<Ref<SpriteRenderer>> collected;
   auto keep = [&collected](const std::vector<SpriteRenderer*>& found) {
     for (SpriteRenderer* r : found) collected.emplace_back(r);

@@ -32,7 +32,7 @@ void PlayerController::Start() {
 // its computer control, which must then stay on.
 void PlayerController::StopAIStart() {
   if (!enabled()) return;
-  if (GameplayController* gc = GameplayController::i; gc && gc->computerPlaysUserSide) return;
+  if (GameplayController* gc = GameplayController::Current(); gc && gc->computerPlaysUserSide) return;
   if (auto* ai = GetComponent<AI_Controller>()) ai->SetEnabled(false);
 }
 
@@ -40,7 +40,7 @@ void PlayerController::OnButtonChange(bool buttonRight, bool buttonDown) {
   PlayerMotor* m = Motor;
   if (!m) return;
   m->forceCorrectionToCatchBall = 1;
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (gc && gc->buttonLeftIsDown && gc->buttonRightIsDown) {
     m->StandStill = true;
     m->PlayerController_OnButtonChange(!buttonRight, false);
@@ -59,7 +59,7 @@ void PlayerController::OnButtonChange(bool buttonRight, bool buttonDown) {
 
 void PlayerController::ThrowButton(bool buttonDown) {
   PlayerMotor* m = Motor;
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!m) return;
   if (buttonDown) {
     if (gc && gc->userPlayerCanThrow) m->TryStartThrow();
@@ -79,28 +79,29 @@ void PlayerController::SetCurrentPlayer(bool active) {
     m->PlayerController_OnButtonChange(false, false);
     m->forceCorrectionToCatchBall = 1;
   }
-  if (UIPlayerController* input = UIPlayerController::Instance()) input->playerController = this;
-  if (GameplayController* gc = GameplayController::i) gc->activeUserTeamPlayer = this;
+  if (UIPlayerController* input = UIPlayerController::Current()) input->playerController = this;
+  if (GameplayController* gc = GameplayController::Current()) gc->activeUserTeamPlayer = this;
 }
 
 float PlayerController::DistanceToRightBasket() const {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   float basketX = gc && gc->rightNetTarget ? gc->rightNetTarget->transform().position().x : 0.0f;
   return basketX - playerBody->transform().position().x;
 }
 
 PlayerDistanceToNet PlayerController::CheckPlayerPosAndUpdateRegion() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc || !gc->rightNetTarget || !playerBody) return playerDistanceToNet;
   regionDeciderToNet = DistanceToRightBasket();
-  DistanceToNet region = ClassifyDistanceToNet(regionDeciderToNet, closeRegionTreshold, farRegionTreshold,
-                                               CourtRegionScale(gc->PlayersPerTeam()), ToDistanceToNet(playerDistanceToNet));
+  DistanceToNet region =
+      ClassifyDistanceToNet(regionDeciderToNet, closeRegionTreshold, farRegionTreshold,
+                            CourtRegionScale(gc->PlayersPerTeam()), ToDistanceToNet(playerDistanceToNet));
   playerDistanceToNet = static_cast<PlayerDistanceToNet>(region);
   return playerDistanceToNet;
 }
 
 PlayerZoneForPoints PlayerController::CheckPlayerPosAndUpdateScoreZone() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc || !gc->rightNetTarget || !playerBody) return playerZoneForPoints;
   bool beyond = std::fabs(DistanceToRightBasket()) > threePointLinex3 / CourtRegionScale(gc->PlayersPerTeam());
   playerZoneForPoints = beyond ? PlayerZoneForPoints::TriplePoinsArea : PlayerZoneForPoints::DoublePointsArea;

@@ -74,28 +74,63 @@ const std::vector<std::pair<std::string, Layer>>& Layers() {
     auto add = [&out](const char* group, std::initializer_list<Layer> list) {
       for (const Layer& l : list) out.emplace_back(std::string(group) + l.path, l);
     };
-    add(BackArm, {{"RightArmOutline", -40}, {"RightArm", -39}, {"RightArmSleeve", -38},
-                  {"RightArmOverlay2Outline", -37}, {"RightArmAccessory", -36},
-                  {"RightForearm/RightHand/RightHandOutline", -35}, {"RightForearm/RightHand/RightHandSprite", -34}});
+    add(BackArm, {{"RightArmOutline", -40},
+                  {"RightArm", -39},
+                  {"RightArmSleeve", -38},
+                  {"RightArmOverlay2Outline", -37},
+                  {"RightArmAccessory", -36},
+                  {"RightForearm/RightHand/RightHandOutline", -35},
+                  {"RightForearm/RightHand/RightHandSprite", -34}});
     add(Pelvis, {{"TailJoint/TailOutline", -30}, {"TailJoint/Tail", -21}});
-    add(BackLeg, {{"LeftLegOutline", -20}, {"LeftLeg", -19, true}, {"LeftLegSleeve", -18}, {"LeftLegSock", -17},
-                  {"LeftLegAccessory", -16}, {"LeftLegShortsOutline", -15}, {"LeftLegShorts", -14},
-                  {"LeftLegTrimUpper", -13}, {"LeftLegTrimLower", -13}, {"LeftFoot/BootOutline", -12},
+    add(BackLeg, {{"LeftLegOutline", -20},
+                  {"LeftLeg", -19, true},
+                  {"LeftLegSleeve", -18},
+                  {"LeftLegSock", -17},
+                  {"LeftLegAccessory", -16},
+                  {"LeftLegShortsOutline", -15},
+                  {"LeftLegShorts", -14},
+                  {"LeftLegTrimUpper", -13},
+                  {"LeftLegTrimLower", -13},
+                  {"LeftFoot/BootOutline", -12},
                   {"LeftFoot/Boot", -11}});
-    add(Pelvis, {{"PelvisOutline", -10}, {"Pelvis", -9}, {"PelvisBelt", -8}, {"PelvisBeltUpper", -7},
-                 {"PelvisBeltLower", -7}});
-    add(FrontLeg, {{"RightLegOutline", -6}, {"RightLeg", -5, true}, {"RightLegSleeve", -4}, {"RightLegSock", -3},
-                   {"RightLegAccessory", -2}, {"RightLegShortsOutline", -1}, {"RightLegShorts", 0, true},
-                   {"RightLegShorts/RightLegOverlay", 1}, {"RightLegTrimUpper", 2}, {"RightLegTrimLower", 2},
-                   {"RightFoot/BootOutline", 3}, {"RightFoot/Boot", 4}});
-    add(Torso, {{"JerseyOutline", 5}, {"JerseyHoodOutline", 5}, {"Jersey", 6, true}, {"Jersey/JerseyOverlay", 7},
-                {"Jersey/JerseyOverlay2", 8}, {"JerseyArmSkin", 9}, {"JerseyNeckSkin", 9}, {"JerseyArmInnerRing", 10},
-                {"JerseyNeckInnerRing", 10}, {"JerseyArmOuterRing", 11}, {"JerseyNeckOuterRing", 11},
-                {"JerseyNeckline", 12}, {"JerseyHood", 12}, {"JerseyEmblem", 13}, {"JerseyBadge", 13}});
+    add(Pelvis,
+        {{"PelvisOutline", -10}, {"Pelvis", -9}, {"PelvisBelt", -8}, {"PelvisBeltUpper", -7}, {"PelvisBeltLower", -7}});
+    add(FrontLeg, {{"RightLegOutline", -6},
+                   {"RightLeg", -5, true},
+                   {"RightLegSleeve", -4},
+                   {"RightLegSock", -3},
+                   {"RightLegAccessory", -2},
+                   {"RightLegShortsOutline", -1},
+                   {"RightLegShorts", 0, true},
+                   {"RightLegShorts/RightLegOverlay", 1},
+                   {"RightLegTrimUpper", 2},
+                   {"RightLegTrimLower", 2},
+                   {"RightFoot/BootOutline", 3},
+                   {"RightFoot/Boot", 4}});
+    add(Torso, {{"JerseyOutline", 5},
+                {"JerseyHoodOutline", 5},
+                {"Jersey", 6, true},
+                {"Jersey/JerseyOverlay", 7},
+                {"Jersey/JerseyOverlay2", 8},
+                {"JerseyArmSkin", 9},
+                {"JerseyNeckSkin", 9},
+                {"JerseyArmInnerRing", 10},
+                {"JerseyNeckInnerRing", 10},
+                {"JerseyArmOuterRing", 11},
+                {"JerseyNeckOuterRing", 11},
+                {"JerseyNeckline", 12},
+                {"JerseyHood", 12},
+                {"JerseyEmblem", 13},
+                {"JerseyBadge", 13}});
     add(Head, {{"FaceOutline", 15}, {"Face", 16}, {"HeadwearOutline", 17}, {"Headwear", 18}});
-    add(FrontArm, {{"LeftArmOutline", 19}, {"LeftArm", 20}, {"LeftArm2", 21}, {"LeftArmSleeve", 22},
-                   {"LeftArmOverlay2Outline", 23}, {"LeftArmAccessory", 24},
-                   {"LeftForearm/LeftHand/LeftHandOutline", 25}, {"LeftForearm/LeftHand/LeftHandSprite", 26}});
+    add(FrontArm, {{"LeftArmOutline", 19},
+                   {"LeftArm", 20},
+                   {"LeftArm2", 21},
+                   {"LeftArmSleeve", 22},
+                   {"LeftArmOverlay2Outline", 23},
+                   {"LeftArmAccessory", 24},
+                   {"LeftForearm/LeftHand/LeftHandOutline", 25},
+                   {"LeftForearm/LeftHand/LeftHandSprite", 26}});
     return out;
   }();
   return layers;
@@ -114,7 +149,7 @@ void MaskRange(SpriteMask& mask, int back, int front) {
 // A mask shaped by a sprite of the catalogue, covering the masked layers in (back, front].
 SpriteMask* ArmOutlineMask(GameObject& shoulder, const char* name, int outlineOrder) {
   auto* mask = Child(shoulder, name)->AddComponent<SpriteMask>();
-  mask->SetSprite(SpriteManager::Instance()->GetCharacterHandsSprite("ArmMask"));
+  mask->SetSprite(SpriteManager::Current()->GetCharacterHandsSprite("ArmMask"));
   MaskRange(*mask, outlineOrder - 1, outlineOrder);
   return mask;
 }
@@ -152,7 +187,8 @@ void AttachPlayerLook(GameObject& root, const PlayerRigSettings& rig, bool gamep
   look->jerseyParents = {At(root, "Pivot/PlayerBody/Torso")};
   look->armParents = {At(root, "Pivot/LeftShoulder"), At(root, "Pivot/RightShoulder")};
   look->pelvisParents = {At(root, "Pivot/Pelvis")};
-  look->bootsParents = {At(root, "Pivot/Pelvis/RightLegJoint/RightFoot"), At(root, "Pivot/Pelvis/LeftLegJoint/LeftFoot")};
+  look->bootsParents = {At(root, "Pivot/Pelvis/RightLegJoint/RightFoot"),
+                        At(root, "Pivot/Pelvis/LeftLegJoint/LeftFoot")};
   auto renderer = [&root](const std::string& path) {
     GameObject* go = Ensure(root, path);
     return go->GetComponent<SpriteRenderer>();
@@ -189,7 +225,7 @@ void AttachPlayerLook(GameObject& root, const PlayerRigSettings& rig, bool gamep
     float feet = rig.Pelvis.Y + l.Hip.Y - l.Length * std::cos(l.Rotation * Mathf::Deg2Rad) - l.FootRadius;
     shadow->transform().SetLocalPosition({0, feet, 0});
     auto* r = shadow->AddComponent<SpriteRenderer>();
-    r->SetSprite(SpriteManager::Instance()->GetCharacterSprite("Shadow"));
+    r->SetSprite(SpriteManager::Current()->GetCharacterSprite("Shadow"));
     r->SetSortingOrder(ShadowOrder);
     look->shadow = shadow;
   }
@@ -216,7 +252,8 @@ void BuildDisplayRig(GameObject& root, const PlayerRigSettings& rig) {
     Child(*Child(*shoulder, side + "Forearm", {0, -a.Length / 2}), side + "Hand", {0, -a.Length / 2});
   }
   GameObject* pelvis = Child(*pivot, "Pelvis", rig.Pelvis);
-  for (const char* n : {"Pelvis", "PelvisBelt", "PelvisBeltUpper", "PelvisBeltLower", "PelvisOutline"}) Child(*pelvis, n);
+  for (const char* n : {"Pelvis", "PelvisBelt", "PelvisBeltUpper", "PelvisBeltLower", "PelvisOutline"})
+    Child(*pelvis, n);
   for (bool right : {true, false}) {
     const RigLeg& l = right ? rig.RightLeg : rig.LeftLeg;
     std::string side = right ? "Right" : "Left";
@@ -242,7 +279,7 @@ void RegisterDisplayTemplates() {
 
 void DrawMatchLook(GameObject& actor, const std::shared_ptr<Player>& player, UserTeam* team, int position) {
   auto* look = actor.GetComponent<PlayerCharacterSpriteController>();
-  if (!look || !player || !team || !ItemCollection::IsActive()) return;
+  if (!look || !player || !team || !ItemCollection::HasCurrent()) return;
   const UserTeamPlayer* slot = team->GetTeamPlayer(player.get());
   if (!slot) slot = &team->GetTeamPlayer(std::max(position, 0) % static_cast<int>(team->GetPlayerIds().size()));
   look->SetFromUserTeamPlayer(slot, team);

@@ -104,7 +104,7 @@ void PlayerMotor::Start() {
   if (backForearm) _backforearmStartRotation = backForearm->transform().localEulerAngles().z;
   // Throw set-up: a wider window during onboarding, a harder fade-away in league and
   // championship matches.
-  if (NewUserStageController* stages = NewUserStageController::instance)
+  if (NewUserStageController* stages = NewUserStageController::Current())
     playerShootingAbilityDivider = stages->currentUserStage == NewUserStage::UserInitialised ? 4.0f : 10.0f;
   _fadeAwayPower = IsGameType(1, 5) ? 8.0f : 1.0f;
   SclaeGaugeAndSetMinTimings();
@@ -239,7 +239,7 @@ void PlayerMotor::onLand() {
   Del_OnLand.Raise();
   if (playerSFXController) playerSFXController->OnLand();
   previousMoveState = PreviousMoveState::NoMove_LandedGround;
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!ForwardState && !BackwardState && !facingLeft && gc) {
     float hold = Grounded() ? m_maxHoldTime : 0;
     if (gc->buttonRightIsDown && gc->buttonLeftIsDown) {
@@ -316,7 +316,7 @@ void PlayerMotor::DecreaseGroundedCount() {
 // ---- ball, limbs, match ----
 
 BasketBallController* PlayerMotor::ballRef() const {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   return gc ? gc->ballRef.get() : nullptr;
 }
 
@@ -326,7 +326,7 @@ bool PlayerMotor::BallGrounded() const {
 }
 
 ShotType PlayerMotor::GetShotType() const {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   return gc ? gc->shotType : ShotType::Normal;
 }
 
@@ -334,18 +334,19 @@ void PlayerMotor::OnBallGrabbed(PlayerMotor* newOwner, BasketBallController* bal
   ball = ballController;
   hasBall = newOwner == this;
   // A new holder of the user's side becomes the controlled player.
-  if (GameplayController* gc = GameplayController::i; gc && hasBall && facingLeft != gc->playerLeftTeam)
+  if (GameplayController* gc = GameplayController::Current(); gc && hasBall && facingLeft != gc->playerLeftTeam)
     if (Transform* actor = transform().parent()) gc->SetPlayerCharacter(&actor->gameObject());
   if (nonDunkArmController)
-    nonDunkArmController->BasketBallCollider_OnBallGrabbed(newOwner,
-                                                           ballController ? ballController->AttachPoint.get() : nullptr);
+    nonDunkArmController->BasketBallCollider_OnBallGrabbed(
+        newOwner, ballController ? ballController->AttachPoint.get() : nullptr);
   dunkArmMotor.maxMotorTorque = maxArmMotorTorque();
   ApplyDunkArmMotor();
   // A charge froze the arms; a player who lost the ball in it gets them back.
   if (chargingThrow && !hasBall) SetArmsPhysicsActive(true);
   chargingThrow = false;
-  if (GameplayController* gc = GameplayController::i; gc && gc->gameState == GameState::Playing)
-    if (PlayerCharacterSpriteController* look = playerCharacterSpriteController) look->FlashPlayer(0.015f, 0.015f, flashColor);
+  if (GameplayController* gc = GameplayController::Current(); gc && gc->gameState == GameState::Playing)
+    if (PlayerCharacterSpriteController* look = playerCharacterSpriteController)
+      look->FlashPlayer(0.015f, 0.015f, flashColor);
 }
 
 void PlayerMotor::OnPlayerScored(NetController* netAnchor) {

@@ -53,14 +53,14 @@ void SetLocalX(const Ref<ui::Image>& image, float x) {
   }
 }
 void StartThrowEffect(bool on) {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   GameplayParticleController* particles = gc ? gc->particleController.get() : nullptr;
   if (particles && particles->onStartThrow) particles->onStartThrow->SetActive(on);
 }
 }  // namespace
 
 bool PlayerMotor::IsGameType(int a, int b) const {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   return gc && (gc->gameType == a || gc->gameType == b);
 }
 
@@ -158,7 +158,7 @@ void PlayerMotor::SetGoodShotWindow(DistanceToNet dist) {
 
 void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
   SetGoodShotWindow(dist);
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   MainUI* ui = gc ? gc->mainUI.get() : nullptr;
   if (!ui) return;
   float lo = minGoodShotInSeconds, hi = maxGoodShotInSeconds;
@@ -186,13 +186,16 @@ void PlayerMotor::DrawThrowGauge(DistanceToNet dist) {
   if (gauge) {
     gauge->SetActive(true);
     if (auto* indicator = own->GetComponent<PowerIndicator>(); indicator && ui->mainGameCam) {
-      Vector3 at = ui->isOnTopGaugeSelected ? indicator->powerIndicatorPositionOnTop() : indicator->powerIndicatorPosition();
+      Vector3 at =
+          ui->isOnTopGaugeSelected ? indicator->powerIndicatorPositionOnTop() : indicator->powerIndicatorPosition();
       gauge->transform().SetPosition(ui->mainGameCam->WorldToScreenPoint(at));
     }
   }
   if (ui->isOnTopGaugeSelected) {
     ui::Image* fill = ui->powerFillBar;
-    if (fill) fill->SetFillAmount(fill->fillAmount() <= DialFillPerSecond ? DialFillPerSecond * chargeThrowTimer : DialFillPerSecond);
+    if (fill)
+      fill->SetFillAmount(fill->fillAmount() <= DialFillPerSecond ? DialFillPerSecond * chargeThrowTimer
+                                                                  : DialFillPerSecond);
   } else {
     ui::Image* fill = ui->powerFillBar_Bottom;
     if (fill) fill->SetFillAmount(fill->fillAmount() <= 1 ? chargeThrowTimer : 1.0f);
@@ -213,7 +216,8 @@ PlayerMotor::ThrowRelease PlayerMotor::JudgeRelease(float t) const {
     r.deviation = ShotDeviation::NoDeviation;
   } else if ((lo <= t && t < mid - h) || (mid + h < t && t <= hi)) {
     r.grouping = Maths::Normalize(0.0f, 2.0f, 0.01f, 0.02f, n);
-    r.charge = ClampCharge(mini ? Maths::Normalize(lo, hi, 0.95f, 1.05f, t) : Maths::Normalize(lo, hi, 0.997f, 1.003f, t));
+    r.charge =
+        ClampCharge(mini ? Maths::Normalize(lo, hi, 0.95f, 1.05f, t) : Maths::Normalize(lo, hi, 0.997f, 1.003f, t));
     r.deviation = ShotDeviation::NormalRandomized;
   } else if (t < lo) {
     r.grouping = Maths::Normalize(0.0f, lo, 0.8f, 2.0f, n);
@@ -230,7 +234,7 @@ PlayerMotor::ThrowRelease PlayerMotor::JudgeRelease(float t) const {
 }
 
 Vector2 PlayerMotor::CalculateTargetAccordingToPlayerDistance(DistanceToNet playerDist) {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   Vector2 p = gc ? gc->GetTargetNetForThrow(facingLeft) : Vector2::zero();
   switch (playerDist) {
     case DistanceToNet::CloseToNet:
@@ -251,7 +255,7 @@ Vector2 PlayerMotor::CalculateTargetAccordingToPlayerDistance(DistanceToNet play
 }
 
 void PlayerMotor::ShowGauge(bool show) {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   MainUI* ui = gc ? gc->mainUI.get() : nullptr;
   if (!ui) return;
   SetActive(ui->powerFiller, show);
@@ -270,7 +274,7 @@ bool PlayerMotor::TryThrowBall() {
   BasketBallController* b = ball;
   if (!b) return false;
   StartThrowEffect(false);
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (gc && (gc->gameState == GameState::Ended || gc->_currentGameTime < 0)) return false;
 
   const float t = std::max(0.0f, Time::time() - chargeStartTime_);
@@ -307,8 +311,9 @@ bool PlayerMotor::TryThrowBall() {
     b->ThrowAtTarget(aim, TutorialGrouping, 1, ShotDeviation::NoDeviation, ballThrowAngleMax, facingLeft);
   } else {
     b->ThrowAtTarget(aim, release.grouping, release.charge, release.deviation, ballThrowAngleMax, facingLeft);
-    Log::Debug(gc && gc->debugging, Log::Text("Throw: window ", minGoodShotInSeconds, " .. ", t, " .. ", maxGoodShotInSeconds, ", charge ",
-                                              release.charge, ", ", ShotDeviationName(release.deviation)));
+    Log::Debug(gc && gc->debugging,
+               Log::Text("Throw: window ", minGoodShotInSeconds, " .. ", t, " .. ", maxGoodShotInSeconds, ", charge ",
+                         release.charge, ", ", ShotDeviationName(release.deviation)));
   }
 
   if (PlayerCharacterSpriteController* look = playerCharacterSpriteController)
@@ -339,9 +344,11 @@ void PlayerMotor::RotateArmsToThrowPosition() {
     if (!shoulder) return;
     _armRotateMod = GetArmRotateMod(shoulderAngle, shoulder->localRotation());
     float step = _armRotateSpeed * _armRotateMod * dt;
-    shoulder->SetLocalRotation(Quaternion::RotateTowards(shoulder->localRotation(), Quaternion::Euler(0, 0, shoulderAngle), step));
+    shoulder->SetLocalRotation(
+        Quaternion::RotateTowards(shoulder->localRotation(), Quaternion::Euler(0, 0, shoulderAngle), step));
     if (forearm)
-      forearm->SetLocalRotation(Quaternion::RotateTowards(forearm->localRotation(), Quaternion::Euler(0, 0, forearmAngle), step));
+      forearm->SetLocalRotation(
+          Quaternion::RotateTowards(forearm->localRotation(), Quaternion::Euler(0, 0, forearmAngle), step));
   };
   turn(DunkArmHinge ? &DunkArmHinge->transform() : nullptr, ballForearm ? &ballForearm->transform() : nullptr,
        _ballArmThrowRotation, BallForearmThrowAngle);

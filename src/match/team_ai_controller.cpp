@@ -12,7 +12,7 @@ void TeamAIController::AssignRandomPlayStyle() { playStyle = static_cast<AIPlayS
 Routine TeamAIController::DelaySetDifficultyModifiers() {
   co_await WaitForEndOfFrame{};
   int results = 0, userWins = 0;
-  MainGameDataHolder* holder = MainGameDataHolder::i;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (GameResultTracker* tracker = holder ? holder->gameResultTracker.get() : nullptr)
     for (const auto& r : tracker->gameResults) {
       ++results;
@@ -25,8 +25,8 @@ void TeamAIController::ApplyRecentResults(int results, int userWins) {
   int lossPart = results > 0 ? (results - userWins) / results : 0;
   int winPart = results > 0 ? userWins / results : 1;
   if (lossPart > 0 && scaleTimersByLossRatio)
-    for (float* t : {&downEasyLow, &downEasyHigh, &downHardLow, &downHardHigh, &upEasyLow, &upEasyHigh, &upHardLow,
-                     &upHardHigh})
+    for (float* t :
+         {&downEasyLow, &downEasyHigh, &downHardLow, &downHardHigh, &upEasyLow, &upEasyHigh, &upHardLow, &upHardHigh})
       *t *= static_cast<float>(lossPart);
   for (const auto& ref : playerAIControllers) {
     AI_Controller* ai = ref;

@@ -6,27 +6,11 @@
 
 namespace slamvik {
 
-UIPlayerController* UIPlayerController::Instance() {
-  if (UIPlayerController* found = instance.get()) return found;
-  if (auto* existing = FindObjectOfType<UIPlayerController>()) {
-    instance = existing;
-    return existing;
-  }
-  return GameObject::Create("UIPlayerController")->AddComponent<UIPlayerController>();
-}
-
-void UIPlayerController::Awake() {
-  if (!instance) instance = this;
-}
-
-void UIPlayerController::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
-
 void UIPlayerController::Move(bool right, bool down) {
   PlayerController* pc = playerController;
   if (!pc) return;
-  if (GameplayController* gc = GameplayController::i) (right ? gc->buttonRightIsDown : gc->buttonLeftIsDown) = down;
+  if (GameplayController* gc = GameplayController::Current())
+    (right ? gc->buttonRightIsDown : gc->buttonLeftIsDown) = down;
   pc->OnButtonChange(right, down);
 }
 

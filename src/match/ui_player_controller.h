@@ -8,20 +8,19 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 class PlayerController;
 
-class UIPlayerController final : public Component {
+class UIPlayerController final : public SingleInstance<UIPlayerController, InstanceKind::SceneOnDemand> {
  public:
-  // The scene's receiver: the published one, else the first in the loaded scenes, else a new
-  // one in the active scene.
-  static UIPlayerController* Instance();
+  // Current() is the scene's receiver; when there is none it makes "UIPlayerController" in
+  // the active scene.
+  static std::string InstanceObjectName() { return "UIPlayerController"; }
 
-  void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   void LeftDown() { Move(false, true); }
@@ -37,8 +36,6 @@ class UIPlayerController final : public Component {
   Ref<PlayerController> playerController;
   // Off on a device without a keyboard: the keys are then not read.
   bool keyboardPresent = true;
-
-  static inline Ref<UIPlayerController> instance;
 
  private:
   void Move(bool right, bool down);

@@ -4,11 +4,11 @@
 // menus; until then only code that raises these events (tests) reaches the listeners.
 
 #include "engine/core/event.h"
-#include "src/shell/singleton.h"
+#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
-class AdManager final : public Singleton<AdManager> {
+class AdManager final : public SingleInstance<AdManager, InstanceKind::Service> {
  public:
   enum class RewardAdType { FreeCoins = 1, FreeGift = 2, SpeedUp = 3, Item = 4, DraftPoints = 5, FreeLives = 6 };
 

@@ -6,24 +6,20 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 class Item;
 
-class ChestController final : public Component {
+class ChestController final : public SingleInstance<ChestController> {
  public:
-  void Awake() override;
-  void OnDestroy() override;
-
   // One reward per item: players get one card, the other kinds are unlocked through the
   // game-data holder at once.
   void ShowPackPopup(const std::vector<std::shared_ptr<Item>>& items);
 
   bool panelOpen = false;
-
-  static inline Ref<ChestController> instance;
 };
 
 }  // namespace slamvik

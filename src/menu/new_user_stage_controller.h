@@ -5,18 +5,16 @@
 
 #include "engine/core/component.h"
 #include "src/profile/new_user_stage.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class NewUserStageController final : public Component {
+class NewUserStageController final : public SingleInstance<NewUserStageController> {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
   NewUserStage currentUserStage = NewUserStage::NewUser;
-
-  static inline Ref<NewUserStageController> instance;
 };
 
 }  // namespace slamvik

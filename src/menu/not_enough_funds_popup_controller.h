@@ -3,17 +3,15 @@
 // was asked for and whether it is open; the panel itself comes with the menus.
 
 #include "engine/core/component.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class NotEnoughFundsPopupController final : public Component {
+class NotEnoughFundsPopupController final : public SingleInstance<NotEnoughFundsPopupController> {
  public:
   static constexpr const char* CashText = "You don't have enough cash for that!";
   static constexpr const char* CoinsText = "You don't have enough coins for that!";
-
-  void Awake() override;
-  void OnDestroy() override;
 
   // Opens on the cash page (true) or the coins page (false).
   void ShowPanel(bool cash);
@@ -21,8 +19,6 @@ class NotEnoughFundsPopupController final : public Component {
   bool panelOpen = false;
   bool cashPage = false;
   int timesShown = 0;
-
-  static inline Ref<NotEnoughFundsPopupController> instance;
 };
 
 }  // namespace slamvik

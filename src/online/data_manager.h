@@ -15,11 +15,11 @@
 #include "src/online/leaderboard_reward.h"
 #include "src/online/promo_bundle.h"
 #include "src/online/user_notification.h"
-#include "src/shell/singleton.h"
+#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
-class DataManager final : public Singleton<DataManager> {
+class DataManager final : public SingleInstance<DataManager, InstanceKind::Service> {
  public:
   using StringEvent = Event<const std::string&>;
   using AssetUpdateTimeEvent = Event<const AssetUpdateTime&>;

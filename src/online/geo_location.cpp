@@ -1,8 +1,8 @@
 #include "src/online/geo_location.h"
 
 #include "engine/core/log.h"
-#include "src/shell/content_json.h"
 #include "engine/culture/text_case.h"
+#include "src/shell/content_json.h"
 
 namespace slamvik {
 
@@ -14,8 +14,7 @@ struct RegionList {
 }  // namespace
 
 void GeoLocation::Awake() {
-  Singleton<GeoLocation>::Awake();
-  if (_instance.get() != this) return;
+  if (!ClaimInstance()) return;  // a later copy, removing itself
   RegionList list;
   if (!ReadContentJson(RegionsPath, list)) {
     Log::Error(Log::Text("The region list '", RegionsPath, "' is missing or unreadable; every country reads as ",

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/json/json_record.h"
-#include "src/shell/singleton.h"
+#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
-class GeoLocation final : public Singleton<GeoLocation> {
+class GeoLocation final : public SingleInstance<GeoLocation, InstanceKind::Service> {
  public:
   // One region the device knows: a two-letter code and its English name.
   struct Region {

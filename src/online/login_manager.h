@@ -1,18 +1,16 @@
 #pragma once
 // The login screen's controller, as far as the profile and the shell use it: finishing the
-// login. One per menu scene, published in LoginManager::i.
+// login. One per menu scene, published in LoginManager::Current().
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class LoginManager final : public Component {
+class LoginManager final : public SingleInstance<LoginManager> {
  public:
-  void Awake() override;
-  void OnDestroy() override;
-
   // Nothing when the login is finished and `force` is false. Otherwise raises OnLoginSuccess
   // and, for a profile past its first-run stages (userStage above 1), marks the login
   // finished and closes the scene-transition overlay.
@@ -21,7 +19,6 @@ class LoginManager final : public Component {
   bool loggedIn = false;
 
   static inline Event<> OnLoginSuccess;
-  static inline Ref<LoginManager> i;
 };
 
 }  // namespace slamvik

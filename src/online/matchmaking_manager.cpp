@@ -8,12 +8,11 @@
 #include "engine/core/random.h"
 #include "src/profile/item_collection.h"
 #include "src/shell/csv_int_table.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
 void MatchmakingManager::Awake() {
-  if (!PublishInstance(i, this)) return;
+  if (!ClaimInstance()) return;
   auto text = Resources::LoadText(PlayerRatingsPath);
   if (!text) {
     Log::Error(Log::Text("The opponent search has no player-ratings table (", PlayerRatingsPath, ")"));
@@ -22,11 +21,9 @@ void MatchmakingManager::Awake() {
   LoadPlayerRatings(*text);
 }
 
-void MatchmakingManager::OnDestroy() { ClearInstance(i, this); }
-
 void MatchmakingManager::LoadPlayerRatings(std::string_view text) {
   playerRatings_.clear();
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   for (const auto& row : CsvIntTable::ParseRows(text, 3)) {
     if (!catalogue->GetPlayer(row[0]) || row[2] < 1 || row[2] > 10) {
       Log::Error(Log::Text("Player-ratings row for player ", row[0], " at level ", row[2],
@@ -62,7 +59,7 @@ std::pair<std::shared_ptr<Player>, int> MatchmakingManager::GetRandomMatchedPlay
   }
   if (rows.empty()) return {nullptr, 0};
   const PlayerRating* pick = rows[static_cast<size_t>(Random::Range(0, static_cast<int>(rows.size())))];
-  return {ItemCollection::Instance()->GetPlayer(pick->PlayerId), pick->TrainingLevel};
+  return {ItemCollection::Current()->GetPlayer(pick->PlayerId), pick->TrainingLevel};
 }
 
 }  // namespace slamvik

@@ -1,7 +1,7 @@
 #pragma once
 // The opponent search's pick of players: a random row of the player-ratings table (player id,
 // rating, training level) whose rating lies within ratingBuffer of a wanted rating. One per
-// match-search scene, published in MatchmakingManager::i.
+// match-search scene, published in MatchmakingManager::Current().
 
 #include <memory>
 #include <string>
@@ -10,11 +10,12 @@
 
 #include "engine/core/component.h"
 #include "src/profile/player.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class MatchmakingManager final : public Component {
+class MatchmakingManager final : public SingleInstance<MatchmakingManager> {
  public:
   struct PlayerRating {
     int PlayerId = 0;
@@ -26,7 +27,6 @@ class MatchmakingManager final : public Component {
 
   // Publishes the instance and reads the table from the content roots.
   void Awake() override;
-  void OnDestroy() override;
 
   // Replaces the table with the rows of `text` (header "PlayerId,Rating,TrainingLevel").
   // Rows naming a player the catalogue lacks, or a level outside 1..10, are left out (logged).
@@ -40,8 +40,6 @@ class MatchmakingManager final : public Component {
   std::pair<std::shared_ptr<Player>, int> GetRandomMatchedPlayer(int rating, std::vector<int>& exclude);
 
   int ratingBuffer = 4;
-
-  static inline Ref<MatchmakingManager> i;
 
  private:
   std::vector<PlayerRating> playerRatings_;

@@ -3,13 +3,8 @@
 #include <algorithm>
 
 #include "src/profile/save_data.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
-
-void ProfileBackupManager::Awake() { PublishInstance(i, this); }
-
-void ProfileBackupManager::OnDestroy() { ClearInstance(i, this); }
 
 void ProfileBackupManager::BackupProfile(const OfflineProfileData& data) {
   std::string text = SaveData::ProfileDataToCSV(data);

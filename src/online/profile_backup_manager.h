@@ -8,23 +8,19 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 class OfflineProfileData;
 
-class ProfileBackupManager final : public Component {
+class ProfileBackupManager final : public SingleInstance<ProfileBackupManager> {
  public:
-  void Awake() override;
-  void OnDestroy() override;
-
   void BackupProfile(const OfflineProfileData& data);
 
   std::deque<std::string> queue;
   std::string serverCopy;  // the text known to be on the server
-
-  static inline Ref<ProfileBackupManager> i;
 };
 
 }  // namespace slamvik

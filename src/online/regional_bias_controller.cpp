@@ -13,8 +13,7 @@ struct CountryList {
 }  // namespace
 
 void RegionalBiasController::Awake() {
-  Singleton<RegionalBiasController>::Awake();
-  if (_instance.get() != this) return;
+  if (!ClaimInstance()) return;  // a later copy, removing itself
   CountryList list;
   if (!ReadContentJson(CountriesPath, list)) {
     Log::Error(Log::Text("The country list '", CountriesPath, "' is missing or unreadable; flags fall back to ",

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "src/profile/country_database.h"
-#include "src/shell/singleton.h"
+#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
-class RegionalBiasController final : public Singleton<RegionalBiasController> {
+class RegionalBiasController final : public SingleInstance<RegionalBiasController, InstanceKind::Service> {
  public:
   static constexpr const char* CountriesPath = "Data/Countries.json";
 

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class ServerDataPopup final : public Component {
+class ServerDataPopup final : public SingleInstance<ServerDataPopup> {
  public:
   void Awake() override;
-  void OnDestroy() override;
 
   // Shows the name and marks the popup to be shown: at once when the login has finished,
   // otherwise when it finishes.
@@ -29,8 +29,6 @@ class ServerDataPopup final : public Component {
   std::string userNameText;
   bool showPopup = false;
   bool panelOpen = false;
-
-  static inline Ref<ServerDataPopup> instance;
 
  private:
   void Open();

@@ -1,14 +1,8 @@
 #include "src/presentation/emote_controller.h"
+
 #include "engine/core/log.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
-
-void EmoteController::Awake() {
-  if (!PublishInstance(Instance, this)) return;
-}
-
-void EmoteController::OnDestroy() { ClearInstance(Instance, this); }
 
 void EmoteController::EmoteProcessStart(InPlayTeam inPlayTeam, int scorePoints, bool isItADunk) {
   Log::Info(Log::Text("emote exchange after ", scorePoints, isItADunk ? " (dunk)" : "", " into basket ",

@@ -5,23 +5,19 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "src/match/match_types.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class EmoteController final : public Component {
+class EmoteController final : public SingleInstance<EmoteController> {
  public:
-  void Awake() override;
-  void OnDestroy() override;
-
   // After a basket of `inPlayTeam`'s basket (worth scorePoints, a dunk or not).
   void EmoteProcessStart(InPlayTeam inPlayTeam, int scorePoints, bool isItADunk);
   // Shows or hides the emote panel; nothing when there is none.
   void ActivateEmotePanel(bool active);
 
   Ref<GameObject> emotePanel;
-
-  static inline Ref<EmoteController> Instance;
 };
 
 }  // namespace slamvik

@@ -67,7 +67,7 @@ GameObject* ControlButton(const char* name, Transform& panel, Vector2 anchor, Ve
   auto& rt = Rect(name, panel, anchor, anchor, position, size);
   auto* image = rt.gameObject().AddComponent<ui::Image>();
   image->SetColor(ButtonColor);
-  if (auto sprite = SpriteManager::Instance()->GetMatchControlSprite(spriteName)) {
+  if (auto sprite = SpriteManager::Current()->GetMatchControlSprite(spriteName)) {
     image->SetSprite(sprite);
     image->SetPreserveAspect(true);
   } else {
@@ -84,7 +84,7 @@ MainUI::MainUI() {
 }
 
 void MainUI::Awake() {
-  Instance = this;
+  if (!ClaimInstance()) return;
   if (!inputPanel) BuildControls();
   if (!gameplayPanel) gameplayPanel = MakePanel("gameplayPanel", false);
   if (!matchEndPanel) matchEndPanel = MakePanel("matchEndPanel", false);
@@ -111,9 +111,15 @@ void MainUI::BuildControls() {
   panel.SetSizeDelta({0, 0});
   inputPanel = &panel.gameObject();
   const float m = ButtonMargin;
-  leftButton = ControlButton<UIButtonLeft>("leftButton", panel.transform(), {0, 0}, {m + MoveButtonSize.x / 2, m + MoveButtonSize.y / 2}, MoveButtonSize, "ButtonLeft");
-  rightButton = ControlButton<UIButtonRight>("rightButton", panel.transform(), {0, 0}, {2 * m + 1.5f * MoveButtonSize.x, m + MoveButtonSize.y / 2}, MoveButtonSize, "ButtonRight");
-  throwButton = ControlButton<UIButtonThrow>("throwButton", panel.transform(), {1, 0}, {-m - ThrowButtonSize.x / 2, m + ThrowButtonSize.y / 2}, ThrowButtonSize, "ButtonThrow");
+  leftButton =
+      ControlButton<UIButtonLeft>("leftButton", panel.transform(), {0, 0},
+                                  {m + MoveButtonSize.x / 2, m + MoveButtonSize.y / 2}, MoveButtonSize, "ButtonLeft");
+  rightButton = ControlButton<UIButtonRight>("rightButton", panel.transform(), {0, 0},
+                                             {2 * m + 1.5f * MoveButtonSize.x, m + MoveButtonSize.y / 2},
+                                             MoveButtonSize, "ButtonRight");
+  throwButton = ControlButton<UIButtonThrow>("throwButton", panel.transform(), {1, 0},
+                                             {-m - ThrowButtonSize.x / 2, m + ThrowButtonSize.y / 2}, ThrowButtonSize,
+                                             "ButtonThrow");
   inputPanel->SetActive(false);
 
   const Color fill{1, 0.55f, 0.1f, 0.9f}, good{0.2f, 0.85f, 0.3f, 0.8f}, line{1, 1, 1, 1};
@@ -124,7 +130,8 @@ void MainUI::BuildControls() {
   powerFillBar = dialFill("powerFillBar", fill);
   powerFillBarGoodShootGauge = dialFill("powerFillBarGoodShootGauge", good);
   powerFillBar_PerfectLine = dialFill("powerFillBar_PerfectLine", line);
-  powerFillBar_SineGlow = &Rect("powerFillBar_SineGlow", dial.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, DialSize).gameObject();
+  powerFillBar_SineGlow =
+      &Rect("powerFillBar_SineGlow", dial.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, DialSize).gameObject();
   powerFillBar_SineGlow->SetActive(false);
   powerFiller = &dial.gameObject();
   powerFiller->SetActive(false);
@@ -138,15 +145,14 @@ void MainUI::BuildControls() {
   powerFillBarGoodShootGauge_Bottom = barFill("powerFillBarGoodShootGauge_Bottom", BarSize, good);
   powerFillBar_PerfectLine_Bottom = barFill("powerFillBar_PerfectLine_Bottom", {1, BarSize.y}, line);
   powerFillBar_PerfectLine_Bottom->SetFillAmount(1);
-  powerFillBar_BottomSineGlow = &Rect("powerFillBar_BottomSineGlow", bar.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, BarSize).gameObject();
+  powerFillBar_BottomSineGlow =
+      &Rect("powerFillBar_BottomSineGlow", bar.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, BarSize).gameObject();
   powerFillBar_BottomSineGlow->SetActive(false);
   powerFiller_Bottom = &bar.gameObject();
   powerFiller_Bottom->SetActive(false);
 }
 
-void MainUI::OnDestroy() {
-  if (Instance.get() == this) Instance.reset();
-}
+void MainUI::OnDestroy() { ReleaseInstance(); }
 
 Ref<GameObject> MainUI::MakePanel(const char* name, bool active) {
   GameObject* go = GameObject::Create(name, &transform());
@@ -161,19 +167,19 @@ void MainUI::Show(const Ref<GameObject>& panel, bool on) {
 void MainUI::ActivateGameEndUI(bool active) {
   Show(gameplayPanel, false);
   Show(inputPanel, false);
-  if (GameplayController* gc = GameplayController::i) {
+  if (GameplayController* gc = GameplayController::Current()) {
     gc->RecordProfileData();
     endLeftScore = gc->leftTeamScore;
     endRightScore = gc->rightTeamScore;
     endLeftTeamName = gc->leftTeamGameData.teamName;
     endRightTeamName = gc->rightTeamGameData.teamName;
   }
-  if (EmoteController* emotes = EmoteController::Instance) emotes->ActivateEmotePanel(false);
+  if (EmoteController* emotes = EmoteController::Current()) emotes->ActivateEmotePanel(false);
   Show(matchEndPanel, active);
 }
 
 void MainUI::CheckAndEnableInputButtons() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc || !IsMatchType(gc->gameType)) return;
   Show(inputPanel, true);
   Show(gameplayPanel, true);
@@ -192,17 +198,17 @@ void MainUI::DisableThrowReadyText() {
 }
 
 void MainUI::GameEnd_Retry(float rematchTimeout) {
-  GameplayController* gc = GameplayController::i;
-  if (MatchEndInfo* info = MatchEndInfo::instance)
+  GameplayController* gc = GameplayController::Current();
+  if (MatchEndInfo* info = MatchEndInfo::Current())
     info->rematchTimeout = (gc && gc->tooMuchAwayTime) ? 500.0f : rematchTimeout;
-  if (MainSceneLoader* loader = MainSceneLoader::i)
+  if (MainSceneLoader* loader = MainSceneLoader::Current())
     loader->LoadScene("RematchScene");
   else
     SceneManager::LoadScene("RematchScene");
 }
 
 void MainUI::HighlightCanThrowIcon() {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc) return;
   if (gc->userPlayerCanThrow && !animateThePlayerIcon) {
     animateThePlayerIcon = true;
@@ -235,7 +241,7 @@ void MainUI::ShowPiPView(bool show, bool facingLeft) {
 }
 
 void MainUI::UpdateCountInUI(int time) {
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   bool suddenDeath = gc && gc->IsSuddenDeath();
   // A new count-in within a second of the last "Play!" must not have its first number wiped.
   CancelInvoke("ClearCountInText");
@@ -250,7 +256,7 @@ void MainUI::UpdateCountInUI(int time) {
 }
 
 void MainUI::UpdateScoreUI() {
-  if (GameplayController* gc = GameplayController::i) {
+  if (GameplayController* gc = GameplayController::Current()) {
     leftScoreText = TwoDigits(gc->leftTeamScore);
     rightScoreText = TwoDigits(gc->rightTeamScore);
   }

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "src/match/match_types.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Image;
 
 namespace slamvik {
 
-class MainUI final : public Component {
+class MainUI final : public SingleInstance<MainUI> {
  public:
   // Ready before the match controller wakes in the same scene.
   static constexpr int ExecutionOrder = -10;
@@ -86,8 +87,6 @@ class MainUI final : public Component {
       lPassesCounter_TEMP = 0;
   int rDunkCounter_TEMP = 0, rShotsCounter_TEMP = 0, rBallStealCounter_TEMP = 0, rReboundCounter_TEMP = 0,
       rPassesCounter_TEMP = 0;
-
-  static inline Ref<MainUI> Instance;
 
  private:
   Ref<GameObject> MakePanel(const char* name, bool active);

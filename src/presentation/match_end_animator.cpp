@@ -4,7 +4,9 @@
 
 namespace slamvik {
 
-MatchEndAnimator::MatchEndAnimator() { RegisterCall("BannerTimeUp", [this] { BannerTimeUp(); }); }
+MatchEndAnimator::MatchEndAnimator() {
+  RegisterCall("BannerTimeUp", [this] { BannerTimeUp(); });
+}
 
 void MatchEndAnimator::SetPanel(bool won) {
   bannerShown = true;
@@ -17,7 +19,7 @@ void MatchEndAnimator::SetPanel(bool won) {
 void MatchEndAnimator::BannerTimeUp() {
   bannerShown = false;
   hideTriggered = true;
-  GameplayController* gc = GameplayController::i;
+  GameplayController* gc = GameplayController::Current();
   if (!gc) return;
   gc->ShowMatchEndPanel();
   gc->leftTeamGameData.dunks = 0;

@@ -5,7 +5,8 @@
 namespace slamvik {
 
 void PlayerIndicator::OnEnable() {
-  if (CameraController* camera = CameraController::i; camera && head) camera->SetPlayerPositionTransform(&head->transform());
+  if (CameraController* camera = CameraController::Current(); camera && head)
+    camera->SetPlayerPositionTransform(&head->transform());
 }
 
 }  // namespace slamvik

@@ -5,11 +5,11 @@
 namespace slamvik {
 
 void UIControlButton::OnPointerDown(ui::PointerEventData&) {
-  if (UIPlayerController* input = UIPlayerController::Instance()) Down(*input);
+  if (UIPlayerController* input = UIPlayerController::Current()) Down(*input);
 }
 
 void UIControlButton::OnPointerUp(ui::PointerEventData&) {
-  if (UIPlayerController* input = UIPlayerController::Instance()) Up(*input);
+  if (UIPlayerController* input = UIPlayerController::Current()) Up(*input);
 }
 
 void UIButtonLeft::Down(UIPlayerController& input) { input.LeftDown(); }

@@ -15,8 +15,7 @@ namespace slamvik {
 ItemCollection::ItemCollection() = default;
 
 void ItemCollection::Awake() {
-  Singleton<ItemCollection>::Awake();
-  if (_instance.get() != this) return;  // a duplicate, removing itself
+  if (!ClaimInstance()) return;  // a later copy, removing itself
   LoadCatalogue(DefaultFolder);
   PopulateParticleEffectDictionary();
 }
@@ -42,15 +41,24 @@ bool ItemCollection::LoadCatalogue(std::string_view folder) {
 
 std::shared_ptr<Item> ItemCollection::GetItem(int type, int id) const {
   switch (static_cast<ItemType>(type)) {
-    case ItemType::Player: return GetPlayer(id);
-    case ItemType::Jersey: return GetJersey(id);
-    case ItemType::Pants: return GetPants(id);
-    case ItemType::Boots: return GetBoots(id);
-    case ItemType::Emblem: return GetEmblem(id);
-    case ItemType::Kit: return GetKit(id);
-    case ItemType::AccessorySet: return GetAccessorySet(id);
-    case ItemType::Basketball: return GetBasketball(id);
-    default: return nullptr;
+    case ItemType::Player:
+      return GetPlayer(id);
+    case ItemType::Jersey:
+      return GetJersey(id);
+    case ItemType::Pants:
+      return GetPants(id);
+    case ItemType::Boots:
+      return GetBoots(id);
+    case ItemType::Emblem:
+      return GetEmblem(id);
+    case ItemType::Kit:
+      return GetKit(id);
+    case ItemType::AccessorySet:
+      return GetAccessorySet(id);
+    case ItemType::Basketball:
+      return GetBasketball(id);
+    default:
+      return nullptr;
   }
 }
 
@@ -61,8 +69,9 @@ const ItemUpgradeData* ItemCollection::GetUpgradeData(int rarity, int level) con
 }
 
 std::shared_ptr<ChampionshipMode::Championship> ItemCollection::GetCurrentChampionship() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
-  const UserChampionship* running = holder && holder->ProfileData ? holder->ProfileData->userChampionship.get() : nullptr;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
+  const UserChampionship* running =
+      holder && holder->ProfileData ? holder->ProfileData->userChampionship.get() : nullptr;
   if (!running) return nullptr;
   if (_currentChampionship && _currentChampionship->Id == running->ChampionshipId) return _currentChampionship;
   _currentChampionship = FindById(Championships, running->ChampionshipId);
@@ -76,17 +85,28 @@ std::shared_ptr<const Template> ItemCollection::GetEffectTemplate(std::string_vi
 
 ItemType ItemCollection::SwapRewardType(BundleItemType type) {
   switch (type) {
-    case BundleItemType::Cash: return ItemType::Gems;
-    case BundleItemType::Coins: return ItemType::Coins;
-    case BundleItemType::DoubleCash: return ItemType::Gems;
-    case BundleItemType::Player: return ItemType::Player;
-    case BundleItemType::Jersey: return ItemType::Jersey;
-    case BundleItemType::Pants: return ItemType::Pants;
-    case BundleItemType::Boots: return ItemType::Boots;
-    case BundleItemType::Emblem: return ItemType::Emblem;
-    case BundleItemType::Chest: return ItemType::Chest;
-    case BundleItemType::TeamBall: return ItemType::Basketball;
-    default: return ItemType::Coins;  // Helmet, Level, Tournament and the rest
+    case BundleItemType::Cash:
+      return ItemType::Gems;
+    case BundleItemType::Coins:
+      return ItemType::Coins;
+    case BundleItemType::DoubleCash:
+      return ItemType::Gems;
+    case BundleItemType::Player:
+      return ItemType::Player;
+    case BundleItemType::Jersey:
+      return ItemType::Jersey;
+    case BundleItemType::Pants:
+      return ItemType::Pants;
+    case BundleItemType::Boots:
+      return ItemType::Boots;
+    case BundleItemType::Emblem:
+      return ItemType::Emblem;
+    case BundleItemType::Chest:
+      return ItemType::Chest;
+    case BundleItemType::TeamBall:
+      return ItemType::Basketball;
+    default:
+      return ItemType::Coins;  // Helmet, Level, Tournament and the rest
   }
 }
 
@@ -125,7 +145,7 @@ void ItemCollection::PopulateParticleEffectDictionary() {
 
 void ItemCollection::DataManager_OnProfileReceived(const std::string& /*data*/) {
   LoadLeaderboardRewards();
-  DataManager::Instance()->GetAssetUpdateTime(static_cast<int>(ServerAssetType::LeaderboardRewards));
+  DataManager::Current()->GetAssetUpdateTime(static_cast<int>(ServerAssetType::LeaderboardRewards));
 }
 
 void ItemCollection::DataManager_OnAssetUpdateTimeReceived(const AssetUpdateTime& updateTime) {
@@ -133,7 +153,7 @@ void ItemCollection::DataManager_OnAssetUpdateTimeReceived(const AssetUpdateTime
   if (!when || updateTime.AssetType != ServerAssetType::LeaderboardRewards || !(*when > LeaderboardRewardsUpdateTime))
     return;
   LeaderboardRewardsUpdateTime = *when;
-  DataManager::Instance()->RequestAssets(static_cast<int>(ServerAssetType::LeaderboardRewards));
+  DataManager::Current()->RequestAssets(static_cast<int>(ServerAssetType::LeaderboardRewards));
 }
 
 void ItemCollection::DataManager_OnLeaderboardRewardsReceived(const std::vector<LeaderboardReward>& rewards) {
@@ -156,13 +176,15 @@ bool ItemCollection::ReadLeaderboardRewardsText(std::string_view text) {
   size_t start = text.find(',');  // the stored update time comes first and is not restored
   while (start != std::string_view::npos) {
     size_t end = text.find(',', start + 1);
-    std::string_view field = text.substr(start + 1, end == std::string_view::npos ? std::string_view::npos : end - start - 1);
+    std::string_view field =
+        text.substr(start + 1, end == std::string_view::npos ? std::string_view::npos : end - start - 1);
     int values[6];
     size_t from = 0;
     for (int k = 0; k < 6; ++k) {
       size_t colon = field.find(':', from);
       if ((k < 5) != (colon != std::string_view::npos)) return false;
-      auto v = Culture::ParseInt(field.substr(from, colon == std::string_view::npos ? std::string_view::npos : colon - from));
+      auto v = Culture::ParseInt(
+          field.substr(from, colon == std::string_view::npos ? std::string_view::npos : colon - from));
       if (!v) return false;
       values[k] = *v;
       from = colon + 1;
@@ -178,7 +200,8 @@ void ItemCollection::LoadLeaderboardRewards() {
   if (leaderboardRewardsFilePath.empty() || !std::filesystem::exists(leaderboardRewardsFilePath)) return;
   auto text = MainGameDataHolder::LoadLocalFromJSON_String(leaderboardRewardsFilePath);
   if (!text || !ReadLeaderboardRewardsText(*text))
-    Log::Error("The leaderboard-reward cache '" + leaderboardRewardsFilePath + "' is not readable; the rewards stay as they were");
+    Log::Error("The leaderboard-reward cache '" + leaderboardRewardsFilePath +
+               "' is not readable; the rewards stay as they were");
 }
 
 void ItemCollection::SaveLeaderboardRewards() {

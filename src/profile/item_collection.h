@@ -40,17 +40,33 @@
 #include "src/profile/season_pass.h"
 #include "src/profile/tournament.h"
 #include "src/profile/xp_level.h"
-#include "src/shell/singleton.h"
+#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
-class ItemCollection final : public Singleton<ItemCollection> {
+class ItemCollection final : public SingleInstance<ItemCollection, InstanceKind::Service> {
  public:
   // Reward kinds of the store.
   enum class BundleItemType {
-    Cash = 1, Coins = 2, DoubleCash = 4, Player = 5, Helmet = 6, Jersey = 7, Pants = 8, Boots = 9,
-    Level = 10, Tournament = 11, Emblem = 12, Special = 13, Team = 14, Chest = 17, DailyDeal = 18,
-    BundleOffer = 19, MiniGamePass = 20, SeasonPass = 21, TeamBall = 22,
+    Cash = 1,
+    Coins = 2,
+    DoubleCash = 4,
+    Player = 5,
+    Helmet = 6,
+    Jersey = 7,
+    Pants = 8,
+    Boots = 9,
+    Level = 10,
+    Tournament = 11,
+    Emblem = 12,
+    Special = 13,
+    Team = 14,
+    Chest = 17,
+    DailyDeal = 18,
+    BundleOffer = 19,
+    MiniGamePass = 20,
+    SeasonPass = 21,
+    TeamBall = 22,
   };
 
   static constexpr const char* DefaultFolder = "Data/Catalogue";

@@ -14,10 +14,10 @@ bool IsValidCourtCode(std::string_view code) {
   return true;
 }
 
-std::shared_ptr<Sprite> Level::GetEmblem() const { return SpriteManager::Instance()->GetLevelEmblemSprite(ShortCode); }
+std::shared_ptr<Sprite> Level::GetEmblem() const { return SpriteManager::Current()->GetLevelEmblemSprite(ShortCode); }
 
 std::shared_ptr<Sprite> Level::GetBackground() const {
-  return SpriteManager::Instance()->GetLevelSprite(ShortCode + "_Background");
+  return SpriteManager::Current()->GetLevelSprite(ShortCode + "_Background");
 }
 
 std::shared_ptr<Level> Level::FromJson(std::string_view text, std::string_view origin) {

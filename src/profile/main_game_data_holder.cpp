@@ -18,7 +18,6 @@
 #include "src/online/server_data_popup.h"
 #include "src/profile/save_data.h"
 #include "src/profile/save_file_formats.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
@@ -37,7 +36,7 @@ MainGameDataHolder::MainGameDataHolder() {
 
 void MainGameDataHolder::Awake() {
   // A second holder (the menu scene met again) leaves at once and touches nothing.
-  if (!PublishInstance(i, this)) return;
+  if (!ClaimInstance()) return;
   EnableDebugLogs = enableDebugLogs;
   DontDestroyOnLoad(&gameObject());
   BuildPaths();
@@ -52,15 +51,15 @@ void MainGameDataHolder::Awake() {
 }
 
 void MainGameDataHolder::Start() {
-  if (i.get() != this) return;
+  if (Current() != this) return;
   // A missing or damaged record does not make a new user: what is readable loads.
   if (HasLocalProfile()) LoadProfile();
   StartRoutine(DelayLogin());
 }
 
 void MainGameDataHolder::OnDestroy() {
-  if (i.get() == this) CommitMatchResult();
-  ClearInstance(i, this);
+  if (Current() == this) CommitMatchResult();
+  ReleaseInstance();
 }
 
 void MainGameDataHolder::BuildPaths() {
@@ -151,7 +150,7 @@ bool MainGameDataHolder::isDebug() { return Application::isDevelopmentBuild(); }
 
 Routine MainGameDataHolder::DelayLogin() {
   co_await WaitForEndOfFrame{};
-  DataManager* data = DataManager::Instance();
+  DataManager* data = DataManager::Current();
   if (data->DataProviders.empty() || !data->DataProviders.front()) co_return;
   data->Login(data->DataProviders.front()->playerPrefsDeviceID);
 }
@@ -195,7 +194,7 @@ void MainGameDataHolder::LoadProfile() {
 }
 
 void MainGameDataHolder::FinishInitialisation() {
-  DataManager::Instance()->RequestNotifications();
+  DataManager::Current()->RequestNotifications();
   initialised = true;
 }
 
@@ -215,7 +214,7 @@ void MainGameDataHolder::DataManager_OnDataRetrieved(const std::string& saveData
     return;
   }
   std::string userName = saveData.substr(0, saveData.find(delimiter));
-  if (ServerDataPopup* popup = ServerDataPopup::instance.get())
+  if (ServerDataPopup* popup = ServerDataPopup::Current())
     popup->ShowPopup(userName);
   else
     Log::Error("The server holds a profile for this device, but there is no popup to offer it; nothing is loaded");
@@ -232,7 +231,7 @@ bool MainGameDataHolder::LoadServerProfile() {
     Log::Error("The server's copy of the profile could not be read; the local profile stays as it is");
   }
   LoadProfile();
-  if (LoginManager::i) LoginManager::i->FinishLogin(false);
+  if (LoginManager::Current()) LoginManager::Current()->FinishLogin(false);
   return taken;
 }
 
@@ -270,7 +269,7 @@ void MainGameDataHolder::TryOnProfileDataLoaded() {
 }
 
 void MainGameDataHolder::SaveToServer() {
-  if (ProfileBackupManager* backup = ProfileBackupManager::i.get()) backup->BackupProfile(*ProfileData);
+  if (ProfileBackupManager* backup = ProfileBackupManager::Current()) backup->BackupProfile(*ProfileData);
 }
 
 void MainGameDataHolder::ProfileData_CurrencyChanged() {
@@ -337,7 +336,7 @@ int MainGameDataHolder::GetBonus() const {
 }
 
 std::string MainGameDataHolder::SelectDefaultUserFlag() {
-  std::string flag = GeoLocation::Instance()->SelectCountry();
+  std::string flag = GeoLocation::Current()->SelectCountry();
   for (char& c : flag) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return flag;
 }

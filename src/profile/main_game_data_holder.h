@@ -37,6 +37,7 @@
 #include "src/profile/kit.h"
 #include "src/profile/offline_profile_data.h"
 #include "src/profile/save_file_reader.h"
+#include "src/shell/single_instance.h"
 #include "src/shell/utility_player_prefs.h"
 #include "src/slamvik.h"
 
@@ -50,7 +51,7 @@ namespace slamvik {
 class GameResultTracker;
 class Item;
 
-class MainGameDataHolder final : public Component {
+class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
  public:
   static constexpr int ExecutionOrder = -100;  // set up before the other menu objects
 
@@ -96,6 +97,7 @@ class MainGameDataHolder final : public Component {
   void Awake() override;
   // The menu scene has started: the local profile loads, and the login follows a frame later.
   void Start() override;
+  // Commits a match result still open (the app ends inside one), then gives up the instance.
   void OnDestroy() override;
 
   // ---- properties ----
@@ -400,8 +402,6 @@ class MainGameDataHolder final : public Component {
   }
   bool isOpponentPlayStyleStored = false;
   AIPlayStyle opponentAIPlayStyle = AIPlayStyle::NormalShooter;
-
-  static inline Ref<MainGameDataHolder> i;
 
  private:
   Routine DelayLogin();

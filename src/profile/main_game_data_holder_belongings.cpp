@@ -63,7 +63,7 @@ bool MainGameDataHolder::UnlockKit(const Kit& r) {
 bool MainGameDataHolder::UnlockItem(const std::shared_ptr<Item>& item, int quantity, bool skipPackPopup) {
   if (!item) return false;
   if (!skipPackPopup)
-    if (ChestController* popup = ChestController::instance.get(); popup && !popup->panelOpen) {
+    if (ChestController* popup = ChestController::Current(); popup && !popup->panelOpen) {
       popup->ShowPackPopup({item});
       return true;
     }
@@ -169,7 +169,7 @@ void MainGameDataHolder::DataManager_OnPromoBundleReceived(const PromoBundle& b)
   if (b.Invalid != 0) return;
   if (b.Coins > 0) AddCoins(b.Coins, nullptr, true);
   if (b.Cash > 0) AddCash(b.Cash, nullptr, true);
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   auto each = [](const std::string& ids, auto grant) {
     for (const std::string& piece : SaveFileFormats::Split(ids, ","))
       if (auto id = SaveFileFormats::ParseNumber(piece)) grant(*id);

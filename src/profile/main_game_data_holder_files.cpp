@@ -71,7 +71,7 @@ void MainGameDataHolder::LoadUserPlayers(std::map<int, std::shared_ptr<UserPlaye
   auto text = ReadSaveFile(playersFilePath, SaveFileKind::List);
   F::TextToUserPlayers(text.value_or(std::string()), players);
   // Only the catalogue record is looked up, so ratings and stats can be derived when asked.
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   KeepCatalogueIds(players, catalogue->Players, PlayersFileName);
   for (auto& [id, record] : players) record->player = catalogue->GetPlayer(id);
 }
@@ -92,33 +92,33 @@ void MainGameDataHolder::SaveUserKits() { SaveIdList(kitsFilePath, ProfileData->
 
 void MainGameDataHolder::LoadUserJerseys(std::vector<int>& ids) {
   F::TextToIdList(ReadSaveFile(jerseysFilePath, SaveFileKind::List), F::IdListRule::Jerseys, ids, JerseysFileName);
-  KeepCatalogueIds(ids, ItemCollection::Instance()->Jerseys, JerseysFileName);
+  KeepCatalogueIds(ids, ItemCollection::Current()->Jerseys, JerseysFileName);
 }
 void MainGameDataHolder::LoadUserPants(std::vector<int>& ids) {
   F::TextToIdList(ReadSaveFile(pantsFilePath, SaveFileKind::List), F::IdListRule::Pants, ids, PantsFileName);
-  KeepCatalogueIds(ids, ItemCollection::Instance()->Pants, PantsFileName);
+  KeepCatalogueIds(ids, ItemCollection::Current()->Pants, PantsFileName);
 }
 void MainGameDataHolder::LoadUserBoots(std::vector<int>& ids) {
   F::TextToIdList(ReadSaveFile(bootsFilePath, SaveFileKind::List), F::IdListRule::KeepZero, ids, BootsFileName);
-  KeepCatalogueIds(ids, ItemCollection::Instance()->Boots, BootsFileName);
+  KeepCatalogueIds(ids, ItemCollection::Current()->Boots, BootsFileName);
 }
 void MainGameDataHolder::LoadUserEmblems(std::vector<int>& ids) {
   F::TextToIdList(ReadSaveFile(emblemsFilePath, SaveFileKind::List), F::IdListRule::KeepZero, ids, EmblemsFileName);
-  KeepCatalogueIds(ids, ItemCollection::Instance()->Emblems, EmblemsFileName);
+  KeepCatalogueIds(ids, ItemCollection::Current()->Emblems, EmblemsFileName);
 }
 void MainGameDataHolder::LoadUserKits(std::vector<int>& ids) {
   F::TextToIdList(ReadSaveFile(kitsFilePath, SaveFileKind::List), F::IdListRule::KeepZero, ids, KitsFileName);
-  KeepCatalogueIds(ids, ItemCollection::Instance()->Kits, KitsFileName);
+  KeepCatalogueIds(ids, ItemCollection::Current()->Kits, KitsFileName);
 }
 void MainGameDataHolder::LoadUserAccessories(std::vector<int>& ids) {
   F::TextToIdList(ReadSaveFile(accessoryFilePath, SaveFileKind::List), F::IdListRule::LenientWithBaseId, ids,
                   AccessoriesFileName);
-  KeepCatalogueIds(ids, ItemCollection::Instance()->AccessorySets, AccessoriesFileName);
+  KeepCatalogueIds(ids, ItemCollection::Current()->AccessorySets, AccessoriesFileName);
 }
 void MainGameDataHolder::LoadUserBasketballs(std::vector<int>& ids) {
   F::TextToIdList(ReadSaveFile(basketballFilePath, SaveFileKind::List), F::IdListRule::LenientWithBaseId, ids,
                   BasketballsFileName);
-  KeepCatalogueIds(ids, ItemCollection::Instance()->Basketballs, BasketballsFileName);
+  KeepCatalogueIds(ids, ItemCollection::Current()->Basketballs, BasketballsFileName);
 }
 
 // ---- pack slots and reward packs ----
@@ -156,7 +156,7 @@ void MainGameDataHolder::SaveRewardChests() { SaveIdList(rewardChestsPath, Profi
 
 void MainGameDataHolder::LoadRewardChests(std::vector<int>& ids) {
   F::TextToRewardChests(ReadSaveFile(rewardChestsPath, SaveFileKind::List).value_or(std::string()), ids);
-  KeepCatalogueIds(ids, ItemCollection::Instance()->Packs, RewardChestsFileName);
+  KeepCatalogueIds(ids, ItemCollection::Current()->Packs, RewardChestsFileName);
   OnRewardChestsUpdated.Raise();
 }
 
@@ -282,7 +282,7 @@ void MainGameDataHolder::LoadUserChampionship() {
 // ---- shoot-out reward sets ----
 
 void MainGameDataHolder::SaveRewardSet() {
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   if (catalogue->freeMiniGameRewardSet) Store(freeRewardSetPath, F::RewardSetToText(*catalogue->freeMiniGameRewardSet));
   if (catalogue->goldenMiniGameRewardSet)
     Store(goldenRewardSetPath, F::RewardSetToText(*catalogue->goldenMiniGameRewardSet));
@@ -291,7 +291,7 @@ void MainGameDataHolder::SaveRewardSet() {
 }
 
 void MainGameDataHolder::GetNextRewardSets() {
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   auto pick = [&](std::string_view mark) -> std::shared_ptr<Bundle> {
     std::vector<std::shared_ptr<Bundle>> marked;
     for (const auto& b : catalogue->MiniGameRewardBundles)
@@ -312,7 +312,7 @@ void MainGameDataHolder::LoadRewardSet() {
     GetNextRewardSets();
     return;
   }
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   // A stored set whose bundle the catalogue no longer has cannot be used; the sets are drawn anew.
   auto restore = [&](const std::string& path, std::shared_ptr<Bundle>& slot) {
     auto text = ReadSaveFile(path, SaveFileKind::Text);

@@ -12,7 +12,7 @@
 namespace slamvik {
 
 namespace {
-MainGameDataHolder* Holder() { return MainGameDataHolder::i.get(); }
+MainGameDataHolder* Holder() { return MainGameDataHolder::Current(); }
 
 void CurrencyChanged() {
   if (MainGameDataHolder* h = Holder()) h->ProfileData_CurrencyChanged();
@@ -26,7 +26,7 @@ void SaveRecord() {
 }
 
 void ShowNotEnoughFunds(bool cash) {
-  if (NotEnoughFundsPopupController* popup = NotEnoughFundsPopupController::instance.get()) popup->ShowPanel(cash);
+  if (NotEnoughFundsPopupController* popup = NotEnoughFundsPopupController::Current()) popup->ShowPanel(cash);
 }
 
 bool TrySpend(int& balance, int cost, bool cashPage) {
@@ -107,8 +107,9 @@ bool OfflineProfileData::TrySpendDraftPoints(int draftPoints) {
 // ---- experience ----
 
 const XPLevel* OfflineProfileData::NextLevelRow() const {
-  const auto& rows = ItemCollection::Instance()->XPLevels;
-  auto it = std::find_if(rows.begin(), rows.end(), [&](const XPLevel& r) { return r.Level == userProfile->userLevel + 1; });
+  const auto& rows = ItemCollection::Current()->XPLevels;
+  auto it =
+      std::find_if(rows.begin(), rows.end(), [&](const XPLevel& r) { return r.Level == userProfile->userLevel + 1; });
   return it == rows.end() ? nullptr : &*it;
 }
 
@@ -187,7 +188,7 @@ void OfflineProfileData::AwardedFreeDraftPoints() {
 // ---- pack slots ----
 
 bool OfflineProfileData::AddChest(int packId, bool starterPack) {
-  if (!ItemCollection::Instance()->GetPack(packId)) {
+  if (!ItemCollection::Current()->GetPack(packId)) {
     Log::Error(Log::Text("Pack ", packId, " is not in the catalogue; it is not put into a slot"));
     return false;
   }

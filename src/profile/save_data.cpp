@@ -95,9 +95,9 @@ void SaveData::CreateUserProfileCSV(const UserProfile& p, std::string& b) {
   add(p.lastFreeGiftTime);
   add(p.purchasedBundles);
   num(p.userStage);
-  num(RegionalBiasController::Instance()->GetCountryIndex(p.userFlag));
-  for (int v : {p.freeShotsAvailable, p.goldenShotsAvailable, p.currentDraftPoints, p.totalDraftPoints,
-                p.freeDraftPointsLevel})
+  num(RegionalBiasController::Current()->GetCountryIndex(p.userFlag));
+  for (int v :
+       {p.freeShotsAvailable, p.goldenShotsAvailable, p.currentDraftPoints, p.totalDraftPoints, p.freeDraftPointsLevel})
     num(v);
   b += p.lastFreeDraftPointsTime;
   b += SectionMark;
@@ -105,14 +105,16 @@ void SaveData::CreateUserProfileCSV(const UserProfile& p, std::string& b) {
 
 void SaveData::CreateUserUnlocksCSV(const OfflineProfileData& d, std::string& b) {
   for (const auto& [id, player] : d.userPlayers)
-    if (player) b += std::to_string(id) + ":" + std::to_string(player->Quantity) + ":" + std::to_string(player->TrainingLevel) + "|";
+    if (player)
+      b += std::to_string(id) + ":" + std::to_string(player->Quantity) + ":" + std::to_string(player->TrainingLevel) +
+           "|";
   for (int kind = 1; kind <= 3; ++kind) {
     b += "," + std::to_string(kind) + ":";
     for (const auto& slot : d.userChests)
       if (slot && slot->PackId == kind) b += slot->UnlocksAt + ":";
   }
-  for (const auto* list : {&d.unlockedJerseys, &d.unlockedPants, &d.unlockedBoots, &d.unlockedEmblems, &d.unlockedKits,
-                           &d.rewardChests})
+  for (const auto* list :
+       {&d.unlockedJerseys, &d.unlockedPants, &d.unlockedBoots, &d.unlockedEmblems, &d.unlockedKits, &d.rewardChests})
     b += "," + JoinIds(*list, ":");
   b += ",";
   for (const auto& [id, count] : d.userTournamentsWon) b += std::to_string(id) + ":" + std::to_string(count) + "|";
@@ -163,16 +165,16 @@ bool SaveData::LoadUserProfileFromCSV(OfflineProfileData& data, std::string_view
   NumberReader n("profile section");
   auto p = std::make_unique<UserProfile>();
   p->userName = f[0];
-  int* numbers[] = {&p->userLevel, &p->currentXP, &p->currentCoins, &p->currentCash, &p->currentDunks,
-                    &p->totalCoins, &p->totalCash, &p->gamesPlayed, &p->gamesWon, &p->totalPoints,
-                    &p->totalSteals, &p->totalDunks, &p->totalShotsTaken, &p->total1v1, &p->total2v2,
-                    &p->total3v3, &p->targetedAds, &p->newUserLevel, &p->freeGiftLevel};
+  int* numbers[] = {&p->userLevel,   &p->currentXP,   &p->currentCoins,    &p->currentCash,  &p->currentDunks,
+                    &p->totalCoins,  &p->totalCash,   &p->gamesPlayed,     &p->gamesWon,     &p->totalPoints,
+                    &p->totalSteals, &p->totalDunks,  &p->totalShotsTaken, &p->total1v1,     &p->total2v2,
+                    &p->total3v3,    &p->targetedAds, &p->newUserLevel,    &p->freeGiftLevel};
   for (size_t k = 0; k < std::size(numbers); ++k) *numbers[k] = n.Read(f[k + 1]);
   p->lastFreeGiftTime = f[20];
   p->purchasedBundles = f[21];
   p->userStage = n.Read(f[22]);
   if (auto index = ParseNumber(f[23]))
-    p->userFlag = RegionalBiasController::Instance()->GetRandomCountry(*index);
+    p->userFlag = RegionalBiasController::Current()->GetRandomCountry(*index);
   else
     p->userFlag = f[23];
   if (f.size() > 25) {
@@ -208,8 +210,8 @@ bool SaveData::LoadUserUnlocksFromCSV(OfflineProfileData& data, std::string_view
   for (auto* list : {&data.unlockedJerseys, &data.unlockedPants, &data.unlockedBoots, &data.unlockedEmblems,
                      &data.unlockedKits, &data.unlockedAccessories, &data.unlockedBasketballs})
     list->clear();
-  std::vector<int>* lists[] = {&data.unlockedJerseys, &data.unlockedPants, &data.unlockedBoots, &data.unlockedEmblems,
-                               &data.unlockedKits, &data.rewardChests};
+  std::vector<int>* lists[] = {&data.unlockedJerseys, &data.unlockedPants, &data.unlockedBoots,
+                               &data.unlockedEmblems, &data.unlockedKits,  &data.rewardChests};
   data.rewardChests.clear();
   for (size_t k = 0; k < std::size(lists); ++k) n.ReadList(f[4 + k], *lists[k]);
   data.userTournamentsWon.clear();

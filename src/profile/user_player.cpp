@@ -23,7 +23,7 @@ void UserPlayer::Init(std::shared_ptr<::slamvik::Player> p, int quantity, int tr
 }
 
 bool UserPlayer::Init(int id, int quantity, int trainingLevel) {
-  auto found = ItemCollection::Instance()->GetPlayer(id);
+  auto found = ItemCollection::Current()->GetPlayer(id);
   if (!found) return false;
   Init(found, quantity, trainingLevel);
   return true;
@@ -52,7 +52,7 @@ int UserPlayer::Rating(const Stats& s) {
 void UserPlayer::SetStats(int level) {
   TrainingLevel = level;
   if (!player) return;
-  Stats s = StatsAtLevel(*ItemCollection::Instance(), *player, level, &UpgradeQuantity);
+  Stats s = StatsAtLevel(*ItemCollection::Current(), *player, level, &UpgradeQuantity);
   Speed = s.Speed;
   Jumping = s.Jumping;
   Handling = s.Handling;
@@ -60,7 +60,7 @@ void UserPlayer::SetStats(int level) {
 }
 
 void UserPlayer::Initialize(int level) {
-  if (!player) player = ItemCollection::Instance()->GetPlayer(Player);
+  if (!player) player = ItemCollection::Current()->GetPlayer(Player);
   if (player) SetStats(level);
 }
 
@@ -71,7 +71,7 @@ int UserPlayer::GetAverageStats() {
 }
 
 int UserPlayer::CalcuteRating(int playerId, int level) {
-  return CalcuteRating(*ItemCollection::Instance(), playerId, level);
+  return CalcuteRating(*ItemCollection::Current(), playerId, level);
 }
 
 int UserPlayer::CalcuteRating(const ItemCollection& catalogue, int playerId, int level) {
@@ -82,7 +82,7 @@ int UserPlayer::CalcuteRating(const ItemCollection& catalogue, int playerId, int
 
 int UserPlayer::NextLevelQuantity() const {
   if (!player) return 0;
-  const ItemUpgradeData* row = ItemCollection::Instance()->GetUpgradeData(player->Rarity, TrainingLevel + 1);
+  const ItemUpgradeData* row = ItemCollection::Current()->GetUpgradeData(player->Rarity, TrainingLevel + 1);
   return row ? row->Quantity : 0;
 }
 
@@ -94,12 +94,12 @@ bool UserPlayer::AfterUpgrade(bool upgraded) {
 }
 
 bool UserPlayer::Upgrade() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   return AfterUpgrade(holder && player && holder->UpgradePlayer(*player));
 }
 
 bool UserPlayer::ForceUpgrade() {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   return AfterUpgrade(holder && player && holder->UpgradePlayer_IgnoreQuantity(*player));
 }
 

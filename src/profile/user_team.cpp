@@ -31,12 +31,12 @@ std::vector<std::shared_ptr<T>> Starters(const std::vector<std::shared_ptr<T>>& 
 }
 
 int PlayersPerTeam() {
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) return holder->gameSettings()->PlayersPerTeam();
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current()) return holder->gameSettings()->PlayersPerTeam();
   return BaseGameSettings().PlayersPerTeam();
 }
 
 const UserPlayer* Owned(int playerId) {
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder || !holder->ProfileData) return nullptr;
   const auto& owned = holder->ProfileData->userPlayers;
   auto it = owned.find(playerId);
@@ -62,7 +62,7 @@ std::shared_ptr<UserTeam> UserTeam::CreateRandomUserTeam() {
 }
 
 void UserTeam::AssignStarterTeam() {
-  ItemCollection* c = ItemCollection::Instance();
+  ItemCollection* c = ItemCollection::Current();
   auto players = Starters(c->Players);
   auto jerseys = Starters(c->Jerseys);
   auto pants = Starters(c->Pants);
@@ -80,7 +80,7 @@ void UserTeam::AssignStarterTeam() {
   auto emblem = AnyOf(emblems);
   auto ball = AnyOf(balls);
 
-  if (MainGameDataHolder* holder = MainGameDataHolder::i.get()) {
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current()) {
     holder->AddPlayerQuantity(player, 1);
     holder->UnlockJersey(*jersey);
     holder->UnlockPants(*pant);
@@ -116,7 +116,7 @@ void UserTeam::RandomizeTeam() {
 }
 
 void UserTeam::RandomizePlayer(UserTeamPlayer& slot) {
-  ItemCollection* c = ItemCollection::Instance();
+  ItemCollection* c = ItemCollection::Current();
   if (c->Players.empty() || c->Jerseys.empty() || c->Pants.empty() || c->Emblems.empty()) {
     Log::Error("A random team needs at least one player, jersey, pants and emblem in the catalogue");
     return;
@@ -134,7 +134,7 @@ void UserTeam::RandomizePlayer(UserTeamPlayer& slot) {
 }
 
 void UserTeam::RandomizeTeamKit() {
-  ItemCollection* c = ItemCollection::Instance();
+  ItemCollection* c = ItemCollection::Current();
   if (c->Jerseys.empty() || c->Pants.empty() || c->Emblems.empty()) {
     Log::Error("A random team kit needs at least one jersey, pants and emblem in the catalogue");
     return;
@@ -155,7 +155,7 @@ void UserTeam::SelectMatchedTeam(const UserTeam& userTeam) {
   for (int id : userTeam.GetPlayerIds()) exclude.push_back(id);
 
   std::vector<std::pair<std::shared_ptr<::slamvik::Player>, int>> picked;
-  MatchmakingManager* matchmaking = MatchmakingManager::i.get();
+  MatchmakingManager* matchmaking = MatchmakingManager::Current();
   if (!matchmaking) Log::Error("No opponent search in this scene: the opponent keeps its players");
   auto userSlots = userTeam.Slots();
   for (int s = 0; matchmaking && s < std::min(playersPerTeam, 3); ++s) {
@@ -183,7 +183,7 @@ void UserTeam::SelectMatchedTeam(const UserTeam& userTeam) {
 std::shared_ptr<::slamvik::Player> UserTeam::RandomWeightedPlayer(const ::slamvik::Player& player,
                                                                   std::vector<int>& exclude, int ratingBuffer,
                                                                   int /*heightBuffer*/, float outlierChance) {
-  ItemCollection* c = ItemCollection::Instance();
+  ItemCollection* c = ItemCollection::Current();
   int rating = player.GetAverageStats();
   std::vector<std::shared_ptr<::slamvik::Player>> candidates;
   if (outlierChance >= Random::value()) {
@@ -309,7 +309,9 @@ void UserTeam::ChangeTeamJersey(std::shared_ptr<::slamvik::Jersey> r) { Put(team
 void UserTeam::ChangeTeamPants(std::shared_ptr<::slamvik::Pants> r) { Put(teamPants, TeamPants, std::move(r)); }
 void UserTeam::ChangeTeamBoots(std::shared_ptr<::slamvik::Boots> r) { Put(teamBoots, TeamBoots, std::move(r)); }
 void UserTeam::ChangeTeamEmblem(std::shared_ptr<::slamvik::Emblem> r) { Put(teamEmblem, TeamEmblem, std::move(r)); }
-void UserTeam::ChangeTeamBasketball(std::shared_ptr<Basketball> r) { Put(teamBasketball, TeamBasketball, std::move(r)); }
+void UserTeam::ChangeTeamBasketball(std::shared_ptr<Basketball> r) {
+  Put(teamBasketball, TeamBasketball, std::move(r));
+}
 
 void UserTeam::SwapTeamPlayers(int first, int second) {
   if (first == second || first < 0 || first > 2 || second < 0 || second > 2) return;
@@ -318,7 +320,7 @@ void UserTeam::SwapTeamPlayers(int first, int second) {
 
 void UserTeam::AssignAllItems() {
   for (UserTeamPlayer* slot : Slots()) AssignPlayerItems(*slot);
-  ItemCollection* c = ItemCollection::Instance();
+  ItemCollection* c = ItemCollection::Current();
   teamJersey = c->GetJersey(TeamJersey);
   teamPants = c->GetPants(TeamPants);
   teamEmblem = c->GetEmblem(TeamEmblem);
@@ -326,7 +328,7 @@ void UserTeam::AssignAllItems() {
 }
 
 void UserTeam::AssignPlayerItems(UserTeamPlayer& slot) {
-  ItemCollection* c = ItemCollection::Instance();
+  ItemCollection* c = ItemCollection::Current();
   slot.player = c->GetPlayer(slot.Player);
   slot.jersey = c->GetJersey(slot.Jersey);
   slot.pants = c->GetPants(slot.Pants);

@@ -4,23 +4,21 @@
 // work. Callers check that the instance exists.
 
 #include "engine/core/component.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 class Level;
 
-class AnalyticsController final : public Component {
+class AnalyticsController final : public SingleInstance<AnalyticsController> {
  public:
   enum class GameResult { Win = 0, Lose = 1, Quit = 2, Game_Closed = 3 };
 
   void Awake() override;
-  void OnDestroy() override;
 
   // The court `level` finished with that result.
   void LevelFinish(const Level* level, GameResult gameResult);
-
-  static inline Ref<AnalyticsController> Instance;
 };
 
 }  // namespace slamvik

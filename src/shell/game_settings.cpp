@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "engine/core/log.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
@@ -16,25 +15,6 @@ auto Find(const Map& m, std::string_view key) {
   return m.find(key);
 }
 }  // namespace
-
-GameSettings* GameSettings::Instance() { return FindOrCreateInstance(instance, "GameSettings"); }
-
-void GameSettings::Awake() {
-  // A copy that comes with a scene met again removes itself; the first store stays.
-  if (instance && instance.get() != this) {
-    Destroy(&gameObject());
-    return;
-  }
-  if (!instance) instance = this;
-}
-
-void GameSettings::Start() {
-  if (instance.get() == this) DontDestroyOnLoad(&gameObject());
-}
-
-void GameSettings::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
 
 bool GameSettings::GetBool(std::string_view key) const {
   auto it = Find(Bools, key);
@@ -156,11 +136,11 @@ bool GameSettings::Load(const std::string& path) {
   return Deserialize(s.str());
 }
 
-bool GameSettings::Deserialize(const std::string& json) { return Instance()->FromJson(json); }
+bool GameSettings::Deserialize(const std::string& json) { return Current()->FromJson(json); }
 
 std::string GameSettings::Serialize() {
   try {
-    return Instance()->ToJson();
+    return Current()->ToJson();
   } catch (const std::exception&) {
     return {};
   }

@@ -17,11 +17,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class GameSettings final : public Component {
+class GameSettings final : public SingleInstance<GameSettings, InstanceKind::Service> {
  public:
   // Keys the game uses.
   static constexpr const char* GameTypeKey = "GAME TYPE";
@@ -32,13 +33,9 @@ class GameSettings final : public Component {
   static constexpr const char* ChampionshipLastIndexKey = "ChampionshipLastIndex";
   static constexpr const char* ChampionshipLivesKey = "ChampionshipLives";
 
-  // The instance if set; else the first store in the loaded scenes; else a new object
-  // "GameSettings" kept across scene loads.
-  static GameSettings* Instance();
-
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
+  // Current() makes the object "GameSettings" when there is no store. A copy that comes with a
+  // scene met again removes itself; the first store stays.
+  static std::string InstanceObjectName() { return "GameSettings"; }
 
   bool GetBool(std::string_view key) const;
   int GetInt(std::string_view key) const;
@@ -47,7 +44,8 @@ class GameSettings final : public Component {
   Vector2 GetVector2(std::string_view key) const;
   Vector3 GetVector3(std::string_view key) const;
   std::shared_ptr<Asset> GetDataAsset(std::string_view key) const;
-  template <class T> std::shared_ptr<T> GetDataAsset(std::string_view key) const {
+  template <class T>
+  std::shared_ptr<T> GetDataAsset(std::string_view key) const {
     return std::dynamic_pointer_cast<T>(GetDataAsset(key));
   }
   // A scene object, or nothing when the key holds a template, was never set or the object is gone.
@@ -61,7 +59,9 @@ class GameSettings final : public Component {
   void SetString(std::string_view key, std::string value) { Strings[std::string(key)] = std::move(value); }
   void SetVector2(std::string_view key, Vector2 value) { Vector2s[std::string(key)] = value; }
   void SetVector3(std::string_view key, Vector3 value) { Vector3s[std::string(key)] = value; }
-  void SetDataAsset(std::string_view key, std::shared_ptr<Asset> value) { DataAssets[std::string(key)] = std::move(value); }
+  void SetDataAsset(std::string_view key, std::shared_ptr<Asset> value) {
+    DataAssets[std::string(key)] = std::move(value);
+  }
   void SetSceneObject(std::string_view key, GameObject* value) { SceneObjects[std::string(key)] = {value, nullptr}; }
   void SetSceneObject(std::string_view key, std::shared_ptr<const Template> value) {
     SceneObjects[std::string(key)] = {nullptr, std::move(value)};
@@ -88,8 +88,6 @@ class GameSettings final : public Component {
   std::map<std::string, Vector3, std::less<>> Vector3s;
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> DataAssets;
   std::map<std::string, SceneObjectEntry, std::less<>> SceneObjects;
-
-  static inline Ref<GameSettings> instance;
 
  private:
   std::string ToJson() const;

@@ -2,15 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
-
-void MainSceneLoader::Awake() {
-  if (!PublishInstance(i, this)) return;
-}
-
-void MainSceneLoader::OnDestroy() { ClearInstance(i, this); }
 
 void MainSceneLoader::LoadScene(std::string_view sceneName) {
   transitionOpen = true;

@@ -7,23 +7,19 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-class MainSceneLoader final : public Component {
+class MainSceneLoader final : public SingleInstance<MainSceneLoader> {
  public:
-  void Awake() override;
-  void OnDestroy() override;
-
   void LoadScene(std::string_view sceneName);
   void LoadScene(int buildIndex);
   void OpenSceneTransition(std::string_view label);
   void CloseScenetransition();
 
   bool transitionOpen = false;
-
-  static inline Ref<MainSceneLoader> i;
 };
 
 }  // namespace slamvik

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "src/shell/singleton.h"
+#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
-class MyGAEventLogger final : public Singleton<MyGAEventLogger> {
+class MyGAEventLogger final : public SingleInstance<MyGAEventLogger, InstanceKind::Service> {
  public:
   enum class LevelProgressStatus { Start = 0, Win = 1, Lose = 2 };
 

@@ -1,48 +1,76 @@
 #pragma once
-// The one-instance rule of scene services: the first component publishes itself in its static
-// field; a later copy destroys its whole object. The field is an engine::Ref, so it reads as
-// empty once the instance is destroyed; clearing it in OnDestroy keeps that explicit.
+// The one single-instance mechanism of the game's components. Derive from
+// SingleInstance<T, Kind>; the current instance is always `T::Current()`, a `T*`.
+//
+//   Scene         the first to wake is the instance; Current() is null while none is awake.
+//   SceneOnDemand as Scene, and Current() makes one in the active scene when there is none.
+//   Service       Current() finds one in the loaded scenes or makes one, never null; the
+//                 instance is kept across scene loads.
+//
+// A later copy destroys its whole object as it wakes. A subclass that overrides Awake starts
+// it with `if (!ClaimInstance()) return;`; one that overrides OnDestroy calls
+// ReleaseInstance() in it, so the other hooks of the same destruction already see no instance.
+// The slot is an engine::Ref: it reads as empty once the instance is destroyed, and in a fresh
+// runtime.
 
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "src/shell/type_name.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
-// True when `self` now holds the slot; false when it was a duplicate and is being destroyed.
-template <class T>
-bool PublishInstance(Ref<T>& slot, T* self) {
-  if (slot && slot.get() != self) {
-    Destroy(&self->gameObject());
-    return false;
-  }
-  slot = self;
-  return true;
-}
+enum class InstanceKind { Scene, SceneOnDemand, Service };
 
-// The getter of a persistent service: the slot's object; else the first one in the loaded
-// scenes (kept across loads when there are several); else a new object of that name with the
-// component, kept across loads. Adding the component wakes it before this returns.
-template <class T>
-T* FindOrCreateInstance(Ref<T>& slot, const std::string& objectName) {
-  if (T* found = slot.get()) return found;
-  auto existing = FindObjectsOfType<T>();
-  if (!existing.empty()) {
-    slot = existing.front();
-    if (existing.size() > 1) DontDestroyOnLoad(&existing.front()->gameObject());
-    return existing.front();
+template <class T, InstanceKind Kind = InstanceKind::Scene>
+class SingleInstance : public Component {
+ public:
+  static T* Current() {
+    if (T* found = slot_.get()) return found;
+    if constexpr (Kind == InstanceKind::Scene) {
+      return nullptr;
+    } else {
+      if (T* found = FindObjectOfType<T>()) {
+        slot_ = found;
+        return found;
+      }
+      // Adding the component wakes it, and its Awake claims the slot, before this returns.
+      GameObject* go = GameObject::Create(T::InstanceObjectName());
+      T* made = go->template AddComponent<T>();
+      slot_ = made;
+      if constexpr (Kind == InstanceKind::Service) DontDestroyOnLoad(go);
+      return made;
+    }
   }
-  GameObject* go = GameObject::Create(objectName);
-  T* created = go->AddComponent<T>();
-  slot = created;
-  DontDestroyOnLoad(go);
-  return created;
-}
+  // Whether an instance exists, without making one.
+  static bool HasCurrent() { return slot_.get() != nullptr; }
 
-template <class T>
-void ClearInstance(Ref<T>& slot, const T* self) {
-  if (slot.get() == self) slot.reset();
-}
+  // The name of a made instance's object; a subclass may hide it with its own.
+  static std::string InstanceObjectName() { return FullTypeName<T>(); }
+
+  void Awake() override { ClaimInstance(); }
+  void OnDestroy() override { ReleaseInstance(); }
+
+ protected:
+  // True when this component is now the instance; false for a later copy, whose object is
+  // being destroyed (its Awake should return at once).
+  bool ClaimInstance() {
+    T* self = static_cast<T*>(this);
+    if (slot_ && slot_.get() != self) {
+      Destroy(&gameObject());
+      return false;
+    }
+    slot_ = self;
+    if constexpr (Kind == InstanceKind::Service) DontDestroyOnLoad(&gameObject());
+    return true;
+  }
+  void ReleaseInstance() {
+    if (slot_.get() == static_cast<T*>(this)) slot_.reset();
+  }
+
+ private:
+  static inline Ref<T> slot_;
+};
 
 }  // namespace slamvik

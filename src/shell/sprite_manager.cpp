@@ -7,7 +7,6 @@
 #include "engine/core/random.h"
 #include "engine/culture/number_format.h"
 #include "engine/render/sprite_sheet.h"
-#include "src/shell/single_instance.h"
 
 namespace slamvik {
 
@@ -23,23 +22,9 @@ std::string_view BeforeFirst(std::string_view name, char delimiter) {
 }
 }  // namespace
 
-SpriteManager* SpriteManager::Instance() {
-  // A catalogue made here loads its sheets as it wakes, before this returns.
-  return FindOrCreateInstance(_instance, "(singleton) SpriteManager");
-}
-
 void SpriteManager::Awake() {
-  if (_instance && _instance.get() != this) {
-    Destroy(&gameObject());
-    return;
-  }
-  _instance = this;
-  DontDestroyOnLoad(&gameObject());
+  if (!ClaimInstance()) return;
   LoadAllSprites();
-}
-
-void SpriteManager::OnDestroy() {
-  if (_instance.get() == this) _instance.reset();
 }
 
 void SpriteManager::LoadAllSprites() {

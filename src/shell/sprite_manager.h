@@ -20,6 +20,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/render/sprite.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -31,7 +32,7 @@ struct SpriteNameHash {
 };
 using SpriteTable = std::unordered_map<std::string, std::shared_ptr<Sprite>, SpriteNameHash, std::equal_to<>>;
 
-class SpriteManager final : public Component {
+class SpriteManager final : public SingleInstance<SpriteManager, InstanceKind::Service> {
  public:
   // Where every sheet lives, and the flag shown for a country that has none.
   static constexpr std::string_view SheetRoot = "Art/SpriteSheets/";
@@ -41,13 +42,11 @@ class SpriteManager final : public Component {
   // Raised once at the end of LoadAllSprites.
   static inline SpritesLoadedEvent OnSpritesLoaded;
 
-  // The instance if set; else the first catalogue in the loaded scenes (kept across loads when
-  // there is more than one); else a new object "(singleton) SpriteManager", kept across loads,
-  // whose catalogue loads its sheets as it is created.
-  static SpriteManager* Instance();
+  // Current() makes the object "(singleton) SpriteManager" when there is no catalogue; it
+  // loads its sheets as it is created.
+  static std::string InstanceObjectName() { return "(singleton) SpriteManager"; }
 
   void Awake() override;
-  void OnDestroy() override;
 
   // Players<n>, Characters and Tails, Outlines<n>, Jerseys, Headwear, then the sheets keyed by
   // full sprite name; then sets `loaded` and raises OnSpritesLoaded.
@@ -107,8 +106,6 @@ class SpriteManager final : public Component {
   // A pile picture by amount: 5 above 1000, 4 above 500, 3 above 250, 2 above 50, 1 above 1,
   // else 0, from gemSprites or coinSprites. Nothing when that pile is not authored.
   std::shared_ptr<Sprite> GetCoinGemSprite(int amount, bool gems) const;
-
-  static inline Ref<SpriteManager> _instance;
 
   SpriteTable MenuGameplaySprites;
   SpriteTable PlayerSprites;

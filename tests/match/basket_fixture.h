@@ -63,7 +63,6 @@ class BasketTest : public MatchTest {
   void TearDown() override {
     scoreConnection.Disconnect();
     breakConnection.Disconnect();
-    Resources::ClearContentRoots();
     MatchTest::TearDown();
   }
 
@@ -72,7 +71,8 @@ class BasketTest : public MatchTest {
   NetController* SpawnBasket(NetType type = NetType::Simple, bool right = true) {
     auto t = Resources::LoadTemplate(BasketTemplateBuilder::BasketTemplatePath(type));
     if (!t) return nullptr;
-    GameObject* go = Instantiate(*t, {right ? CourtX : -CourtX, FloorY, 0}, Quaternion::Euler(0, right ? -90.0f : 90.0f, 0));
+    GameObject* go =
+        Instantiate(*t, {right ? CourtX : -CourtX, FloorY, 0}, Quaternion::Euler(0, right ? -90.0f : 90.0f, 0));
     auto* net = go->GetComponentInChildren<NetController>();
     net->SetFacingDirection(right ? InPlayTeam::Right : InPlayTeam::Left);
     (right ? gc->rightNetTarget : gc->leftNetTarget) = net->throwTargetTransform;

@@ -21,27 +21,9 @@ namespace {
 constexpr float Frame = 1.0f / 60.0f;
 const Vector3 Start{0, 0.5f, -22};
 
-// Restores the screen size, which outlives runtimes.
-class ScreenSize {
- public:
-  ScreenSize(int w, int h) : w_(Screen::width()), h_(Screen::height()) { Screen::SetSize(w, h); }
-  ~ScreenSize() { Screen::SetSize(w_, h_); }
-
- private:
-  int w_, h_;
-};
-
 class CameraControllerTest : public RuntimeTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    screen = std::make_unique<ScreenSize>(1280, 720);
-  }
-  void TearDown() override {
-    RuntimeTest::TearDown();
-    screen.reset();
-  }
-
+  // The fixture's reset leaves the screen at 1280x720 (16:9).
   // The camera as a scene authors it; started (the screen is read at start).
   CameraController* MakeCamera(float fieldOfView = 36) {
     GameObject* go = GameObject::Create("Main Camera");
@@ -71,24 +53,23 @@ class CameraControllerTest : public RuntimeTest {
     SetUp();
   }
 
-  std::unique_ptr<ScreenSize> screen;
   CameraController* controller = nullptr;
 };
 
 TEST_F(CameraControllerTest, OneInstanceFoundOnItsCamera) {
   MakeCamera();
-  EXPECT_EQ(CameraController::i.get(), controller);
+  EXPECT_EQ(CameraController::Current(), controller);
   EXPECT_EQ(controller->cam.get(), controller->GetComponent<Camera>());
 
   Ref<GameObject> second = GameObject::Create("Second Camera");
   second->AddComponent<CameraController>();
   Step();
   EXPECT_EQ(second.get(), nullptr);
-  EXPECT_EQ(CameraController::i.get(), controller);
+  EXPECT_EQ(CameraController::Current(), controller);
 
   Destroy(&controller->gameObject());
   Step();
-  EXPECT_EQ(CameraController::i.get(), nullptr);
+  EXPECT_EQ(CameraController::Current(), nullptr);
 }
 
 // Where the camera settles, and where it turns, for what it is given. The anchor is the start
@@ -112,11 +93,17 @@ TEST_F(CameraControllerTest, SettlesAndTurnsTowardsTheAction) {
       // A share of the ball's distance from the anchor; looks at the ball.
       {"ball", true, {6, 2}, false, {}, false, {}, Start + Vector3{6 * 0.35f * 0.5f, 0, 0}, {-1.6f, 5.85f}},
       // Half-way between ball and player, backing off with their distance.
-      {"ball and player", true, {6, 2}, true, {-2, -1}, false, {},
-       Start + Vector3{2 * 0.5f, 0, -0.2f * d * 0.5f}, {-1.6f, 5.85f}},
+      {"ball and player",
+       true,
+       {6, 2},
+       true,
+       {-2, -1},
+       false,
+       {},
+       Start + Vector3{2 * 0.5f, 0, -0.2f * d * 0.5f},
+       {-1.6f, 5.85f}},
       // After a basket: towards the basket, looking at it.
-      {"basket", true, {6, 2}, true, {-2, -1}, true, {11, 2.9f}, Start + Vector3{11 * 0.5f, 0, 0},
-       {-2.32f, 10.725f}},
+      {"basket", true, {6, 2}, true, {-2, -1}, true, {11, 2.9f}, Start + Vector3{11 * 0.5f, 0, 0}, {-2.32f, 10.725f}},
       // Without a ball: towards the player, up or down too; looks ahead.
       {"player only", false, {}, true, {3, -1}, false, {}, Start + Vector3{1.5f, -0.5f, 0}, {0, 0}},
   };
@@ -309,16 +296,15 @@ struct ScreenCase {
 
 TEST_F(CameraControllerTest, WideAndTallSettings) {
   const std::vector<ScreenCase> cases = {
-      {2340, 1080, true},   // 19.5:9 phone, about 0.46
-      {1080, 2340, true},   // the same held upright
-      {1920, 1080, false},  // 16:9, 0.5625
-      {1280, 720, false},
-      {1024, 768, false},   // 4:3
+      {2340, 1080, true},                       // 19.5:9 phone, about 0.46
+      {1080, 2340, true},                       // the same held upright
+      {1920, 1080, false},                      // 16:9, 0.5625
+      {1280, 720, false},  {1024, 768, false},  // 4:3
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     Fresh();
-    ScreenSize size(c.width, c.height);
+    Screen::SetSize(c.width, c.height);
     MakeCamera(40);
     float ratio = static_cast<float>(std::min(c.width, c.height)) / static_cast<float>(std::max(c.width, c.height));
     EXPECT_FLOAT_EQ(controller->aspectRatio, ratio);

@@ -62,7 +62,8 @@ class StandInPlayer {
           attackRight_ = !attackRight_;
           dunk_ = Random::Range(0, 3) == 0;
           float dir = attackRight_ ? 1.0f : -1.0f;
-          spot_ = dunk_ ? Target()->hoopAnchor->transform().position().x - dir * 1.5f : dir * Random::Range(-7.0f, 6.0f);
+          spot_ =
+              dunk_ ? Target()->hoopAnchor->transform().position().x - dir * 1.5f : dir * Random::Range(-7.0f, 6.0f);
         }
         break;
       case State::Carry:
@@ -144,18 +145,12 @@ class CameraMatchTest : public BasketTest, public ::testing::WithParamInterface<
  protected:
   static constexpr float WallX = 17;
 
+  // The camera reads the screen when the scene starts.
+  void ArrangeProcess() override { Screen::SetSize(GetParam().width, GetParam().height); }
   void SetUp() override {
-    savedWidth = Screen::width();
-    savedHeight = Screen::height();
-    // The camera reads the screen when the scene starts.
-    Screen::SetSize(GetParam().width, GetParam().height);
     BasketTest::SetUp();
-    camera = CameraController::i;
+    camera = CameraController::Current();
     ASSERT_NE(camera, nullptr);
-  }
-  void TearDown() override {
-    BasketTest::TearDown();
-    Screen::SetSize(savedWidth, savedHeight);
   }
 
   // The court the court scene will have: a floor and an end wall behind each basket.
@@ -181,7 +176,6 @@ class CameraMatchTest : public BasketTest, public ::testing::WithParamInterface<
     body->SetCollisionDetection(CollisionDetectionMode2D::Continuous);
   }
 
-  int savedWidth = 0, savedHeight = 0;
   CameraController* camera = nullptr;
 };
 
@@ -228,7 +222,8 @@ TEST_P(CameraMatchTest, KeepsTheBallOnScreenForAMinute) {
     ASSERT_GT(screen.z, view.nearClipPlane());
     float radius = BallRadius * view.View().PixelsPerUnit(screen.z);
     Rect r = view.pixelRect();
-    float margin = std::min({screen.x - r.xMin(), r.xMax() - screen.x, screen.y - r.yMin(), r.yMax() - screen.y}) - radius;
+    float margin =
+        std::min({screen.x - r.xMin(), r.xMax() - screen.x, screen.y - r.yMin(), r.yMax() - screen.y}) - radius;
     if (margin < worstMargin) {
       worstMargin = margin;
       worstAt = "frame " + std::to_string(frame) + " ball (" + std::to_string(world.x) + ", " +

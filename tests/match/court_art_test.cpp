@@ -38,16 +38,16 @@ class CourtArtTest : public RuntimeTest {
 };
 
 TEST_F(CourtArtTest, EveryCourtBasketModelAndButtonHasItsArt) {
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   ASSERT_NE(catalogue, nullptr);
   ASSERT_FALSE(catalogue->Levels.empty());
-  SpriteManager* sprites = SpriteManager::Instance();
+  SpriteManager* sprites = SpriteManager::Current();
   for (const auto& court : catalogue->Levels) {
     for (const char* part : {"_Background", "_Floor"})
       EXPECT_NE(sprites->GetLevelSprite(court->ShortCode + part), nullptr) << court->ShortCode << part;
   }
-  for (NetType type : {NetType::Simple, NetType::WaterBase, NetType::Large, NetType::SimpleHanging,
-                       NetType::SimpleBendedPole})
+  for (NetType type :
+       {NetType::Simple, NetType::WaterBase, NetType::Large, NetType::SimpleHanging, NetType::SimpleBendedPole})
     for (const char* part : {"_Hoop", "_Backboard", "_Support"})
       EXPECT_NE(sprites->GetBasketSprite(std::string(NetTypeName(type)) + part), nullptr) << NetTypeName(type) << part;
   for (const char* button : {"ButtonLeft", "ButtonRight", "ButtonThrow"})

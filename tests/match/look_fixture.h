@@ -43,11 +43,10 @@ class LookTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    SortingLayer::Reset();
     AddTestContentRoots();
     RegisterPlayerTemplates();
-    catalogue = ItemCollection::Instance();
-    sprites = SpriteManager::Instance();
+    catalogue = ItemCollection::Current();
+    sprites = SpriteManager::Current();
   }
   void TearDown() override {
     Log::SetEchoToStderr(true);

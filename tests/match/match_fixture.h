@@ -47,9 +47,9 @@ class MatchTest : public RuntimeTest {
   GameplayController* LoadMatch(int gameType = 1, const std::function<void(BaseGameSettings&)>& rules = {}) {
     holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     if (rules) rules(*holder->gameSettings());
-    GameSettings::Instance()->SetInt(GameSettings::GameTypeKey, gameType);
+    GameSettings::Current()->SetInt(GameSettings::GameTypeKey, gameType);
     SceneManager::LoadScene(GameSceneName);
-    gc = GameplayController::i;
+    gc = GameplayController::Current();
     return gc;
   }
 

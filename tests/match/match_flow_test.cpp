@@ -70,8 +70,7 @@ TEST_F(MatchFlow, SuddenDeathCountsFiveTicksAndAMiniGameOne) {
   RunClockOut();
   ASSERT_TRUE(gc->IsSuddenDeath());
   ASSERT_EQ(gc->gameState, GameState::WaitingToStart);
-  EXPECT_EQ(Texts(RecordCountIn(6.5f)),
-            (std::vector<std::string>{"Sudden Death", "3", "2", "1", "Play!", ""}))
+  EXPECT_EQ(Texts(RecordCountIn(6.5f)), (std::vector<std::string>{"Sudden Death", "3", "2", "1", "Play!", ""}))
       << "5 and 4 both read \"Sudden Death\"";
   EXPECT_EQ(gc->gameState, GameState::Playing);
 }
@@ -80,7 +79,7 @@ TEST_F(MatchFlow, AMiniGameCountsOneTickAndStartsItsOwnController) {
   auto mini = std::make_shared<MiniGame>();
   mini->Shortcode = "ShootOut";
   mini->UseTimeLimit = true;
-  GameSettings::Instance()->SetDataAsset(GameSettings::MiniGameKey, mini);
+  GameSettings::Current()->SetDataAsset(GameSettings::MiniGameKey, mini);
   LoadMatch(3);
   auto* miniController = GameObject::Create("MiniGameController")->AddComponent<MiniGameController>();
   ASSERT_TRUE(StepToState(GameState::WaitingToStart));
@@ -167,7 +166,7 @@ TEST_P(UnknownGameType, ReturnsToTheMenuWithALogLine) {
   if (GetParam() == -1) {  // never written
     holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     SceneManager::LoadScene(GameSceneName);
-    gc = GameplayController::i;
+    gc = GameplayController::Current();
     EXPECT_EQ(gc->gameType, -1);
   } else {
     LoadMatch(GetParam());

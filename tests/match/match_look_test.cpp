@@ -47,7 +47,7 @@ class MatchLook : public MatchTest {
     if (profile.userTeam)
       for (int id : profile.userTeam->GetPlayerIds()) taken.insert(id);
     int slot = 0;
-    for (const auto& p : ItemCollection::Instance()->Players)
+    for (const auto& p : ItemCollection::Current()->Players)
       if (slot < 3 && !taken.count(p->Id) && p->StarterItem != 1 && p->Id % 4 == 1) team->ChangePlayer(slot++, p);
     profile.opponentUserTeam = team;
   }
@@ -96,9 +96,9 @@ TEST_F(MatchLook, SixDressedPlayersAndTheirFacesAfterABasket) {
     bool computerSide = actor->transform().localScale().x < 0;
     EXPECT_EQ(look->FlipText, computerSide) << who << ": the mirrored side's number still reads";
     // Every layer of a dressed player is there.
-    for (const auto* slot : {&look->face, &look->arm, &look->leg, &look->sock, &look->jerseyBase, &look->pantsPelvis,
-                             &look->pantsShorts, &look->bootsBase, &look->frontHandSprite, &look->armOutline,
-                             &look->jerseyBaseOutline, &look->bootsOutline})
+    for (const auto* slot :
+         {&look->face, &look->arm, &look->leg, &look->sock, &look->jerseyBase, &look->pantsPelvis, &look->pantsShorts,
+          &look->bootsBase, &look->frontHandSprite, &look->armOutline, &look->jerseyBaseOutline, &look->bootsOutline})
       EXPECT_TRUE(*slot) << who;
     EXPECT_EQ(look->bodySize, "11_") << who << ": match outlines";
     EXPECT_NE(ShownExpression(actor), "") << who;

@@ -79,7 +79,7 @@ TEST_P(MatchButtons, LandingReadsTheHeldButtons) {
   PlayerMotor* m = UserSide();
   ASSERT_TRUE(StepUntilStanding(m, 3));
   int jumps = 0;
-  m->Del_OnJump.Subscribe([&] { ++jumps; });
+  ScopedConnection jumped = m->Del_OnJump.Subscribe([&] { ++jumps; });
   m->StandStill = false;
   m->PlayerController_OnButtonChange(true, true);
   m->PlayerController_OnButtonChange(true, false);

@@ -54,7 +54,7 @@ class MatchResultTest : public MatchTest {
     return court;
   }
   static void PlayOn(const std::shared_ptr<Level>& court) {
-    GameSettings::Instance()->SetDataAsset(GameSettings::GameplayLevelKey, court);
+    GameSettings::Current()->SetDataAsset(GameSettings::GameplayLevelKey, court);
   }
   // A match set up and counting in, on `court` (none when empty).
   void SetUpMatch(int gameType, const std::shared_ptr<Level>& court, int playersPerTeam = 1) {
@@ -233,9 +233,9 @@ TEST_F(MatchResultTest, EachSidesStatisticsReachTheEndPanelTheSeriesAndTheProfil
   EXPECT_EQ(Profile().total1v1, 1);
 
   gc->RecordProfileData();
-  ASSERT_NE(TournamentRound::instance.get(), nullptr) << "a tournament match makes its series carrier";
-  ASSERT_EQ(TournamentRound::instance->matches.size(), 1u);
-  const TournamentMatchInfo& game = TournamentRound::instance->matches.front();
+  ASSERT_NE(TournamentRound::Current(), nullptr) << "a tournament match makes its series carrier";
+  ASSERT_EQ(TournamentRound::Current()->matches.size(), 1u);
+  const TournamentMatchInfo& game = TournamentRound::Current()->matches.front();
   EXPECT_EQ(std::vector<int>({game.userTeamScore, game.userDunks, game.userShotsTaken, game.userSteals,
                               game.userRebounds, game.userPasses}),
             std::vector<int>({6, 1, 2, 1, 1, 1}));
@@ -365,7 +365,7 @@ TEST_F(MatchResultTest, WithoutAGameDataHolderTheResultIsStillMarkedRecorded) {
   SetUpMatch(1, Court(100, 40, 10));
   Destroy(&holder->gameObject());
   Step();
-  ASSERT_EQ(MainGameDataHolder::i.get(), nullptr);
+  ASSERT_EQ(MainGameDataHolder::Current(), nullptr);
   gc->leftTeamScore = 3;
   gc->StoreGameEndStatsTemp();
   gc->RecordProfileData();
@@ -398,7 +398,7 @@ TEST_F(MatchResultTest, AChampionshipWinPaysTwiceTheStagesFeeIntoCoinsAndWinning
   auto stage = std::make_shared<ChampionshipMode::Stage>();
   stage->StageType = ChampionshipMode::Stage::CupStage;
   stage->EntryFee = 40;
-  GameSettings::Instance()->SetDataAsset(GameSettings::ChampionshipStageKey, stage);
+  GameSettings::Current()->SetDataAsset(GameSettings::ChampionshipStageKey, stage);
   SetUpMatch(5, Court(100, 40, 10));
   holder->ProfileData->userChampionship = std::make_unique<UserChampionship>();
   holder->ProfileData->userChampionship->Active = true;
@@ -422,7 +422,7 @@ TEST_F(MatchResultTest, AChampionshipWinPaysTwiceTheStagesFeeIntoCoinsAndWinning
 // The whole road: baskets scored, the clock run out, the banner, the end panel, the result in
 // the encrypted files once, and a restart that starts from them.
 TEST_F(MatchResultTest, AFinishedMatchIsWrittenOnceIntoTheEncryptedFilesAndReadBackAfterARestart) {
-  std::shared_ptr<Level> court = ItemCollection::Instance()->GetLevelByShortCode("Harbourside");
+  std::shared_ptr<Level> court = ItemCollection::Current()->GetLevelByShortCode("Harbourside");
   ASSERT_NE(court, nullptr);
   SetUpMatch(1, court);
   auto* info = GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();

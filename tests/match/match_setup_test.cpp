@@ -94,7 +94,7 @@ TEST_F(MatchSetup, ControlGoesToTheUsersPlayerNearestTheBall) {
   BallAt(-9);
   EXPECT_TRUE(UserControlled(farBack));
   EXPECT_FALSE(UserControlled(nearCentre));
-  EXPECT_EQ(UIPlayerController::Instance()->playerController.get(), farBack->GetComponent<PlayerController>());
+  EXPECT_EQ(UIPlayerController::Current()->playerController.get(), farBack->GetComponent<PlayerController>());
   EXPECT_EQ(gc->activeUserTeamPlayer.get(), farBack->GetComponent<PlayerController>());
   for (GameObject* opponent : gc->_opponentplayableTeamGoList) EXPECT_FALSE(UserControlled(opponent));
 
@@ -110,7 +110,7 @@ TEST_F(MatchSetup, ControlGoesToTheUsersPlayerNearestTheBall) {
   ball()->DetachFromAll();
   ball()->transform().SetParent(nullptr);
   ball()->transform().SetPosition({-2, ParkedBallY, 0});
-  UIPlayerController::Instance()->ThrowUp();
+  UIPlayerController::Current()->ThrowUp();
   EXPECT_TRUE(UserControlled(nearCentre));
 }
 
@@ -131,7 +131,7 @@ TEST_F(MatchSetup, AnUnownedTeamSlotFallsBackToAStarterPlayer) {
   LoggedWarnings warnings;
   LoadMatch(1, [this](BaseGameSettings& r) {
     r.SetPlayersPerTeam(2);
-    ItemCollection* catalogue = ItemCollection::Instance();
+    ItemCollection* catalogue = ItemCollection::Current();
     ASSERT_GE(catalogue->Players.size(), 3u);
     auto owned = catalogue->Players[0];
     auto team = UserTeam::CreateUserTeam();
@@ -145,7 +145,7 @@ TEST_F(MatchSetup, AnUnownedTeamSlotFallsBackToAStarterPlayer) {
   KickOff();
   ASSERT_EQ(gc->_playableTeamGoList.size(), 2u);
   ASSERT_EQ(gc->leftTeamList.size(), 2u);
-  EXPECT_EQ(gc->leftTeamList[0]->Player, ItemCollection::Instance()->Players[0]->Id);
+  EXPECT_EQ(gc->leftTeamList[0]->Player, ItemCollection::Current()->Players[0]->Id);
   ASSERT_TRUE(gc->leftTeamList[1]->player);
   EXPECT_EQ(gc->leftTeamList[1]->player->StarterItem, 1);
   EXPECT_NE(gc->leftTeamList[1]->Player, gc->leftTeamList[0]->Player) << "a starter not yet on the side";
@@ -180,13 +180,15 @@ TEST_P(DelayedRelease, NeverOutlivesAHoldOrTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interrupts, DelayedRelease, ::testing::Values(Interrupt::HeldAgain, Interrupt::MatchEnds),
-                         [](const auto& info) { return info.param == Interrupt::HeldAgain ? "HeldAgain" : "MatchEnds"; });
+                         [](const auto& info) {
+                           return info.param == Interrupt::HeldAgain ? "HeldAgain" : "MatchEnds";
+                         });
 
 // With one basketball in the catalogue the pick always ends, on that ball, whoever's ball it
 // is; with none the match ball is left as it was and the error is logged.
 TEST_F(MatchSetup, BallChooserWithASingleCatalogueBall) {
   LoadMatch();
-  ItemCollection* catalogue = ItemCollection::Instance();
+  ItemCollection* catalogue = ItemCollection::Current();
   ASSERT_FALSE(catalogue->Basketballs.empty());
   auto only = catalogue->Basketballs.front();
   catalogue->Basketballs = {only};

@@ -276,8 +276,8 @@ TEST_F(Limbs, AboutOneDunkInFourIsTwoHanded) {
 struct HeadCase {
   const char* tag;
   float speed;
-  bool heard;         // some sound is played
-  bool groundKnock;   // the loud head-on-ground sound
+  bool heard;        // some sound is played
+  bool groundKnock;  // the loud head-on-ground sound
 };
 
 class HeadContacts : public Limbs, public ::testing::WithParamInterface<HeadCase> {};
@@ -309,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, HeadContacts,
                                            HeadCase{"Head", 2, false, false}, HeadCase{"Head", 4, true, false},
                                            HeadCase{"Body", 1, true, false}, HeadCase{"Untagged", 20, false, false}),
                          [](const auto& info) {
-                           return std::string(info.param.tag) + "_" + std::to_string(static_cast<int>(info.param.speed));
+                           return std::string(info.param.tag) + "_" +
+                                  std::to_string(static_cast<int>(info.param.speed));
                          });
 
 // While the app is paused the bodies stand still, even if frames go on; they get their
@@ -348,7 +349,7 @@ TEST_F(Limbs, AFootOnAnotherPlayersHeadStands) {
   Physics(1);
   ASSERT_TRUE(top->Grounded()) << "the count outlives the next step";
   int jumps = 0;
-  top->Del_OnJump.Subscribe([&] { ++jumps; });
+  ScopedConnection jumped = top->Del_OnJump.Subscribe([&] { ++jumps; });
   top->StandStill = false;
   top->PlayerController_OnButtonChange(true, true);
   EXPECT_EQ(jumps, 1);

@@ -22,13 +22,14 @@ class Motor : public PlayerTest {
     std::vector<long long> jumpSteps;
   };
   void Follow(PlayerMotor* m, Watch& w) {
-    m->Del_OnJump.Subscribe([this, &w] {
+    follows.push_back(m->Del_OnJump.Subscribe([this, &w] {
       ++w.jumps;
       w.jumpSteps.push_back(runtime->time().physicsStepsDone);
-    });
-    m->Del_OnLand.Subscribe([&w] { ++w.lands; });
-    m->Del_OnStunned.Subscribe([&w] { ++w.stunned; });
+    }));
+    follows.push_back(m->Del_OnLand.Subscribe([&w] { ++w.lands; }));
+    follows.push_back(m->Del_OnStunned.Subscribe([&w] { ++w.stunned; }));
   }
+  std::vector<ScopedConnection> follows;
   // What the user control does with a press: no standing still, then the press.
   static void Press(PlayerMotor* m, bool rightButton, bool down) {
     m->StandStill = false;
@@ -59,8 +60,7 @@ TEST_P(MotorHop, OnePressIsOneHopInTheButtonsDirection) {
   Vector2 start = Position(m);
   Press(m, c.rightButton, true);
   EXPECT_GT(Velocity(m).y, 5);
-  EXPECT_EQ(m->previousMoveState,
-            c.forward ? PreviousMoveState::MovingForward : PreviousMoveState::MovingBackward);
+  EXPECT_EQ(m->previousMoveState, c.forward ? PreviousMoveState::MovingForward : PreviousMoveState::MovingBackward);
   Press(m, c.rightButton, false);
   float top = start.y;
   ASSERT_TRUE(PhysicsUntil([&] { return !m->Grounded(); }, 20));
@@ -284,8 +284,8 @@ TEST_P(MotorSpeedCap, KeepsTheSignOfTheCappedComponent) {
 
 INSTANTIATE_TEST_SUITE_P(Velocities, MotorSpeedCap,
                          ::testing::Values(CapCase{{15, 3}, {12, 0.6f}}, CapCase{{-15, 3}, {-12, 0.6f}},
-                                           CapCase{{2, -16}, {0.5f, -12}}, CapCase{{-20, -24}, {-12, -9.6f}}, CapCase{{2, 30}, {1.2f, 12}},
-                                           CapCase{{-5, 4}, {-5, 4}}));
+                                           CapCase{{2, -16}, {0.5f, -12}}, CapCase{{-20, -24}, {-12, -9.6f}},
+                                           CapCase{{2, 30}, {1.2f, 12}}, CapCase{{-5, 4}, {-5, 4}}));
 
 // A player racing left into another player's body leaves moving left.
 TEST_F(Motor, RacingIntoAnotherPlayerKeepsItsDirection) {

@@ -53,7 +53,7 @@ class RulesPanel : public MatchTest {};
 
 TEST_F(RulesPanel, ButtonsStayInRangeAndOnlyTheSpeedReachesTheMatch) {
   LoadMatch(1, [](BaseGameSettings& r) { r.SetPlayersPerTeam(2); });
-  DelayedGameSetup* panel = DelayedGameSetup::i;
+  DelayedGameSetup* panel = DelayedGameSetup::Current();
   ASSERT_NE(panel, nullptr);
   EXPECT_FLOAT_EQ(panel->gameSpeed, 1.0f) << "read from the engine's time scale";
   for (int k = 0; k < 10; ++k) panel->UI_AdjustPlayersPerTeam(true);

@@ -21,16 +21,11 @@ class UserControl : public MatchTest {
  protected:
   void SetUp() override {
     MatchTest::SetUp();
-    Input::Reset();
     runtime->AddSystem<InputSystem>();
     LoadMatch();
     CreateCourtFloor();
     KickOff();
     ASSERT_EQ(gc->_playerGOList.size(), 2u);
-  }
-  void TearDown() override {
-    Input::Reset();
-    MatchTest::TearDown();
   }
   // The user's control on the left player (facing right), or, with the user's side on the
   // right, on the right one. The user's throw cool-down is over.
@@ -43,7 +38,7 @@ class UserControl : public MatchTest {
     }
     auto* motor = actor->GetComponentInChildren<PlayerMotor>();
     EXPECT_TRUE(StepUntil([&] { return motor->canMove && motor->Grounded(); }, 3));
-    EXPECT_EQ(UIPlayerController::Instance()->playerController.get(), actor->GetComponent<PlayerController>());
+    EXPECT_EQ(UIPlayerController::Current()->playerController.get(), actor->GetComponent<PlayerController>());
     gc->throwCoolTimeForUserPlayer = gc->maxThrowCoolTimeForUserPlayer;
     // A press that ends a stand-still only re-reads the held buttons; this is a fresh press.
     motor->StandStill = false;
@@ -74,11 +69,17 @@ class UserPress : public UserControl, public ::testing::WithParamInterface<Press
   void Press(bool down) {
     const PressCase& c = GetParam();
     if (c.source == Source::Button) {
-      UIPlayerController* ui = UIPlayerController::Instance();
+      UIPlayerController* ui = UIPlayerController::Current();
       switch (c.action) {
-        case Action::Left: down ? ui->LeftDown() : ui->LeftUp(); break;
-        case Action::Right: down ? ui->RightDown() : ui->RightUp(); break;
-        case Action::Throw: down ? ui->ThrowDown() : ui->ThrowUp(); break;
+        case Action::Left:
+          down ? ui->LeftDown() : ui->LeftUp();
+          break;
+        case Action::Right:
+          down ? ui->RightDown() : ui->RightUp();
+          break;
+        case Action::Throw:
+          down ? ui->ThrowDown() : ui->ThrowUp();
+          break;
       }
     } else {
       static constexpr KeyCode Arrows[] = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow};
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, UserPress, ::testing::ValuesIn(PressCases()),
 // Two hands on the buttons stand the player still; letting one go frees the other direction.
 TEST_F(UserControl, BothButtonsStandStill) {
   PlayerMotor* m = Controlled(false);
-  UIPlayerController* ui = UIPlayerController::Instance();
+  UIPlayerController* ui = UIPlayerController::Current();
   ui->RightDown();
   ui->LeftDown();
   EXPECT_TRUE(m->StandStill);
@@ -157,7 +158,7 @@ TEST_F(UserControl, BothButtonsStandStill) {
 // The throw button charges nothing without the ball, nor during the user's throw cool-down.
 TEST_F(UserControl, ThrowButtonWithoutTheBallOrDuringTheCoolDown) {
   PlayerMotor* m = Controlled(false);
-  UIPlayerController* ui = UIPlayerController::Instance();
+  UIPlayerController* ui = UIPlayerController::Current();
   ui->ThrowDown();
   EXPECT_FALSE(m->chargingThrow);
   ui->ThrowUp();
@@ -227,7 +228,9 @@ TEST_P(ChargeFrameRate, ChargeRunsInGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, ChargeFrameRate, ::testing::Values(1.0f / 30, 1.0f / 60, 1.0f / 144),
-                         [](const auto& info) { return "Fps" + std::to_string(static_cast<int>(1 / info.param + 0.5f)); });
+                         [](const auto& info) {
+                           return "Fps" + std::to_string(static_cast<int>(1 / info.param + 0.5f));
+                         });
 
 }  // namespace
 }  // namespace slamvik::testing

@@ -35,7 +35,7 @@ struct MatchOutcome {
   std::string failure;  // the first broken rule, empty when none
   int ballFrames = 0, wholeBallShown = 0, ballOffCourtFrames = 0;
   std::string firstLowBallOffScreen;  // the camera lost a ball below CameraReachY
-  std::string state;  // where the match stood when the run stopped
+  std::string state;                  // where the match stood when the run stopped
 };
 
 class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchCase> {
@@ -78,8 +78,9 @@ class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchC
     out.left = gc->leftTeamScore;
     out.right = gc->rightTeamScore;
     out.state = std::string(GameStateName(gc->gameState)) + (gc->isSuddenDeath ? " in sudden death" : "") +
-                (gc->isBuzzerBeaterRunning ? ", waiting for the ball" : "") + ", time scale " + std::to_string(Time::timeScale()) + ", pause " + std::to_string(gc->_pauseTimer) + ", limit " + std::to_string(gc->gameDetails->ScoreLimit()) + ", clock " +
-                std::to_string(gc->TimeRemaining());
+                (gc->isBuzzerBeaterRunning ? ", waiting for the ball" : "") + ", time scale " +
+                std::to_string(Time::timeScale()) + ", pause " + std::to_string(gc->_pauseTimer) + ", limit " +
+                std::to_string(gc->gameDetails->ScoreLimit()) + ", clock " + std::to_string(gc->TimeRemaining());
     return out;
   }
 
@@ -98,7 +99,7 @@ class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchC
       }
     }
     BasketBallController* ball = gc->ballRef;
-    CameraController* camera = CameraController::i;
+    CameraController* camera = CameraController::Current();
     // Between a basket and the next kick-off the camera looks at the basket, not the ball.
     if (!ball || ball->scored || gc->_pauseTimer || gc->gameState != GameState::Playing) return;
     if (!camera || !camera->cam || camera->BallTransform.get() != &ball->gameObject()) return;
@@ -118,8 +119,8 @@ class WholeMatch : public MatchTest, public ::testing::WithParamInterface<MatchC
     ++out.ballFrames;
     if (centreMargin >= radius) ++out.wholeBallShown;
     if (centreMargin < 0 && world.y < CameraReachY && out.firstLowBallOffScreen.empty())
-      out.firstLowBallOffScreen = "frame " + std::to_string(frame) + ": the ball at (" + std::to_string(world.x) + ", " +
-                                  std::to_string(world.y) + ")";
+      out.firstLowBallOffScreen = "frame " + std::to_string(frame) + ": the ball at (" + std::to_string(world.x) +
+                                  ", " + std::to_string(world.y) + ")";
   }
 };
 
@@ -132,7 +133,8 @@ TEST_P(WholeMatch, RunsToTheEndOnTheCourtWithTheBallOnScreen) {
     RecordProperty("ballOffCourtFrames" + std::to_string(seed), std::to_string(out.ballOffCourtFrames));
     RecordProperty("lowBallOffScreen" + std::to_string(seed), out.firstLowBallOffScreen);
     EXPECT_EQ(out.failure, "");
-    EXPECT_TRUE(out.ended) << "score " << out.left << ":" << out.right << " after " << MaxMatchSeconds << " s, " << out.state;
+    EXPECT_TRUE(out.ended) << "score " << out.left << ":" << out.right << " after " << MaxMatchSeconds << " s, "
+                           << out.state;
     EXPECT_NE(out.left, out.right) << "a match ends decided";
     // Every point came from a basket of 2 or 3.
     EXPECT_GE(out.left + out.right, 2 * out.baskets);

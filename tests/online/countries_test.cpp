@@ -17,18 +17,12 @@ class Countries : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    Resources::ClearContentRoots();
     Resources::AddContentRoot(std::filesystem::path(SLAMVIK_SOURCE_DIR) / "content");
-  }
-  void TearDown() override {
-    Resources::ClearContentRoots();
-    Log::SetEchoToStderr(true);
-    RuntimeTest::TearDown();
   }
 };
 
 TEST_F(Countries, TheCountryListGivesFlagsByIndexAndBack) {
-  RegionalBiasController* bias = RegionalBiasController::Instance();
+  RegionalBiasController* bias = RegionalBiasController::Current();
   const auto& flags = bias->countryDatabase.countryFlag;
   ASSERT_GE(flags.size(), 30u);
   EXPECT_EQ(bias->countryDatabase.countryName.size(), flags.size());
@@ -43,20 +37,20 @@ TEST_F(Countries, TheCountryListGivesFlagsByIndexAndBack) {
 TEST_F(Countries, WithoutAListEveryLookupFallsBack) {
   Log::SetEchoToStderr(false);
   Resources::ClearContentRoots();
-  RegionalBiasController* bias = RegionalBiasController::Instance();
+  RegionalBiasController* bias = RegionalBiasController::Current();
   EXPECT_EQ(bias->GetRandomCountry(0), "united-states-of-america");
   EXPECT_EQ(bias->GetCountryIndex("united-states-of-america"), -1);
-  EXPECT_EQ(GeoLocation::Instance()->SelectCountry(), "United States of America");
+  EXPECT_EQ(GeoLocation::Current()->SelectCountry(), "United States of America");
 }
 
 TEST_F(Countries, TheLookedUpCodeNamesACountryInEnglish) {
-  GeoLocation* geo = GeoLocation::Instance();
+  GeoLocation* geo = GeoLocation::Current();
   EXPECT_EQ(geo->SelectCountry(), "United States of America") << "before the lookup answers";
   geo->countryCode = "lt";
   EXPECT_EQ(geo->SelectCountry(), "Lithuania");
   geo->countryCode = "ZZ";
   EXPECT_EQ(geo->SelectCountry(), "United States of America");
-  const auto& names = RegionalBiasController::Instance()->countryDatabase.countryName;
+  const auto& names = RegionalBiasController::Current()->countryDatabase.countryName;
   for (const auto& region : geo->regions)
     EXPECT_NE(std::find(names.begin(), names.end(), region.EnglishName), names.end())
         << region.Code << ": every looked-up country has a flag";

@@ -23,26 +23,28 @@ class Listener final : public Component {
 };
 
 TEST_F(DataManagerTest, IsOneServiceFoundOrCreatedAndKept) {
-  DataManager* manager = DataManager::Instance();
+  DataManager* manager = DataManager::Current();
   ASSERT_NE(manager, nullptr);
-  EXPECT_EQ(DataManager::Instance(), manager);
+  EXPECT_EQ(DataManager::Current(), manager);
   EXPECT_EQ(manager->gameObject().scene()->name(), SceneManager::KeptSceneName);
   EXPECT_TRUE(manager->DataProviders.empty()) << "the game-server client configures itself later";
 }
 
 TEST_F(DataManagerTest, EachRequestRaisesItsStaticEventWithItsArguments) {
-  DataManager* manager = DataManager::Instance();
+  DataManager* manager = DataManager::Current();
   std::vector<std::string> log;
-  std::vector<Connection> c{
-      DataManager::OnLogin.Subscribe([&](const std::string& id) { log.push_back("login " + id); }),
-      DataManager::OnRequestNotifications.Subscribe([&] { log.push_back("notifications"); }),
-      DataManager::OnReportWinnings.Subscribe(
-          [&](int level, int prize) { log.push_back("winnings " + std::to_string(level) + " " + std::to_string(prize)); }),
-      DataManager::OnGetAssetUpdateTime.Subscribe([&](int t) { log.push_back("asset time " + std::to_string(t)); }),
-      DataManager::OnRequestAssets.Subscribe([&](int t) { log.push_back("assets " + std::to_string(t)); }),
-      DataManager::OnUserProfileBackup.Subscribe([&](const std::string& text) { log.push_back("backup " + text); }),
-      DataManager::OnUserProfileDelete.Subscribe([&] { log.push_back("delete"); }),
-  };
+  std::vector<ScopedConnection> c;
+  c.push_back(DataManager::OnLogin.Subscribe([&](const std::string& id) { log.push_back("login " + id); }));
+  c.push_back(DataManager::OnRequestNotifications.Subscribe([&] { log.push_back("notifications"); }));
+  c.push_back(DataManager::OnReportWinnings.Subscribe(
+      [&](int level, int prize) { log.push_back("winnings " + std::to_string(level) + " " + std::to_string(prize)); }));
+  c.push_back(
+      DataManager::OnGetAssetUpdateTime.Subscribe([&](int t) { log.push_back("asset time " + std::to_string(t)); }));
+  c.push_back(DataManager::OnRequestAssets.Subscribe([&](int t) { log.push_back("assets " + std::to_string(t)); }));
+  c.push_back(
+      DataManager::OnUserProfileBackup.Subscribe([&](const std::string& text) { log.push_back("backup " + text); }));
+  c.push_back(DataManager::OnUserProfileDelete.Subscribe([&] { log.push_back("delete"); }));
+
   manager->Login("device-1");
   manager->RequestNotifications();
   manager->ReportWinnings(3, 500);
@@ -57,14 +59,14 @@ TEST_F(DataManagerTest, EachRequestRaisesItsStaticEventWithItsArguments) {
 
 TEST_F(DataManagerTest, AComponentsHandlersEndWithIt) {
   auto* listener = GameObject::Create("Listener")->AddComponent<Listener>();
-  DataManager::Instance()->ReportWinnings(1, 100);
+  DataManager::Current()->ReportWinnings(1, 100);
   DataManager::OnProfileReceived.Raise("text");
   EXPECT_EQ(listener->winnings.size(), 1u);
   EXPECT_EQ(listener->profiles, std::vector<std::string>{"text"});
   Destroy(&listener->gameObject());
   Step();
   size_t before = DataManager::OnReportWinnings.count();
-  DataManager::Instance()->ReportWinnings(2, 200);  // must not reach the destroyed listener
+  DataManager::Current()->ReportWinnings(2, 200);  // must not reach the destroyed listener
   EXPECT_EQ(DataManager::OnReportWinnings.count(), before);
   EXPECT_TRUE(DataManager::OnProfileReceived.empty());
 }

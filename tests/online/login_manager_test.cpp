@@ -26,12 +26,12 @@ class LoginTest : public RuntimeTest {
   MainGameDataHolder* holder = nullptr;
   MainSceneLoader* loader = nullptr;
   LoginManager* login = nullptr;
-  Connection successes;
+  ScopedConnection successes;
   int raised = 0;
 };
 
 TEST_F(LoginTest, AReturningUserFinishesOnceAndTheOverlayCloses) {
-  EXPECT_EQ(LoginManager::i.get(), login);
+  EXPECT_EQ(LoginManager::Current(), login);
   holder->ProfileData->userProfile->userStage = 2;
   loader->OpenSceneTransition("");
   login->FinishLogin(false);

@@ -39,13 +39,13 @@ class InputButtons : public MatchDisplay, public ::testing::WithParamInterface<I
 
 TEST_P(InputButtons, ShownOnlyForLeagueTournamentAndChampionship) {
   holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
-  GameSettings::Instance()->SetInt(GameSettings::GameTypeKey, GetParam().gameType);
+  GameSettings::Current()->SetInt(GameSettings::GameTypeKey, GetParam().gameType);
   SceneManager::LoadScene(GameSceneName);
-  GameplayController::i->mainUI->CheckAndEnableInputButtons();
-  EXPECT_EQ(GameplayController::i->mainUI->inputPanel->activeSelf(), GetParam().shown);
-  EXPECT_EQ(GameplayController::i->mainUI->gameplayPanel->activeSelf(), GetParam().shown);
-  GameplayController::i->mainUI->DeactivateAllUI();
-  EXPECT_FALSE(GameplayController::i->mainUI->inputPanel->activeSelf());
+  GameplayController::Current()->mainUI->CheckAndEnableInputButtons();
+  EXPECT_EQ(GameplayController::Current()->mainUI->inputPanel->activeSelf(), GetParam().shown);
+  EXPECT_EQ(GameplayController::Current()->mainUI->gameplayPanel->activeSelf(), GetParam().shown);
+  GameplayController::Current()->mainUI->DeactivateAllUI();
+  EXPECT_FALSE(GameplayController::Current()->mainUI->inputPanel->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, InputButtons,
@@ -66,7 +66,7 @@ TEST_F(MatchDisplay, RematchWaitsLongerAfterTooMuchAwayTime) {
 TEST_F(MatchDisplay, MatchEndInfoTakesTheScoresAndTheCourt) {
   auto court = std::make_shared<Level>();
   court->ShortCode = "Harbourside";
-  GameSettings::Instance()->SetDataAsset(GameSettings::GameplayLevelKey, court);
+  GameSettings::Current()->SetDataAsset(GameSettings::GameplayLevelKey, court);
   auto* info = GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
   info->Init(21, 18);
   EXPECT_EQ(info->team1Score, 21);
@@ -75,15 +75,15 @@ TEST_F(MatchDisplay, MatchEndInfoTakesTheScoresAndTheCourt) {
   Ref<GameObject> copy = GameObject::Create("MatchEndInfo 2");
   copy->AddComponent<MatchEndInfo>();
   EXPECT_FALSE(copy) << "a duplicate removes itself when it wakes";
-  EXPECT_EQ(MatchEndInfo::instance.get(), info);
+  EXPECT_EQ(MatchEndInfo::Current(), info);
 }
 
 TEST_F(MatchDisplay, ATournamentMatchMakesItsSeriesCarrierWhenThereIsNone) {
   LoadMatch(4);
-  EXPECT_EQ(TournamentRound::instance.get(), nullptr);
+  EXPECT_EQ(TournamentRound::Current(), nullptr);
   ASSERT_TRUE(StepToState(GameState::WaitingToStart));
-  ASSERT_NE(TournamentRound::instance.get(), nullptr);
-  EXPECT_EQ(TournamentRound::instance->gameObject().scene()->name(), SceneManager::KeptSceneName);
+  ASSERT_NE(TournamentRound::Current(), nullptr);
+  EXPECT_EQ(TournamentRound::Current()->gameObject().scene()->name(), SceneManager::KeptSceneName);
   EXPECT_EQ(holder->lastGamePlayedType, Utility_PlayerPrefs::GameType::Tournament);
 }
 

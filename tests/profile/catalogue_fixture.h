@@ -19,20 +19,14 @@ class CatalogueTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    Resources::ClearContentRoots();
     Resources::AddContentRoot(std::filesystem::path(SLAMVIK_SOURCE_DIR) / "content");
     Resources::AddContentRoot(std::filesystem::path(SLAMVIK_SOURCE_DIR) / "tests" / "profile" / "fixtures");
-    catalogue = ItemCollection::Instance();
-  }
-  void TearDown() override {
-    Resources::ClearContentRoots();
-    Log::SetEchoToStderr(true);
-    RuntimeTest::TearDown();
+    catalogue = ItemCollection::Current();
   }
 
   MainGameDataHolder* Holder() {
-    if (!MainGameDataHolder::i) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
-    return MainGameDataHolder::i.get();
+    if (!MainGameDataHolder::Current()) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+    return MainGameDataHolder::Current();
   }
 
   static std::shared_ptr<Player> MakePlayer(int id, int rarity, int speed, int jumping, int handling, int shooting) {

@@ -118,6 +118,7 @@ def check(exe, work, base, base_profile, case):
     if regular and os.path.getsize(path) <= (4 << 20):
         with open(path, "rb") as f:
             damaged = f.read()
+    emptied = regular and os.path.getsize(path) == 0
     what = "%s: %s" % (name, label)
     try:
         r = run(exe, folder)
@@ -133,7 +134,7 @@ def check(exe, work, base, base_profile, case):
     profile = profile_line(r.stdout)
     if profile is None or any(a > b for a, b in zip(profile, base_profile)):
         problems.append("granted: %s" % (profile,))
-    accepted = name in LISTS and regular and not damaged and os.path.getsize(path) == 0  # an empty list
+    accepted = name in LISTS and emptied  # an empty list, as its reader takes it
     if r.returncode == 1 and "profile not saved: " + path in r.stdout:
         problems.remove("exit 1")  # a write over the damaged entry failed and says so
     if name not in REDRAWN | PRESENCE_ONLY and not accepted:

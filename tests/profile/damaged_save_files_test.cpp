@@ -167,7 +167,7 @@ class DamagedSaveFilesTest : public ProfileTest, public ::testing::WithParamInte
 
   // What the profile owns, as comparable lists.
   std::map<std::string, std::vector<int>> Owned() const {
-    const OfflineProfileData& p = *MainGameDataHolder::i->ProfileData;
+    const OfflineProfileData& p = *MainGameDataHolder::Current()->ProfileData;
     std::map<std::string, std::vector<int>> owned;
     for (const auto& [id, record] : p.userPlayers) owned["players"].push_back(id);
     owned["jerseys"] = p.unlockedJerseys;

@@ -13,12 +13,12 @@ namespace {
 class ItemCollectionTest : public CatalogueTest {};
 
 TEST_F(ItemCollectionTest, IsOneServiceKeptAcrossSceneLoads) {
-  EXPECT_EQ(ItemCollection::Instance(), catalogue);
+  EXPECT_EQ(ItemCollection::Current(), catalogue);
   EXPECT_EQ(catalogue->gameObject().scene()->name(), SceneManager::KeptSceneName);
   Ref<GameObject> copy = GameObject::Create("Copy");
   copy->AddComponent<ItemCollection>();
   EXPECT_FALSE(copy) << "a second catalogue removes itself";
-  EXPECT_EQ(ItemCollection::Instance(), catalogue);
+  EXPECT_EQ(ItemCollection::Current(), catalogue);
 }
 
 TEST_F(ItemCollectionTest, GetItemFindsEachKindByIdAndNothingElse) {
@@ -66,10 +66,10 @@ TEST_F(ItemCollectionTest, TablesSkipTheHeaderShortAndNonNumericRowsAndReadCrlf)
       "Level,XP,RewardCoins,RewardCash,RewardPackId\r\n"
       "1,0,0,0,0\r\n"
       "2,100,50,5,1\r\n"
-      "3,250,60,6\r\n"           // short
-      "4,400,70,7,1,9\r\n"       // long
-      "5,x,80,8,1\r\n"           // not a number
-      "6, 900 ,90,9,2\r\n"       // blanks around a cell are fine
+      "3,250,60,6\r\n"      // short
+      "4,400,70,7,1,9\r\n"  // long
+      "5,x,80,8,1\r\n"      // not a number
+      "6, 900 ,90,9,2\r\n"  // blanks around a cell are fine
       "\r\n");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].Level, 2);
@@ -131,9 +131,8 @@ TEST_F(ItemCollectionTest, CatalogueRatingRoundsHalfToEvenAndHeightsReadFeetAndI
   struct Case {
     int s, j, h, sh, rating;
   };
-  for (Case c : {Case{80, 81, 80, 81, 80}, Case{80, 81, 81, 81, 81}, Case{45, 46, 45, 46, 46},
-                 Case{42, 43, 44, 44, 43}, Case{40, 40, 40, 40, 40}, Case{0, 0, 0, 2, 0}, Case{0, 0, 1, 1, 0},
-                 Case{0, 1, 1, 1, 1}}) {
+  for (Case c : {Case{80, 81, 80, 81, 80}, Case{80, 81, 81, 81, 81}, Case{45, 46, 45, 46, 46}, Case{42, 43, 44, 44, 43},
+                 Case{40, 40, 40, 40, 40}, Case{0, 0, 0, 2, 0}, Case{0, 0, 1, 1, 0}, Case{0, 1, 1, 1, 1}}) {
     EXPECT_EQ(MakePlayer(1, 1, c.s, c.j, c.h, c.sh)->GetAverageStats(), c.rating)
         << c.s << " " << c.j << " " << c.h << " " << c.sh;
   }
@@ -160,9 +159,9 @@ TEST_F(ItemCollectionTest, SwapRewardTypeMapsStoreKindsToItemKinds) {
   for (Case c : {Case{B::Cash, ItemType::Gems}, Case{B::DoubleCash, ItemType::Gems}, Case{B::Coins, ItemType::Coins},
                  Case{B::Player, ItemType::Player}, Case{B::Helmet, ItemType::Coins}, Case{B::Jersey, ItemType::Jersey},
                  Case{B::Pants, ItemType::Pants}, Case{B::Boots, ItemType::Boots}, Case{B::Level, ItemType::Coins},
-                 Case{B::Tournament, ItemType::Coins}, Case{B::Emblem, ItemType::Emblem}, Case{B::Chest, ItemType::Chest},
-                 Case{B::TeamBall, ItemType::Basketball}, Case{B::SeasonPass, ItemType::Coins},
-                 Case{B::Team, ItemType::Coins}}) {
+                 Case{B::Tournament, ItemType::Coins}, Case{B::Emblem, ItemType::Emblem},
+                 Case{B::Chest, ItemType::Chest}, Case{B::TeamBall, ItemType::Basketball},
+                 Case{B::SeasonPass, ItemType::Coins}, Case{B::Team, ItemType::Coins}}) {
     EXPECT_EQ(ItemCollection::SwapRewardType(c.from), c.to) << static_cast<int>(c.from);
   }
 }
@@ -213,7 +212,7 @@ class LeaderboardCache : public CatalogueTest {
   static AssetUpdateTime At(const char* when, ServerAssetType type = ServerAssetType::LeaderboardRewards) {
     return AssetUpdateTime{type, when};
   }
-  Connection requests, timeRequests;
+  ScopedConnection requests, timeRequests;
   std::vector<int> requested, timeAsked;
 };
 
@@ -235,7 +234,8 @@ TEST_F(LeaderboardCache, RewardsReceivedAreSavedAndLoadBackAfterTheProfileArrive
 
 TEST_F(LeaderboardCache, AnEmptyListIsTheTimeAloneAndABrokenFileChangesNothing) {
   DataManager::OnLeaderboardRewardsReceived.Raise({});
-  EXPECT_EQ(*MainGameDataHolder::LoadLocalFromJSON_String(catalogue->leaderboardRewardsFilePath), "01/01/0001 00:00:00");
+  EXPECT_EQ(*MainGameDataHolder::LoadLocalFromJSON_String(catalogue->leaderboardRewardsFilePath),
+            "01/01/0001 00:00:00");
   catalogue->LeaderboardRewards = {{9, 9, 9, 9, 9, 9}};
   catalogue->LoadLeaderboardRewards();
   EXPECT_TRUE(catalogue->LeaderboardRewards.empty());

@@ -52,7 +52,7 @@ TEST_F(CourtRecord, BrokenRecordsGiveNothingOrAStatedFallback) {
 class CourtPictures : public testing::RuntimeTest {};
 
 TEST_F(CourtPictures, TheBackgroundAndEmblemAreFoundByShortCode) {
-  SpriteManager* sprites = SpriteManager::Instance();
+  SpriteManager* sprites = SpriteManager::Current();
   auto background = std::make_shared<Sprite>("Pier_Background", nullptr, Rect(0, 0, 1, 1));
   auto emblem = std::make_shared<Sprite>("Pier", nullptr, Rect(0, 0, 1, 1));
   sprites->LevelSprites["Pier_Background"] = background;

@@ -29,13 +29,13 @@ class HolderTest : public ProfileTest {
     connections.clear();
     ProfileTest::TearDown();
   }
-  void Own(Connection c) { connections.emplace_back(std::move(c)); }
+  void Own(ScopedConnection c) { connections.emplace_back(std::move(c)); }
 
   // A data provider for the login, and the popup and login screen of the menu scene.
   void AddLoginScene() {
     auto* provider = GameObject::Create("Provider")->AddComponent<DataProvider>();
     provider->playerPrefsDeviceID = "device-1";
-    DataManager::Instance()->DataProviders = {provider};
+    DataManager::Current()->DataProviders = {provider};
     popup = GameObject::Create("ServerDataPopup")->AddComponent<ServerDataPopup>();
     login = GameObject::Create("Login")->AddComponent<LoginManager>();
   }
@@ -46,7 +46,7 @@ class HolderTest : public ProfileTest {
     p.userProfile->userName = name;
     p.userProfile->userLevel = 7;
     p.userProfile->currentCoins = 1234;
-    p.userPlayers[1] = UserPlayer::CreateInstance(ItemCollection::Instance()->GetPlayer(1), 3, 2);
+    p.userPlayers[1] = UserPlayer::CreateInstance(ItemCollection::Current()->GetPlayer(1), 3, 2);
     p.unlockedJerseys = {1, 2};
     p.userChests = {UserChest::CreateUserChest(2, "05/04/2026 12:00:00"), UserChest::CreateUserChest(1, "")};
     p.userTeam = UserTeam::CreateUserTeam();
@@ -66,7 +66,7 @@ class HolderTest : public ProfileTest {
 
 TEST_F(HolderTest, CreationBuildsThePathsAndABlankProfile) {
   MainGameDataHolder* holder = NewHolder();
-  EXPECT_EQ(MainGameDataHolder::i.get(), holder);
+  EXPECT_EQ(MainGameDataHolder::Current(), holder);
   EXPECT_EQ(holder->profileFilePath, PathOf("/UserProfile.json"));
   EXPECT_EQ(holder->kitsFilePath, PathOf("/UserKits.csv"));
   EXPECT_EQ(holder->goldenRewardSetPath, PathOf("/GoldRewardSet.csv"));
@@ -108,10 +108,8 @@ TEST_F(HolderTest, AServerReplyIsOfferedOnlyWhenItHasThreeSections) {
     bool offered;
   };
   const Case cases[] = {
-      {"a valid copy", ServerCopy("Ann"), true},
-      {"three parts at # and none at the section mark", "Ann,1,2#x#y", true},
-      {"two sections", "Ann,1§x", false},
-      {"no sections", "Ann,1,2,3", false},
+      {"a valid copy", ServerCopy("Ann"), true}, {"three parts at # and none at the section mark", "Ann,1,2#x#y", true},
+      {"two sections", "Ann,1§x", false},        {"no sections", "Ann,1,2,3", false},
       {"four sections", "Ann§a§b§c", false},
   };
   for (const Case& c : cases) {
@@ -232,7 +230,7 @@ TEST_F(HolderTest, LevelsUnlockTeamSizesAndTheStoredSizeNeedsThem) {
     EXPECT_EQ(holder->playersUnlocked, c.unlocked) << c.level;
     EXPECT_EQ(holder->gameSettings()->PlayersPerTeam(), c.unlocked == 3 ? 3 : 1) << c.level;
   }
-  MainGameDataHolder* holder = MainGameDataHolder::i.get();
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
   holder->ProfileData->userProfile->userLevel = 1;
   holder->UpdatePlayersUnlocked();
   EXPECT_EQ(holder->playersUnlocked, 3) << "never lowered";
@@ -245,11 +243,10 @@ TEST_F(HolderTest, LevelsUnlockTeamSizesAndTheStoredSizeNeedsThem) {
 }
 
 TEST_F(HolderTest, TheMenuSceneMetAgainKeepsTheFirstHolderWhichReloadsThePackSlots) {
-  SceneManager::Register("Menu", 0, [](Scene&) {
-    GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
-  });
+  SceneManager::Register("Menu", 0,
+                         [](Scene&) { GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>(); });
   SceneManager::LoadScene("Menu");
-  MainGameDataHolder* first = MainGameDataHolder::i.get();
+  MainGameDataHolder* first = MainGameDataHolder::Current();
   ASSERT_NE(first, nullptr);
   WriteEncrypted("/UserProfile.json", WriteJson(UserProfile{}));
   Step();
@@ -260,7 +257,7 @@ TEST_F(HolderTest, TheMenuSceneMetAgainKeepsTheFirstHolderWhichReloadsThePackSlo
 
   SceneManager::LoadScene("Menu");
   Step();
-  EXPECT_EQ(MainGameDataHolder::i.get(), first);
+  EXPECT_EQ(MainGameDataHolder::Current(), first);
   EXPECT_EQ(FindObjectsOfType<MainGameDataHolder>().size(), 1u) << "the second holder removed itself";
   EXPECT_EQ(first->ProfileData->userProfile->currentCoins, 77);
   ASSERT_EQ(first->ProfileData->userChests.size(), 1u);
@@ -366,7 +363,7 @@ TEST_F(HolderTest, PromoBundlesAndItemAdvertsGrantThroughTheHolder) {
 
 TEST_F(HolderTest, ANewUsersFlagIsTheLookedUpCountryAsAFlagKey) {
   EXPECT_EQ(MainGameDataHolder::SelectDefaultUserFlag(), "united-states-of-america");
-  GeoLocation::Instance()->countryCode = "nz";
+  GeoLocation::Current()->countryCode = "nz";
   EXPECT_EQ(MainGameDataHolder::SelectDefaultUserFlag(), "new-zealand");
 }
 

@@ -42,7 +42,7 @@ class MatchResultUnitTest : public ProfileTest {
   // What a won league match records: the end statistics, then the result with a level-up
   // (a notification), coins, a pack, the tournament round and the championship.
   void RecordAWin() {
-    MainGameDataHolder* h = MainGameDataHolder::i.get();
+    MainGameDataHolder* h = MainGameDataHolder::Current();
     OfflineProfileData& p = *h->ProfileData;
     UseThreeLevels();
     h->BeginMatchResult();
@@ -71,7 +71,7 @@ class MatchResultUnitTest : public ProfileTest {
       AtomicFile::testing::CrashAfterWrites(crashAfterWrites);
       AtomicFile::testing::CrashAfterBytes(crashAfterBytes);
       RecordAWin();
-      MainGameDataHolder::i->CommitMatchResult();
+      MainGameDataHolder::Current()->CommitMatchResult();
       _exit(0);
     }
     int status = 0;
@@ -107,7 +107,7 @@ class MatchResultUnitTest : public ProfileTest {
       FreshRuntime();
       StartedHolder();
     } else {
-      MainGameDataHolder::i->RecoverInterruptedWrites();
+      MainGameDataHolder::Current()->RecoverInterruptedWrites();
       files = Snapshot();
       Restore(before);
     }

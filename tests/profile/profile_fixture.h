@@ -55,7 +55,7 @@ class ProfileTest : public CatalogueTest {
     runtime.reset();
     Preferences::Reload();
     runtime = std::make_unique<Runtime>();
-    catalogue = ItemCollection::Instance();
+    catalogue = ItemCollection::Current();
   }
 
   static UserTeamPlayer Slot(int player, int jersey, int pants, int boots, int emblem, int accessorySet) {

@@ -101,8 +101,8 @@ class ProfileRoundTripTest : public ProfileTest {
       out += F::IdListToText(*list) + "\n";
     for (const auto& chest : p.userChests) out += WriteJson(*chest) + "\n";
     out += F::UserTeamToString(*p.userTeam) + "\n" + F::UserTournamentToText(*p.userTournament) + "\n";
-    out += F::WinCountsToText(p.userTournamentsWon) + F::WinCountsToText(p.championships) +
-           F::WinCountsToText(p.cups) + "\n";
+    out += F::WinCountsToText(p.userTournamentsWon) + F::WinCountsToText(p.championships) + F::WinCountsToText(p.cups) +
+           "\n";
     out += F::TournamentRewardsToText(p.tournamentRewards) + "\n" + F::TierWinningsToText(p.TierWinnings) + "\n";
     out += WriteJson(*p.userSeasonPass) + "\n" + WriteJson(*p.userChampionship) + "\n";
     out += WriteJson(*holder.Notifications);
@@ -123,7 +123,7 @@ TEST_F(ProfileRoundTripTest, AWholeProfileSavedLoadsBackEqualInAFreshProcess) {
   }
 
   FreshRuntime();
-  EXPECT_EQ(MainGameDataHolder::i.get(), nullptr);
+  EXPECT_EQ(MainGameDataHolder::Current(), nullptr);
   MainGameDataHolder* after = StartedHolder();
   ASSERT_NE(after, before);
   EXPECT_EQ(Snapshot(*after), saved);

@@ -92,7 +92,7 @@ TEST_F(TeamTest, WithoutStarterItemsNothingChanges) {
   auto team = UserTeam::CreateStarterTeam();
   EXPECT_EQ(team->playerOne.Player, 0);
   EXPECT_EQ(team->TeamJersey, 0);
-  EXPECT_TRUE(MainGameDataHolder::i->ProfileData->userPlayers.empty());
+  EXPECT_TRUE(MainGameDataHolder::Current()->ProfileData->userPlayers.empty());
 }
 
 TEST_F(TeamTest, TeamRatingIsTheMeanOfTheSlotsHalvesToEven) {

@@ -14,7 +14,7 @@ class GameSettingsTest : public testing::RuntimeTest {};
 class Court final : public Asset {};
 
 TEST_F(GameSettingsTest, MissingKeysReadAsTheirDefaults) {
-  GameSettings* s = GameSettings::Instance();
+  GameSettings* s = GameSettings::Current();
   EXPECT_EQ(s->GetInt(GameSettings::GameTypeKey), -1);
   EXPECT_EQ(s->GetFloat("speed"), -1.0f);
   EXPECT_FALSE(s->GetString("name").has_value());
@@ -27,7 +27,7 @@ TEST_F(GameSettingsTest, MissingKeysReadAsTheirDefaults) {
 }
 
 TEST_F(GameSettingsTest, TablesHaveTheirOwnKeysAndSettingAgainReplaces) {
-  GameSettings* s = GameSettings::Instance();
+  GameSettings* s = GameSettings::Current();
   auto first = std::make_shared<Court>();
   auto second = std::make_shared<Court>();
   s->SetDataAsset(GameSettings::GameplayLevelKey, first);
@@ -39,7 +39,7 @@ TEST_F(GameSettingsTest, TablesHaveTheirOwnKeysAndSettingAgainReplaces) {
 }
 
 TEST_F(GameSettingsTest, SceneObjectsAreReferencesThatEmptyWhenDestroyed) {
-  GameSettings* s = GameSettings::Instance();
+  GameSettings* s = GameSettings::Current();
   GameObject* go = GameObject::Create("Prefab stand-in");
   s->SetSceneObject("obj", go);
   EXPECT_EQ(s->GetSceneObject("obj"), go);
@@ -55,30 +55,31 @@ TEST_F(GameSettingsTest, SceneObjectsAreReferencesThatEmptyWhenDestroyed) {
 TEST_F(GameSettingsTest, InstanceIsCreatedOnceAndKeptAcrossLoads) {
   SceneManager::Register("SettingsA", -1, [](Scene&) {});
   SceneManager::LoadScene("SettingsA");
-  GameSettings* s = GameSettings::Instance();
+  GameSettings* s = GameSettings::Current();
   EXPECT_EQ(s->gameObject().name(), "GameSettings");
   EXPECT_EQ(s->gameObject().scene()->name(), SceneManager::KeptSceneName);
   s->SetInt(GameSettings::GameTypeKey, 1);
   SceneManager::LoadScene("SettingsA");
-  EXPECT_EQ(GameSettings::Instance(), s);
+  EXPECT_EQ(GameSettings::Current(), s);
   EXPECT_EQ(FindObjectsOfType<GameSettings>().size(), 1u);
 }
 
 TEST_F(GameSettingsTest, AStoreThatComesWithASceneRemovesItselfAndEarlierValuesStay) {
-  SceneManager::Register("WithStore", -1, [](Scene&) { GameObject::Create("Scene store")->AddComponent<GameSettings>(); });
+  SceneManager::Register("WithStore", -1,
+                         [](Scene&) { GameObject::Create("Scene store")->AddComponent<GameSettings>(); });
   SceneManager::LoadScene("WithStore");
-  GameSettings* first = GameSettings::Instance();
+  GameSettings* first = GameSettings::Current();
   Step();  // its scene starts: it is kept
   first->SetInt(GameSettings::GameTypeKey, 4);
   SceneManager::LoadScene("WithStore");
   Step();
   EXPECT_EQ(FindObjectsOfType<GameSettings>().size(), 1u);
-  EXPECT_EQ(GameSettings::Instance(), first);
-  EXPECT_EQ(GameSettings::Instance()->GetInt(GameSettings::GameTypeKey), 4);
+  EXPECT_EQ(GameSettings::Current(), first);
+  EXPECT_EQ(GameSettings::Current()->GetInt(GameSettings::GameTypeKey), 4);
 }
 
 TEST_F(GameSettingsTest, SaveAndLoadRoundTripThePlainTables) {
-  GameSettings* s = GameSettings::Instance();
+  GameSettings* s = GameSettings::Current();
   s->SetInt("a", 3);
   s->SetFloat("b", 1.5f);
   s->SetString("c", "text");
@@ -89,21 +90,21 @@ TEST_F(GameSettingsTest, SaveAndLoadRoundTripThePlainTables) {
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   s->SetInt("a", 9);
   ASSERT_TRUE(GameSettings::Load(path));
-  EXPECT_EQ(GameSettings::Instance()->GetInt("a"), 3);
-  EXPECT_EQ(GameSettings::Instance()->GetFloat("b"), 1.5f);
-  EXPECT_EQ(GameSettings::Instance()->GetString("c"), "text");
-  EXPECT_TRUE(GameSettings::Instance()->GetBool("d"));
-  EXPECT_EQ(GameSettings::Instance()->GetVector3("e"), Vector3(1, 2, 3));
+  EXPECT_EQ(GameSettings::Current()->GetInt("a"), 3);
+  EXPECT_EQ(GameSettings::Current()->GetFloat("b"), 1.5f);
+  EXPECT_EQ(GameSettings::Current()->GetString("c"), "text");
+  EXPECT_TRUE(GameSettings::Current()->GetBool("d"));
+  EXPECT_EQ(GameSettings::Current()->GetVector3("e"), Vector3(1, 2, 3));
 }
 
 TEST_F(GameSettingsTest, UnreadableTextChangesNothingAndReportsFailure) {
   Log::SetEchoToStderr(false);
-  GameSettings::Instance()->SetInt("a", 3);
+  GameSettings::Current()->SetInt("a", 3);
   EXPECT_FALSE(GameSettings::Deserialize("{ not json"));
   EXPECT_FALSE(GameSettings::Deserialize(R"({"Ints": {"a": "three"}})"));
   EXPECT_FALSE(GameSettings::Load((dataDir / "missing.json").string()));
-  EXPECT_FALSE(GameSettings::Instance()->Save((dataDir / "no-such-dir" / "s.json").string()));
-  EXPECT_EQ(GameSettings::Instance()->GetInt("a"), 3);
+  EXPECT_FALSE(GameSettings::Current()->Save((dataDir / "no-such-dir" / "s.json").string()));
+  EXPECT_EQ(GameSettings::Current()->GetInt("a"), 3);
   Log::SetEchoToStderr(true);
 }
 

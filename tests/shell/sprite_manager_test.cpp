@@ -22,25 +22,20 @@ class SpriteManagerTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    Resources::ClearContentRoots();
     Resources::AddContentRoot(dataDir);
-    SpriteSheets::ClearCache();
     std::filesystem::create_directories(dataDir / "Art/SpriteSheets");
-  }
-  void TearDown() override {
-    Resources::ClearContentRoots();
-    SpriteSheets::ClearCache();
-    RuntimeTest::TearDown();
   }
 
   // A sheet of 8x8 sprites side by side, in the given order.
   void WriteSheet(const std::string& sheet, const std::vector<std::string>& names) {
     const auto dir = dataDir / "Art/SpriteSheets";
-    ASSERT_TRUE(Image(8 * static_cast<int>(names.size()), 8, Rgba8{200, 200, 200, 255}).SavePng(dir / (sheet + ".png")));
+    ASSERT_TRUE(
+        Image(8 * static_cast<int>(names.size()), 8, Rgba8{200, 200, 200, 255}).SavePng(dir / (sheet + ".png")));
     nlohmann::json sprites = nlohmann::json::array();
     for (size_t i = 0; i < names.size(); ++i)
       sprites.push_back({{"name", names[i]}, {"x", 8 * i}, {"y", 0}, {"w", 8}, {"h", 8}});
-    std::ofstream(dir / (sheet + ".json")) << nlohmann::json{{"version", 1}, {"texture", sheet + ".png"}, {"sprites", sprites}};
+    std::ofstream(dir / (sheet + ".json"))
+        << nlohmann::json{{"version", 1}, {"texture", sheet + ".png"}, {"sprites", sprites}};
   }
 
   SpriteManager* Catalogue() { return GameObject::Create("Catalogue")->AddComponent<SpriteManager>(); }
@@ -85,12 +80,12 @@ TEST_F(SpriteManagerTest, KeysFollowEachTablesNamingRule) {
       {&SpriteManager::GetCharacterSprite, "12_happy", "12_happy"},  // a number before "_" keeps the whole name
       {&SpriteManager::GetCharacterSprite, "12", nullptr},
       {&SpriteManager::GetCharacterSprite, "-4_Leg", "-4_Leg"},
-      {&SpriteManager::GetCharacterSprite, "Arm3", "Arm3"},          // no delimiter: the whole name
-      {&SpriteManager::GetCharacterSprite, "Tail2", "Tail2_Long"},   // tails share the table
+      {&SpriteManager::GetCharacterSprite, "Arm3", "Arm3"},         // no delimiter: the whole name
+      {&SpriteManager::GetCharacterSprite, "Tail2", "Tail2_Long"},  // tails share the table
       {&SpriteManager::GetJerseySprite, "J12", "J12_front"},
       {&SpriteManager::GetJerseySprite, "J12_front", nullptr},
       {&SpriteManager::GetHeadwearSprite, "Headwear5", "Headwear5_Cap"},
-      {&SpriteManager::GetBootsSprite, "Boots_7", "Boots_7"},        // full names
+      {&SpriteManager::GetBootsSprite, "Boots_7", "Boots_7"},  // full names
       {&SpriteManager::GetBootsSprite, "Boots", nullptr},
   };
   for (const Case& c : cases) {
@@ -146,7 +141,7 @@ TEST_F(SpriteManagerTest, PilesByAmount) {
     sm->coinSprites.push_back(Sprite::FromTexture(tex, "Coins" + std::to_string(i)));
     sm->gemSprites.push_back(Sprite::FromTexture(tex, "Gems" + std::to_string(i)));
   }
-  const std::pair<int, int> table[] = {{-5, 0}, {1, 0},   {2, 1},   {50, 1},   {51, 2},  {250, 2},
+  const std::pair<int, int> table[] = {{-5, 0},  {1, 0},   {2, 1},   {50, 1},   {51, 2},  {250, 2},
                                        {251, 3}, {500, 3}, {501, 4}, {1000, 4}, {1001, 5}};
   for (auto [amount, pile] : table) {
     EXPECT_EQ(sm->GetCoinGemSprite(amount, false)->name(), "Coins" + std::to_string(pile)) << amount;
@@ -180,29 +175,29 @@ TEST_F(SpriteManagerTest, InstanceMakesOneKeptCatalogueThatLoadsAtCreation) {
   WriteSheet("Packs", {"Gold"});
   int raised = 0;
   ScopedConnection c = SpriteManager::OnSpritesLoaded.Subscribe([&] { ++raised; });
-  SpriteManager* sm = SpriteManager::Instance();
+  SpriteManager* sm = SpriteManager::Current();
   ASSERT_NE(sm, nullptr);
   EXPECT_EQ(sm->gameObject().name(), "(singleton) SpriteManager");
   EXPECT_EQ(sm->gameObject().scene()->name(), SceneManager::KeptSceneName);
   EXPECT_TRUE(sm->loaded);
   EXPECT_EQ(raised, 1);
   EXPECT_NE(sm->GetPackSprite("Gold"), nullptr);
-  EXPECT_EQ(SpriteManager::Instance(), sm);
+  EXPECT_EQ(SpriteManager::Current(), sm);
 
   Ref<GameObject> copy = GameObject::Create("Copy");
   copy->AddComponent<SpriteManager>();
   EXPECT_FALSE(copy) << "a later catalogue removes its object";
   EXPECT_EQ(raised, 1) << "and loads nothing";
-  EXPECT_EQ(SpriteManager::Instance(), sm);
+  EXPECT_EQ(SpriteManager::Current(), sm);
 
   Destroy(&sm->gameObject());
   Step();
-  EXPECT_FALSE(SpriteManager::_instance);
+  EXPECT_FALSE(SpriteManager::HasCurrent());
 }
 
 TEST_F(SpriteManagerTest, ACatalogueInTheSceneIsTheInstance) {
   SpriteManager* placed = Catalogue();
-  EXPECT_EQ(SpriteManager::Instance(), placed);
+  EXPECT_EQ(SpriteManager::Current(), placed);
   EXPECT_EQ(placed->gameObject().scene()->name(), SceneManager::KeptSceneName);
 }
 

@@ -14,8 +14,12 @@ namespace slamvik::testing {
 
 class RuntimeTest : public ::testing::Test {
  public:
+  // Puts the engine's process-wide state back as a fresh process has it, then lets the test
+  // set its own (ArrangeProcess), then makes the runtime.
   void SetUp() override;
   void TearDown() override;
+  // Process-wide settings a test needs before anything is built (a screen size).
+  virtual void ArrangeProcess() {}
 
   // Runs n frames of the given real length (default one 60 Hz frame).
   void Step(int frames = 1, float dt = 1.0f / 60.0f) { runtime->Frames(frames, dt); }

@@ -1,6 +1,7 @@
+#include "engine/core/event.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "tests/support/runtime_fixture.h"
 
@@ -13,11 +14,11 @@ using EventTest = testing::RuntimeTest;
 TEST(Event, ChangesDuringRaiseApplyFromTheNextRaise) {
   Event<int> e;
   std::vector<std::string> calls;
-  Connection second;
-  Connection first = e.Subscribe([&](int v) {
+  ScopedConnection second, late;
+  ScopedConnection first = e.Subscribe([&](int v) {
     calls.push_back("first" + std::to_string(v));
-    second.Disconnect();                                             // removed: not called this raise
-    e.Subscribe([&](int w) { calls.push_back("late" + std::to_string(w)); });  // added: next raise
+    second.Disconnect();                                                              // removed: not called this raise
+    late = e.Subscribe([&](int w) { calls.push_back("late" + std::to_string(w)); });  // added: next raise
   });
   second = e.Subscribe([&](int v) { calls.push_back("second" + std::to_string(v)); });
   e.Raise(1);
@@ -37,11 +38,11 @@ TEST(Event, ScopedConnectionAndConnectionOutlivingEvent) {
   }
   e->Raise();
   EXPECT_EQ(n, 1);
-  Connection dangling = e->Subscribe([&] { ++n; });
+  ScopedConnection dangling = e->Subscribe([&] { ++n; });
   e.reset();
-  dangling.Disconnect();  // must not touch the dead event
   EXPECT_FALSE(dangling.connected());
-}
+  dangling.Disconnect();  // must not touch the dead event
+}  // nor must its end
 
 // A long-lived static event and a component that subscribes and never unsubscribes.
 Event<int>& ScoreChanged() {

@@ -30,7 +30,8 @@ class LocalServer {
       for (const auto& [k, v] : req.params) lastFields_.emplace_back(k, v);
       res.set_content(R"({"TableName":"ServerTime","Items":["{\"Timestamp\":\"x\"}"]})", "text/plain");
     });
-    server_.Get("/Check.php", [](const httplib::Request&, httplib::Response& res) { res.set_content("a", "text/plain"); });
+    server_.Get("/Check.php",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("a", "text/plain"); });
     server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("<br />no such page", "text/html");
@@ -38,7 +39,8 @@ class LocalServer {
     server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(100'000, 'x'), "text/plain");
     });
-    server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
+    server_.Get("/to-file",
+                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
     server_.set_keep_alive_max_count(1);  // close after each answer, so stop() need not wait
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -116,7 +118,7 @@ TEST_F(HttpTest, APostReachesTheServerWithTheExactFormFields) {
                              {"ClientDateTime", "2024-03-05T14:07:09+01:00"}};
   auto r = Http::PostForm("SetEventData.php", fields);
   int events = 0;
-  r->completed().Subscribe([&](const HttpRequest& done) {
+  ScopedConnection c = r->completed().Subscribe([&](const HttpRequest& done) {
     ++events;
     EXPECT_EQ(&done, r.get());
   });
@@ -196,7 +198,7 @@ TEST_F(HttpTest, ARequestIsAbandonedWhenItsOwnerIsDestroyed) {
   auto* owner = GameObject::Create("client")->AddComponent<Client>();
   auto r = Http::Get(silent.Url("/Check.php"), {.owner = owner});
   int events = 0;
-  r->completed().Subscribe([&](const HttpRequest&) { ++events; });
+  ScopedConnection c = r->completed().Subscribe([&](const HttpRequest&) { ++events; });
   Step(2);
   Destroy(owner);
   Step(2);
@@ -211,7 +213,8 @@ TEST_F(HttpTest, AHandlerMayStartTheNextRequest) {
   LocalServer server;
   std::shared_ptr<HttpRequest> second;
   auto first = Http::Get(server.Url("/Check.php"));
-  first->completed().Subscribe([&](const HttpRequest&) { second = Http::Get(server.Url("/Check.php")); });
+  ScopedConnection c =
+      first->completed().Subscribe([&](const HttpRequest&) { second = Http::Get(server.Url("/Check.php")); });
   ASSERT_TRUE(RunUntilDone(*first));
   ASSERT_TRUE(second);
   ASSERT_TRUE(RunUntilDone(*second));

@@ -1,12 +1,13 @@
 // Keyboard and pointer input through the input stage, window focus, the window itself and
 // frame pacing.
+#include "engine/platform/input.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/frame_pacer.h"
-#include "engine/platform/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -22,13 +23,8 @@ class InputTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    Input::Reset();
     Screen::SetSize(1280, 720);
     input = &runtime->AddSystem<InputSystem>();
-  }
-  void TearDown() override {
-    Input::Reset();
-    RuntimeTest::TearDown();
   }
   InputSystem* input = nullptr;
 };
@@ -156,8 +152,8 @@ TEST(WindowTest, InitialSizeScalesTheReferenceResolutionToFitTheDesktop) {
   struct Case {
     int dw, dh, w, h;
   };
-  for (Case c : {Case{3840, 2160, 1920, 1080}, Case{2560, 1440, 1920, 1080}, Case{2100, 1200, 1280, 720}, Case{1920, 1080, 1280, 720},
-                 Case{1366, 768, 960, 540}, Case{800, 600, 640, 360}}) {
+  for (Case c : {Case{3840, 2160, 1920, 1080}, Case{2560, 1440, 1920, 1080}, Case{2100, 1200, 1280, 720},
+                 Case{1920, 1080, 1280, 720}, Case{1366, 768, 960, 540}, Case{800, 600, 640, 360}}) {
     int w = 0, h = 0;
     Window::InitialSize(c.dw, c.dh, w, h);
     EXPECT_EQ(w, c.w) << c.dw << "x" << c.dh;
@@ -193,7 +189,6 @@ TEST(FramePacerTest, WaitsOutTheRestOfTheFrameBudget) {
   EXPECT_NEAR(pacer.Wait(50), 0.025, 1e-6);
   clock->Advance(TimeSpan::FromSeconds(2));
   EXPECT_NEAR(pacer.Wait(50), 1.0 / 3.0, 1e-6) << "a stall is clamped";
-  Clock::SetSource(nullptr);
 }
 
 }  // namespace

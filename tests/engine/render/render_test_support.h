@@ -35,11 +35,6 @@ inline std::shared_ptr<engine::Sprite> DiscSprite(engine::Color c, int size = 10
 
 class RenderTest : public RuntimeTest {
  protected:
-  void SetUp() override {
-    RuntimeTest::SetUp();
-    engine::SortingLayer::Reset();
-  }
-
   engine::NullBackend& UseNullBackend(engine::PixelSize size = {1280, 720}) {
     auto b = std::make_unique<engine::NullBackend>(size);
     engine::NullBackend& ref = *b;

@@ -1,4 +1,6 @@
 // Sprite sheets by content path, sorting layers by name and id, materials by property name.
+#include "engine/render/sprite_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite_sheet.h"
 #include "tests/engine/render/render_test_support.h"
 
 namespace slamvik::testing {
@@ -18,16 +19,9 @@ class SpriteSheetTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    Resources::ClearContentRoots();
     Resources::AddContentRoot(dataDir);
-    SpriteSheets::ClearCache();
     std::filesystem::create_directories(dataDir / "Art/SpriteSheets");
     ASSERT_TRUE(Image(64, 32, Rgba8{10, 20, 30, 255}).SavePng(dataDir / "Art/SpriteSheets/Test1.png"));
-  }
-  void TearDown() override {
-    Resources::ClearContentRoots();
-    SpriteSheets::ClearCache();
-    RenderTest::TearDown();
   }
   void WriteIndex(const std::string& sheet, const std::string& text) {
     std::ofstream(dataDir / ("Art/SpriteSheets/" + sheet + ".json")) << text;
@@ -68,7 +62,8 @@ TEST_F(SpriteSheetTest, MissingSheetGivesNothingSilentlyBrokenOnesLogAnError) {
       {R"({"texture":"Test1.png"})", 0},
       {R"({"texture":"../escape.png","sprites":[]})", 0},
       {R"({"texture":"Test1.png","sprites":[{"name":"big","x":0,"y":0,"w":65,"h":32},
-                                            {"name":"ok","x":0,"y":0,"w":8,"h":8}]})", 1},
+                                            {"name":"ok","x":0,"y":0,"w":8,"h":8}]})",
+       1},
   };
   for (auto& c : cases) {
     SpriteSheets::ClearCache();
@@ -80,8 +75,9 @@ TEST_F(SpriteSheetTest, MissingSheetGivesNothingSilentlyBrokenOnesLogAnError) {
   Log::SetEchoToStderr(true);
 }
 
-TEST(SortingLayerTest, NamesIdsAndValuesStayConsistentAcrossRedefinition) {
-  SortingLayer::Reset();
+using SortingLayerTest = RenderTest;
+
+TEST_F(SortingLayerTest, NamesIdsAndValuesStayConsistentAcrossRedefinition) {
   int a = SortingLayer::Add("Court");
   int b = SortingLayer::Add("Players");
   EXPECT_EQ(SortingLayer::Add("Court"), a);
@@ -95,7 +91,6 @@ TEST(SortingLayerTest, NamesIdsAndValuesStayConsistentAcrossRedefinition) {
   EXPECT_EQ(SortingLayer::NameToID("Nope"), -1);
   SortingLayer::Define({"Back"});
   EXPECT_EQ(SortingLayer::names(), (std::vector<std::string>{"Default", "Back"}));
-  SortingLayer::Reset();
 }
 
 TEST_F(SpriteSheetTest, MaterialsLoadByPathAndIgnoreUnknownProperties) {
@@ -115,11 +110,11 @@ TEST_F(SpriteSheetTest, MaterialsLoadByPathAndIgnoreUnknownProperties) {
   m->SetFloat("_StencilComp", 6);
   Log::SetEchoToStderr(true);
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("_Glow") != std::string::npos; }));
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("_StencilComp") != std::string::npos; }));
+  EXPECT_TRUE(
+      std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("_StencilComp") != std::string::npos; }));
   auto copy = m->Clone();
   copy->SetFloat("_GrayscaleAmount", 1);
   EXPECT_FLOAT_EQ(m->GetFloat("_GrayscaleAmount"), 0.25f);
-  Resources::ClearRegistrations();
 }
 
 TEST_F(SpriteSheetTest, RendererMaterialIsItsOwnCopyOfTheSharedOne) {

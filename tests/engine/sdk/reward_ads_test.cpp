@@ -16,15 +16,19 @@ class RewardAdsTest : public testing::RuntimeTest {
   void SetUp() override {
     testing::RuntimeTest::SetUp();
     ads = &RewardAds::Current();
-    ads->initializationComplete.Subscribe([this] { trace.push_back("initialized"); });
-    ads->adLoaded.Subscribe([this](const std::string& p) { trace.push_back("loaded " + p); });
-    ads->loadFailed.Subscribe([this](const std::string& p, const std::string& e) { trace.push_back("load failed " + p + ": " + e); });
-    ads->showStarted.Subscribe([this](const std::string& p) { trace.push_back("started " + p); });
-    ads->showFailed.Subscribe([this](const std::string& p, const std::string& e) { trace.push_back("failed " + p + ": " + e); });
-    ads->showCompleted.Subscribe([this](const std::string& p, AdShowCompletion c) {
+    Keep(ads->initializationComplete.Subscribe([this] { trace.push_back("initialized"); }));
+    Keep(ads->adLoaded.Subscribe([this](const std::string& p) { trace.push_back("loaded " + p); }));
+    Keep(ads->loadFailed.Subscribe(
+        [this](const std::string& p, const std::string& e) { trace.push_back("load failed " + p + ": " + e); }));
+    Keep(ads->showStarted.Subscribe([this](const std::string& p) { trace.push_back("started " + p); }));
+    Keep(ads->showFailed.Subscribe(
+        [this](const std::string& p, const std::string& e) { trace.push_back("failed " + p + ": " + e); }));
+    Keep(ads->showCompleted.Subscribe([this](const std::string& p, AdShowCompletion c) {
       trace.push_back(std::string(c == AdShowCompletion::Completed ? "completed " : "skipped ") + p);
-    });
+    }));
   }
+  void Keep(ScopedConnection c) { connections.push_back(std::move(c)); }
+  std::vector<ScopedConnection> connections;
   void Ready() {
     ads->Initialize("1234567", true);
     Step();
@@ -85,7 +89,7 @@ TEST_F(RewardAdsTest, LoadingNeedsInitialisationAndEachLoadServesOneShow) {
 TEST_F(RewardAdsTest, InitialisationCanFail) {
   ads->SetInitializeSucceeds(false);
   std::string error;
-  ads->initializationFailed.Subscribe([&](const std::string& e) { error = e; });
+  ScopedConnection c = ads->initializationFailed.Subscribe([&](const std::string& e) { error = e; });
   ads->Initialize("1234567", false);
   Step();
   EXPECT_FALSE(ads->initialized());

@@ -23,15 +23,8 @@ class UiTest : public RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    engine::Input::Reset();
-    engine::ui::InputAxes::Reset();
-    engine::SortingLayer::Reset();
     engine::Screen::SetSize(1920, 1080);
     runtime->AddSystem<engine::InputSystem>();
-  }
-  void TearDown() override {
-    RuntimeTest::TearDown();
-    engine::Input::Reset();
   }
 
   // A screen overlay scaled from 1920x1080 by width (match 0) unless told otherwise.
