@@ -15,6 +15,7 @@ test: bootstrap
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
+	tools/run-fuzz 10
 
 bench: bootstrap
 	cmake --preset release

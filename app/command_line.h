@@ -1,12 +1,20 @@
 #pragma once
 // The executable's options.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace slamvik {
+
+// A headless frame is at least a millisecond (shorter ones never let a match end in a run's
+// time) and at most a second.
+inline constexpr float MinFrameTime = 0.001f;
+inline constexpr float MaxFrameTime = 1.0f;
+// A script is a few hundred lines.
+inline constexpr size_t MaxScriptBytes = 1u << 20;
 
 struct CommandLine {
   bool headless = false;

@@ -250,11 +250,15 @@ int RunGame(const CommandLine& options) {
   if (options.screenshot && (!render || !render->SaveScreenshot(*options.screenshot))) exitCode = 1;
   // Saved only when a local profile is in force: before the server's copy has been decided
   // on, writing the blank profile would make it the local one and hide that copy for good.
-  if (MainGameDataHolder* holder = MainGameDataHolder::Current();
-      holder && std::filesystem::exists(holder->profileFilePath))
-    holder->SaveAllData(false);
-  // What the match wrote into the profile (the next run starts from it).
-  if (options.headless) PrintProfile(stdout);
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
+  if (holder && holder->HasLocalProfile()) holder->SaveAllData(false);
+  // What the match wrote into the profile (the next run starts from it), or why it is not there.
+  if (holder && !holder->saveFailures().empty()) {
+    if (options.headless) std::fprintf(stdout, "profile not saved: %s\n", holder->saveFailures().front().c_str());
+    exitCode = 1;
+  } else if (options.headless) {
+    PrintProfile(stdout);
+  }
   runtime.Shutdown();
   Preferences::Save();  // what the game changed but did not save yet
   return exitCode;

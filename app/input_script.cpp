@@ -1,8 +1,11 @@
 #include "app/input_script.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "app/command_line.h"
+#include "engine/storage/regular_file.h"
+#include "src/slamvik.h"
 
 namespace slamvik {
 
@@ -182,14 +185,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-  std::ifstream file(path);
-  if (!file) {
-    error = "cannot read the script '" + path + "'";
+  // Bounded and regular files only: a FIFO or a device never blocks or floods the run.
+  RegularFile::ReadResult file = RegularFile::Read(path, MaxScriptBytes);
+  if (!file.ok()) {
+    error = "cannot read the script '" + path + "': " + (file.reason.empty() ? "no such file" : file.reason);
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), error);
+  return Parse(file.text, error);
 }
 
 }  // namespace slamvik

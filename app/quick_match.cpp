@@ -18,21 +18,10 @@ namespace {
 constexpr const char* QuickMatchSceneName = "QuickMatch";
 constexpr int QuickMatchBuildIndex = 1;
 
-bool OwnsATeamPlayer(const OfflineProfileData& p) {
-  if (!p.userTeam) return false;
-  for (int id : p.userTeam->GetPlayerIds())
-    if (p.userPlayers.count(id)) return true;
-  return false;
-}
-
 // What the onboarding will do: a new profile gets the catalogue's starter team. The pre-match
 // scene then picks the opponent and the ball.
 void PrepareQuickMatch(MainGameDataHolder& holder, std::optional<int> playersPerTeam) {
-  OfflineProfileData& p = *holder.ProfileData;
-  if (!OwnsATeamPlayer(p)) {
-    Log::Info("A new profile: the user's side is the catalogue's starter team");
-    holder.AssignStarterTeam();
-  }
+  holder.GrantStarterTeamOnce();
   if (playersPerTeam) holder.gameSettings()->SetPlayersPerTeam(*playersPerTeam);
 }
 

@@ -1,5 +1,11 @@
 # Shared build settings for every target of our own.
 
+# Every library instrumented for the fuzzer's coverage; only the targets link its main.
+if(SLAMVIK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(SLAMVIK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -7,7 +13,11 @@ endif()
 
 # Warnings as errors on our own code only; imported targets are system includes.
 function(slamvik_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # Another compiler's new warnings do not stop the fuzz build; the other builds hold them.
+  if(NOT SLAMVIK_FUZZ)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # GCC 12 at -O3 reports a false overlap in "literal" + std::string (its bug 105651).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)

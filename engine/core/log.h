@@ -32,6 +32,12 @@ Event<LogLevel, const std::string&>& OnMessage();
 // "HH:mm:ss.fff" of the current local time.
 std::string TimePrefix();
 
+// A value for a log line, at most `maxLength` bytes and the size of the whole, so a huge value
+// (a damaged file's text, a word of a script) never floods the log. Write cuts whole lines too.
+inline constexpr size_t MaxValueLength = 300;
+inline constexpr size_t MaxLineLength = 1000;
+std::string Cut(std::string_view value, size_t maxLength = MaxValueLength);
+
 // Builds a line from any streamable parts: Log::Info(Log::Text("score ", a, ":", b)).
 template <class... Parts>
 std::string Text(const Parts&... parts) {

@@ -36,10 +36,13 @@ struct JsonField {
   const char* key;
   T R::*member;
 };
+// Spelled out for compilers without deduction for aggregates (clang 14, the fuzz build).
+template <class R, class T>
+JsonField(const char*, T R::*) -> JsonField<R, T>;
 
 struct JsonReadReport {
-  bool parsed = true;             // false: the text is not a JSON object
-  std::string error;              // why it did not parse
+  bool parsed = true;                // false: the text is not a JSON object
+  std::string error;                 // why it did not parse
   std::vector<std::string> present;  // keys found, nested ones as "outer.inner"
   std::vector<std::string> invalid;  // keys present with a value of the wrong type
   bool ok() const { return parsed && invalid.empty(); }
@@ -125,8 +128,7 @@ bool FromJsonValue(const JsonValue& j, T& out, const std::string& path, JsonRead
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) return false;
     double d = j.get<double>();
-    if (std::is_same_v<T, float> && std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
-      return false;
+    if (std::is_same_v<T, float> && std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
     out = static_cast<T>(d);
     return true;
   } else if constexpr (std::is_same_v<T, std::string>) {

@@ -5,13 +5,16 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "engine/storage/regular_file.h"
 
 namespace engine {
 
 namespace {
 std::optional<size_t> g_crashAfter;
+std::optional<int> g_crashAfterWrites;
+bool g_flush = true;
+std::optional<int> g_failWrites;
 
 std::string ErrnoText(const char* what, const std::filesystem::path& p) {
   return std::string(what) + " '" + p.string() + "': " + std::strerror(errno);
@@ -38,6 +41,7 @@ bool WriteAll(int fd, std::string_view data) {
 
 // Makes the rename itself durable; a failure here loses nothing already renamed.
 void SyncFolder(const std::filesystem::path& folder) {
+  if (!g_flush) return;
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -66,10 +70,14 @@ bool Write(const std::filesystem::path& path, std::string_view data, std::string
     if (ec) return fail("cannot create the folder '" + folder.string() + "': " + ec.message());
   }
   const std::filesystem::path temp = TemporaryPathOf(path);
+  if (g_failWrites) {
+    errno = *g_failWrites;
+    return fail(ErrnoText("cannot write", temp));
+  }
   // Owner-only: the data folder holds the user's profile.
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return fail(ErrnoText("cannot create", temp));
-  if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
+  if (!WriteAll(fd, data) || (g_flush && ::fsync(fd) != 0)) {
     std::string text = ErrnoText("cannot write", temp);
     ::close(fd);
     ::unlink(temp.c_str());
@@ -86,26 +94,24 @@ bool Write(const std::filesystem::path& path, std::string_view data, std::string
     return fail(text);
   }
   SyncFolder(folder);
+  if (g_crashAfterWrites && --*g_crashAfterWrites <= 0) _exit(AtomicFile::testing::CrashExitCode);
   return true;
 }
 
-std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = ErrnoText("cannot open", path);
-    return std::nullopt;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = ErrnoText("cannot read", path);
-    return std::nullopt;
-  }
-  return s.str();
+std::optional<std::string> Read(const std::filesystem::path& path, std::string* error, size_t maxBytes) {
+  RegularFile::ReadResult r = RegularFile::Read(path, maxBytes);
+  if (r.ok()) return std::move(r.text);
+  if (error)
+    *error = "cannot read '" + path.string() +
+             "': " + (r.status == RegularFile::Status::Missing ? "no such file" : r.reason);
+  return std::nullopt;
 }
 
 namespace testing {
 void CrashAfterBytes(std::optional<size_t> bytes) { g_crashAfter = bytes; }
+void CrashAfterWrites(std::optional<int> writes) { g_crashAfterWrites = writes; }
+void SetFlushToDisk(bool on) { g_flush = on; }
+void FailWrites(std::optional<int> error) { g_failWrites = error; }
 }  // namespace testing
 }  // namespace AtomicFile
 

@@ -10,12 +10,15 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/regular_file.h"
 
 namespace engine {
 
 namespace {
 using Json = nlohmann::ordered_json;
 constexpr int FormatVersion = 1;
+// Far above any settings file; a larger one is damage and is set aside unread.
+constexpr size_t MaxFileBytes = 1u << 20;
 
 // Floats are kept as their shortest text, which reads back to the same float; non-finite
 // values, which JSON numbers cannot hold, stay text.
@@ -46,10 +49,9 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 void PreferenceStore::Load() {
   values_.clear();
   dirty_ = false;
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
+  if (!RegularFile::Present(file_)) return;
   std::string error;
-  auto text = AtomicFile::Read(file_, &error);
+  auto text = AtomicFile::Read(file_, &error, MaxFileBytes);
   if (!text) {
     SetAside(error);
     return;
@@ -92,8 +94,8 @@ void PreferenceStore::SetAside(const std::string& reason) {
     Log::Error(Log::Text("Preferences: '", file_.string(), "' is unreadable (", reason,
                          ") and could not be set aside: ", ec.message(), "; starting empty"));
   else
-    Log::Error(Log::Text("Preferences: '", file_.string(), "' is unreadable (", reason, "); kept as '",
-                         aside.string(), "', starting empty"));
+    Log::Error(Log::Text("Preferences: '", file_.string(), "' is unreadable (", reason, "); kept as '", aside.string(),
+                         "', starting empty"));
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }

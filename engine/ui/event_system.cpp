@@ -113,8 +113,8 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     Graphic& g = *e.graphic;
     if (!g.raycastTarget() || !e.blocksRaycasts) continue;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(g.rectTransform(), screenPoint,
-                                                                  e.root->eventCamera(), local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(g.rectTransform(), screenPoint, e.root->eventCamera(),
+                                                                  local))
       continue;
     if (!g.Raycast(local)) continue;
     if (e.clip >= 0 && !PolygonContains(clips[static_cast<size_t>(e.clip)], targetPixel)) continue;
@@ -151,7 +151,7 @@ void EventSystem::Process(const PointerEvent& e) {
     d.scrollDelta = e.scroll;
     Raycast(d);
     ExecuteEvents::ExecuteHierarchy<ScrollHandler>(d.pointerCurrentRaycast.gameObject.get(),
-                                                  [&](ScrollHandler& h) { h.OnScroll(d); });
+                                                   [&](ScrollHandler& h) { h.OnScroll(d); });
     return;
   }
   if (!e.isTouch && e.phase == PointerPhase::Move) {
@@ -211,12 +211,14 @@ void EventSystem::Press(PointerEventData& d) {
   DeselectIfSelectionChanged(over, d);
   if (d.pointerId == -1 || d.isTouch) HandleEnterExit(d, over);
 
-  GameObject* pressed = ExecuteEvents::ExecuteHierarchy<PointerDownHandler>(
-      over, [&](PointerDownHandler& h) { h.OnPointerDown(d); });
+  GameObject* pressed =
+      ExecuteEvents::ExecuteHierarchy<PointerDownHandler>(over, [&](PointerDownHandler& h) { h.OnPointerDown(d); });
   if (!pressed) pressed = ExecuteEvents::GetEventHandler<PointerClickHandler>(over);
   const float now = Time::unscaledTime();
-  if (pressed && pressed == d.lastPress.get() && now - d.clickTime < DoubleClickTime) ++d.clickCount;
-  else d.clickCount = 1;
+  if (pressed && pressed == d.lastPress.get() && now - d.clickTime < DoubleClickTime)
+    ++d.clickCount;
+  else
+    d.clickCount = 1;
   d.clickTime = now;
   d.pointerPress = pressed;
   d.rawPointerPress = over;
@@ -314,7 +316,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object, PointerEventData& da
 }
 
 void EventSystem::Clear() {
-  for (auto& [id, d] : pointers_) {
+  for (auto& entry : pointers_) {
+    auto& d = entry.second;  // a plain reference: clang 14 lambdas cannot capture bindings
     if (d.pressed()) {
       ExecuteEvents::Execute<PointerUpHandler>(d.pointerPress.get(), [&](PointerUpHandler& h) { h.OnPointerUp(d); });
       if (d.pointerDrag && d.dragging)

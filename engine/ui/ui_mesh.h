@@ -3,6 +3,7 @@
 // textured quads, sprites and triangles. The canvas turns them into draw requests.
 
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -45,7 +46,12 @@ using UiPrimitive = std::variant<UiQuad, UiSprite, UiTriangles>;
 
 struct UiMesh {
   std::vector<UiPrimitive> primitives;
-  void Add(UiPrimitive p) { primitives.push_back(std::move(p)); }
+  // Built in place: a temporary variant moved into the list makes GCC 12 at -O2 with the
+  // sanitizers report the inactive alternatives as maybe uninitialized.
+  template <class Primitive>
+  void Add(Primitive&& p) {
+    primitives.emplace_back(std::forward<Primitive>(p));
+  }
   bool empty() const { return primitives.empty(); }
 };
 

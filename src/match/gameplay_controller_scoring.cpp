@@ -203,6 +203,8 @@ void GameplayController::StoreGameEndStatsTemp() {
 
   int playersPerTeam = PlayersPerTeam();
   if (MainGameDataHolder* holder = MainGameDataHolder::Current(); holder && holder->ProfileData) {
+    // The end statistics land with the rest of the result (RecordProfileData commits).
+    holder->BeginMatchResult();
     OfflineProfileData& profile = *holder->ProfileData;
     profile.AddDunks(leftTeamGameData.dunks);
     profile.AddTotalDunks(leftTeamGameData.dunks);
@@ -248,6 +250,8 @@ void GameplayController::RecordProfileData() {
   recordedProfileData = true;
   MainGameDataHolder* holder = MainGameDataHolder::Current();
   if (!holder || !holder->ProfileData) return;
+  // Everything the match writes lands together or not at all.
+  MainGameDataHolder::MatchResultUnit unit(*holder);
   OfflineProfileData& profile = *holder->ProfileData;
   holder->AddBallSteal(leftTeamGameData.ballSteals);
   holder->AddPointScored(leftTeamScore);

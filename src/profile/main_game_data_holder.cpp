@@ -45,6 +45,7 @@ void MainGameDataHolder::Awake() {
   gameResultTracker = gameObject().GetComponent<GameResultTracker>();
   if (!gameResultTracker) gameResultTracker = gameObject().AddComponent<GameResultTracker>();
   BuildPaths();
+  RecoverInterruptedWrites();
   ResetProfileData();
   ResetGameSettings();
   Listen(MainSceneLoader::BeforeSceneChange, [this] { SaveBeforeSceneChange(); });
@@ -57,8 +58,14 @@ void MainGameDataHolder::Awake() {
 
 void MainGameDataHolder::Start() {
   if (Current() != this) return;
-  if (Exists(profileFilePath)) LoadProfile();
+  // A missing or damaged record does not make a new user: what is readable loads.
+  if (HasLocalProfile()) LoadProfile();
   StartRoutine(DelayLogin());
+}
+
+void MainGameDataHolder::OnDestroy() {
+  if (Current() == this) CommitMatchResult();
+  ReleaseInstance();
 }
 
 void MainGameDataHolder::BuildPaths() {
@@ -117,6 +124,30 @@ void MainGameDataHolder::BuildPaths() {
                          CupResultsFileName};
   static_assert(std::size(paths) == std::size(names));
   for (size_t k = 0; k < std::size(paths); ++k) *paths[k] = root + names[k];
+  starterGrantPath = root + StarterGrantFileName;
+}
+
+bool MainGameDataHolder::HasLocalProfile() const {
+  for (const std::string* path : {&profileFilePath, &playersFilePath, &jerseysFilePath, &pantsFilePath, &bootsFilePath,
+                                  &emblemsFilePath, &kitsFilePath, &teamFilePath, &chest1Path, &chest2Path, &chest3Path,
+                                  &chest4Path, &tierWinningsPath, &tournamentRewardsPath, &starterGrantPath})
+    if (Exists(*path)) return true;
+  return false;
+}
+
+void MainGameDataHolder::GrantStarterTeamOnce() {
+  if (Exists(starterGrantPath)) return;
+  const OfflineProfileData& p = *ProfileData;
+  bool hasTeam = false;
+  if (p.userTeam)
+    for (int id : p.userTeam->GetPlayerIds()) hasTeam |= id > 0;
+  bool damaged = damagedFiles_.count(playersFilePath) || damagedFiles_.count(teamFilePath);
+  if (p.userPlayers.empty() && !hasTeam && !damaged) {
+    Log::Info("A new profile: the user's side is the catalogue's starter team");
+    AssignStarterTeam();
+  }
+  int player = ProfileData->userTeam ? ProfileData->userTeam->playerOne.Player : UserTeamPlayer::NoPlayer;
+  Store(starterGrantPath, std::to_string(player));
 }
 
 bool MainGameDataHolder::isDebug() { return Application::isDevelopmentBuild(); }
@@ -225,7 +256,7 @@ void MainGameDataHolder::CreateNewProfileData() {
 
 bool MainGameDataHolder::WriteProfileRecord() {
   if (!ProfileData) ResetProfileData();
-  return SaveLocal(profileFilePath, WriteJson(*ProfileData->userProfile), true);
+  return Store(profileFilePath, WriteJson(*ProfileData->userProfile));
 }
 
 void MainGameDataHolder::SaveProfileData() {
@@ -268,6 +299,8 @@ void MainGameDataHolder::ProfileData_StatsChanged() {
 }
 
 void MainGameDataHolder::SaveAllData(bool backup) {
+  // What is written here did not change; a damaged file is left for its collection's next change.
+  savingAll_ = true;
   SaveProfileData(false);
   SaveUserPlayers();
   SaveUserJerseys();
@@ -283,6 +316,7 @@ void MainGameDataHolder::SaveAllData(bool backup) {
   SaveUserTournament(false);
   SaveUserTournamentResults();
   SaveTierWinnings();
+  savingAll_ = false;
   if (backup) SaveToServer();
 }
 

@@ -25,12 +25,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/json/json_record.h"
+#include "engine/storage/write_journal.h"
 #include "src/match/base_game_settings.h"
 #include "src/match/match_types.h"
 #include "src/menu/reward.h"
@@ -39,6 +41,7 @@
 #include "src/profile/item_type.h"
 #include "src/profile/kit.h"
 #include "src/profile/offline_profile_data.h"
+#include "src/profile/save_file_reader.h"
 #include "src/shell/single_instance.h"
 #include "src/shell/utility_player_prefs.h"
 #include "src/slamvik.h"
@@ -85,6 +88,11 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   static constexpr const char* ChampionshipFileName = "/UserChampionship.json";
   static constexpr const char* ChampionshipResultsFileName = "/ChampionshipResults.csv";
   static constexpr const char* CupResultsFileName = "/CupResults.csv";
+  // The record that this profile's starter team was granted (the starter player's id), so
+  // an emptied or damaged team file never grants another.
+  static constexpr const char* StarterGrantFileName = "/StarterGrant.csv";
+  // A finished match's writes, while they are being applied (see BeginMatchResult).
+  static constexpr const char* MatchResultJournalName = "MatchResult.journal";
 
   using ProfileDataLoadedEvent = Event<>;
   using UserChestsUpdatedEvent = Event<>;
@@ -97,6 +105,8 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   void Awake() override;
   // The menu scene has started: the local profile loads, and the login follows a frame later.
   void Start() override;
+  // Commits a match result still open (the app ends inside one), then gives up the instance.
+  void OnDestroy() override;
 
   // ---- properties ----
   bool GatchSystemEnabled() const { return enableGatchaSystem; }
@@ -331,6 +341,42 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   // when paid: 4 lives and a new expiry, saved with OnUserChampionshipUpdated, true.
   bool ContinueChampionship();
 
+  // ---- start-up safety, the match result as one unit, failed saves ----
+  // True when the data folder holds this profile's own files: the record, or (the record
+  // missing or damaged) any collection that a reset deletes.
+  bool HasLocalProfile() const;
+  // The starter team, granted once per profile: not when the grant record exists, nor when
+  // the profile already owns players or has a team (an older profile; the record is then
+  // written), nor when the players or team file is damaged.
+  void GrantStarterTeamOnce();
+  // Every write from here to CommitMatchResult is staged and lands together: a journal is
+  // written atomically first, then applied; a process that dies on the way has the journal
+  // applied again at the next start. Opening an open unit does nothing.
+  void BeginMatchResult();
+  // False (reported as a failed save) when the unit could not be written.
+  bool CommitMatchResult();
+  bool MatchResultOpen() const { return matchResult_ != nullptr; }
+  // Opens the unit for its scope and commits it at the end.
+  class MatchResultUnit final {
+   public:
+    explicit MatchResultUnit(MainGameDataHolder& holder) : holder_(holder) { holder_.BeginMatchResult(); }
+    ~MatchResultUnit() { holder_.CommitMatchResult(); }
+    MatchResultUnit(const MatchResultUnit&) = delete;
+    MatchResultUnit& operator=(const MatchResultUnit&) = delete;
+
+   private:
+    MainGameDataHolder& holder_;
+  };
+  // At start: a journal a dead process left is applied again, and temporary files of writes
+  // that never completed are removed.
+  void RecoverInterruptedWrites();
+  // Each failed write: "<file>: <reason>", in order, for the whole run.
+  const std::vector<std::string>& saveFailures() const { return saveFailures_; }
+  static inline Event<const std::string&> OnSaveFailed;
+  // Files found damaged at load; their collections started from defaults, and they are left
+  // as they are until their collection really changes.
+  const std::set<std::string>& damagedFiles() const { return damagedFiles_; }
+
   // ---- save files (each writer rewrites its whole file) ----
   void LoadProfileData();
   void SaveUserPlayers();
@@ -392,20 +438,20 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   // Replaces the whole file at `path` atomically by the encrypted text when `encrypt` is set
   // (every caller sets it); nothing is written otherwise. False (logged) when it failed.
   static bool SaveLocal(const std::string& path, const std::string& data, bool encrypt);
-  // The file's decrypted text; the file's text as read when it is not in the encrypted form
-  // (a plain file of an older version). An empty collection's file decrypts to "" and reads
-  // as "". Nothing when the file is missing or unreadable.
+  // The same, with the reason of a failure.
+  static bool WriteEncrypted(const std::string& path, const std::string& data, std::string* error);
+  // The file's decrypted text, or its text when it is the plain form of an older version
+  // (SaveFileReader). An empty collection's file decrypts to "" and reads as "". Nothing when
+  // the file is missing or damaged (a damaged one is logged and copied aside).
   static std::optional<std::string> LoadLocalFromJSON_String(const std::string& path);
-  // A record with its defaults, overwritten by the fields in the file (decrypted, or plain).
-  // A file whose text is not a JSON object keeps the defaults; it is logged and a copy is kept
-  // beside it ("<file>.broken-<ticks>") so the next save does not lose it.
+  // A record with its defaults, overwritten by the fields in the file. A file that is not a
+  // JSON object holding any of the record's fields keeps the defaults; it is logged and
+  // copied aside.
   template <class T>
   static T LoadLocalFromJSON_DataAsset(const std::string& path) {
     T record{};
-    auto text = LoadLocalFromJSON_String(path);
-    if (!text || text->empty()) return record;
-    engine::JsonReadReport report;
-    if (!engine::ReadJsonInto(*text, record, &report)) ReportUnreadable(path, report);
+    auto text = SaveFileReader::Read(path, SaveFileKind::Record, aba()).text;
+    if (text) ReadRecordText(path, *text, record);
     return record;
   }
   // Rewrites in the encrypted form each of the older save files that is still plain.
@@ -498,10 +544,42 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   bool WriteProfileRecord();
   bool Unlock(std::vector<int>& unlocked, ItemType kind, int id, void (MainGameDataHolder::*save)());
   void SaveIdList(const std::string& path, const std::vector<int>& ids);
-  std::optional<std::string> ReadIfExists(const std::string& path) const;
+  // The one read path: the usable text, or nothing (missing, or damaged and marked).
+  std::optional<std::string> ReadSaveFile(const std::string& path, const SaveFileKind& kind);
+  // A file whose text its reader cannot use: copied aside, logged, marked.
+  void MarkDamaged(const std::string& path, std::string_view reason);
+  // Fills `record` from the file; false (record untouched) when it is missing or damaged.
+  template <class T>
+  bool ReadRecord(const std::string& path, T& record, const SaveFileKind& kind = SaveFileKind::Record) {
+    auto text = ReadSaveFile(path, kind);
+    if (!text) return false;
+    T read{};
+    if (!ReadRecordText(path, *text, read)) {
+      damagedFiles_.insert(path);
+      return false;
+    }
+    record = std::move(read);
+    return true;
+  }
+  // False (logged and copied aside) for a text that is not a JSON object with any field.
+  template <class T>
+  static bool ReadRecordText(const std::string& path, const std::string& text, T& record) {
+    engine::JsonReadReport report;
+    bool read = engine::ReadJsonInto(text, record, &report);
+    if (!read || report.present.empty()) {
+      SaveFileReader::ReportDamaged(path, read ? "it holds none of the record's fields" : "not JSON: " + report.error);
+      return false;
+    }
+    ReportInvalidFields(path, report);
+    return true;
+  }
+  static void ReportInvalidFields(const std::string& path, const engine::JsonReadReport& report);
+  // Every write of the holder: staged while a match result is open; skipped for a damaged
+  // file during SaveAllData (its collection did not change); a failure is kept and raised.
+  bool Store(const std::string& path, const std::string& text);
+  void Discard(const std::string& path);
+  void ReportSaveFailure(const std::string& path, const std::string& reason);
   static bool Exists(const std::string& path);
-  static void DeleteIfExists(const std::string& path);
-  static void ReportUnreadable(const std::string& path, const engine::JsonReadReport& report);
   std::vector<std::string> ChestPaths() const { return {chest1Path, chest2Path, chest3Path, chest4Path}; }
   // The running tournament or championship, or nothing (logged with the operation's name).
   UserTournament* RunningTournament(const char* operation) const;
@@ -510,6 +588,11 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   static void ShowMenu(const char* menu);
 
   std::shared_ptr<BaseGameSettings> _gameSettings;
+  std::string starterGrantPath;
+  std::set<std::string> damagedFiles_;
+  std::vector<std::string> saveFailures_;
+  std::unique_ptr<engine::WriteJournal> matchResult_;
+  bool savingAll_ = false;  // SaveAllData runs: damaged files stay as they are
   // The scene-load and advert subscriptions are made by the first profile load only, so each
   // event reaches the holder once however often the profile loads.
   bool loadSubscriptionsMade_ = false;

@@ -105,14 +105,15 @@ void MainGameDataHolder::AddGamesWon(int won) { ProfileData->AddGamesWon(won); }
 
 void MainGameDataHolder::LoadNotifications() {
   if (!Notifications) Notifications = std::make_unique<NotificationCollection>();
-  if (Exists(notificationsFilePath))
-    *Notifications = LoadLocalFromJSON_DataAsset<NotificationCollection>(notificationsFilePath);
+  auto stored = std::make_unique<NotificationCollection>();
+  if (Exists(notificationsFilePath) && ReadRecord(notificationsFilePath, *stored, SaveFileKind::Notifications))
+    Notifications = std::move(stored);
   OnNotificationsUpdated.Raise();
 }
 
 void MainGameDataHolder::SaveNotifications() {
   if (!Notifications) Notifications = std::make_unique<NotificationCollection>();
-  SaveLocal(notificationsFilePath, WriteJson(*Notifications), true);
+  Store(notificationsFilePath, WriteJson(*Notifications));
 }
 
 void MainGameDataHolder::AddNotification(UserNotification notification) {

@@ -1,14 +1,20 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace slamvik {
 namespace {
 
+std::string ScriptFile() { return std::string(SLAMVIK_SOURCE_DIR) + "/tests/app/scripts/dunk.txt"; }
+
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "600", "--frame-time",
                              "0.02", "--screenshot", "out.png", "--server-url", "https://s.example/", "--script",
-                             "dunk.txt", "--players-per-team", "3"});
+                             ScriptFile(), "--players-per-team", "3"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -17,7 +23,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FLOAT_EQ(r.options->frameTime, 0.02f);
   EXPECT_EQ(r.options->screenshot, "out.png");
   EXPECT_EQ(r.options->serverUrl, "https://s.example/");
-  EXPECT_EQ(r.options->script, "dunk.txt");
+  EXPECT_EQ(r.options->script, ScriptFile());
   EXPECT_EQ(r.options->playersPerTeam, 3);
 }
 
@@ -56,6 +62,45 @@ TEST(CommandLine, RejectsBadInput) {
     EXPECT_FALSE(r.options) << args.front();
     EXPECT_FALSE(r.error.empty());
   }
+}
+
+// Each refusal names its reason; the executable exits 2 with it (main).
+TEST(CommandLine, RefusesOutOfBoundValuesOptionsAsValuesAndScriptsThatAreNotSmallFiles) {
+  const std::string dir = ::testing::TempDir() + "command-line-script";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/folder");
+  mkfifo((dir + "/fifo").c_str(), 0600);
+  std::filesystem::create_symlink(dir + "/nowhere", dir + "/dangling");
+  std::filesystem::create_symlink("/dev/zero", dir + "/zero");
+  { std::ofstream(dir + "/huge") << std::string(MaxScriptBytes + 1, 'w'); }
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"--frame-time", "1e-45"}, "--frame-time needs seconds from 0.001 to 1"},
+      {{"--frame-time", "0.0009"}, "--frame-time needs seconds from 0.001 to 1"},
+      {{"--frame-time", "1.01"}, "--frame-time needs seconds from 0.001 to 1"},
+      {{"--frame-time", "nan"}, "--frame-time needs seconds from 0.001 to 1"},
+      {{"--data-dir", "--headless"}, "--data-dir needs a value, not the option '--headless'"},
+      {{"--script", "--frames", "1"}, "--script needs a value, not the option '--frames'"},
+      {{"--seed", "--seed"}, "--seed needs a value, not the option '--seed'"},
+      {{"--script", dir + "/folder"}, "a directory"},
+      {{"--script", dir + "/fifo"}, "a FIFO"},
+      {{"--script", dir + "/zero"}, "a device"},
+      {{"--script", dir + "/dangling"}, "a link to nothing"},
+      {{"--script", dir + "/missing"}, "is missing"},
+      {{"--script", dir + "/huge"}, "larger than"},
+  };
+  for (const Case& c : cases) {
+    auto r = ParseCommandLine(c.args);
+    EXPECT_FALSE(r.options) << c.args.front() << " " << c.args[1];
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+  }
+  EXPECT_TRUE(ParseCommandLine({"--frame-time", "0.001"}).options);
+  EXPECT_TRUE(ParseCommandLine({"--frame-time", "1"}).options);
+  std::string longOption(100000, 'x');
+  EXPECT_LT(ParseCommandLine({"--" + longOption}).error.size(), 500u) << "a refused value is cut";
 }
 
 TEST(CommandLine, DataDirDefaultsToXdgThenHome) {

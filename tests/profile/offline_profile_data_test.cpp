@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
-#include "src/online/data_manager.h"
 #include "src/menu/not_enough_funds_popup_controller.h"
+#include "src/online/data_manager.h"
 #include "tests/profile/profile_fixture.h"
 
 namespace slamvik::testing {
@@ -27,7 +27,9 @@ class ProfileRecordTest : public ProfileTest {
       if (n.Type == static_cast<int>(UserNotification::NotificationType::UserLevelUp)) levels.push_back(n.Data);
     return levels;
   }
-  void SetLocal(int year, int month, int day, int hour = 12) { clock->SetLocal(DateTime(year, month, day, hour, 0, 0)); }
+  void SetLocal(int year, int month, int day, int hour = 12) {
+    clock->SetLocal(DateTime(year, month, day, hour, 0, 0));
+  }
 
   MainGameDataHolder* holder = nullptr;
   OfflineProfileData* profile = nullptr;
@@ -49,7 +51,7 @@ TEST_F(ProfileRecordTest, ABlankProfileIsLevelOneAndEmpty) {
 
 TEST_F(ProfileRecordTest, SpendingNeedsTheWholeCostAndOpensThePopupWhenShort) {
   int currencyEvents = 0;
-  auto c = MainGameDataHolder::OnCurrencyChanged.Subscribe([&] { ++currencyEvents; });
+  ScopedConnection c(MainGameDataHolder::OnCurrencyChanged.Subscribe([&] { ++currencyEvents; }));
   profile->AddCoins(100);
   EXPECT_EQ(record->totalCoins, 100);
   EXPECT_EQ(Stored().currentCoins, 100) << "written at once";
@@ -78,7 +80,7 @@ TEST_F(ProfileRecordTest, SpendingNeedsTheWholeCostAndOpensThePopupWhenShort) {
 
 TEST_F(ProfileRecordTest, StatisticsAreWrittenAndAnnouncedEachTime) {
   int statEvents = 0;
-  auto c = MainGameDataHolder::OnStatsChanged.Subscribe([&] { ++statEvents; });
+  ScopedConnection c(MainGameDataHolder::OnStatsChanged.Subscribe([&] { ++statEvents; }));
   profile->AddGamesPlayed(1);
   profile->AddGamesWon(1);
   profile->AddPointScored(21);
@@ -128,7 +130,7 @@ TEST_F(ProfileRecordTest, LevelUpsKeepServerNotificationsMergedInMemory) {
   ASSERT_EQ(holder->Notifications->UserNotifications.size(), 1u);
 
   int updates = 0;
-  auto c = MainGameDataHolder::OnNotificationsUpdated.Subscribe([&] { ++updates; });
+  ScopedConnection c(MainGameDataHolder::OnNotificationsUpdated.Subscribe([&] { ++updates; }));
   profile->AddExperiece(10);  // no level reached: the server's notification must stay
   ASSERT_EQ(holder->Notifications->UserNotifications.size(), 1u);
   EXPECT_EQ(updates, 1);
@@ -173,8 +175,8 @@ TEST_F(ProfileRecordTest, FiveFreeGiftsADayThenTheNextCalendarDay) {
 
 TEST_F(ProfileRecordTest, OnlyTheFreeClaimUsesUpTheDaysFreeDraftPoints) {
   SetLocal(2026, 5, 4);
-  holder->AddDraftPoints(0);        // a pack popup closing
-  holder->AddDraftPoints(12000);    // a pack reward
+  holder->AddDraftPoints(0);      // a pack popup closing
+  holder->AddDraftPoints(12000);  // a pack reward
   EXPECT_EQ(record->freeDraftPointsLevel, 0);
   EXPECT_EQ(record->lastFreeDraftPointsTime, "");
   EXPECT_EQ(record->totalDraftPoints, 12000);
@@ -193,7 +195,7 @@ TEST_F(ProfileRecordTest, OnlyTheFreeClaimUsesUpTheDaysFreeDraftPoints) {
 TEST_F(ProfileRecordTest, PacksFillTheFirstFreeSlotUpToFour) {
   Log::SetEchoToStderr(false);
   int chestEvents = 0;
-  auto c = MainGameDataHolder::OnUserChestsUpdated.Subscribe([&] { ++chestEvents; });
+  ScopedConnection c(MainGameDataHolder::OnUserChestsUpdated.Subscribe([&] { ++chestEvents; }));
   EXPECT_TRUE(profile->AddChest(1, false));
   EXPECT_TRUE(profile->AddChest(2, true));
   ASSERT_EQ(profile->userChests.size(), 2u);

@@ -197,7 +197,7 @@ TEST_F(SaveFileFormatsTest, PackSlotFilesCloseGapsAndEmptySlotsLoseTheirFile) {
     WriteEncrypted(MainGameDataHolder::ChestFileNames[k - 1], WriteJson(chest));
   }
   int raised = 0;
-  auto c = MainGameDataHolder::OnUserChestsUpdated.Subscribe([&] { ++raised; });
+  ScopedConnection c(MainGameDataHolder::OnUserChestsUpdated.Subscribe([&] { ++raised; }));
   holder->LoadUserChests(holder->ProfileData->userChests);
   auto& slots = holder->ProfileData->userChests;
   ASSERT_EQ(slots.size(), 3u);
@@ -213,7 +213,8 @@ TEST_F(SaveFileFormatsTest, PackSlotFilesCloseGapsAndEmptySlotsLoseTheirFile) {
   EXPECT_EQ(ReadJson<UserChest>(ReadBack("/Chest2.json")).PackId, 2);
   std::string stored = ReadBack("/Chest1.json");
   EXPECT_EQ(stored.rfind(R"({"PackId":1,"Unlocking":false,"Unlockable":false,"SpedUp":false,"UnlocksAt":"",)"
-                         R"("StarterPack":false,"ballerCoinRewards":[100,250,500,650],)", 0),
+                         R"("StarterPack":false,"ballerCoinRewards":[100,250,500,650],)",
+                         0),
             0u)
       << stored;
   EXPECT_EQ(stored.find("playerChance"), std::string::npos) << "the working fields are not stored";

@@ -55,8 +55,8 @@ TEST_F(SaveStoreTest, DecryptionForgivesFormEncodingAndTrailingNulsAndFailsAsEmp
 
   EXPECT_EQ(AES::Decrypt(AES::Encrypt(std::string("abc\0\0\0", 6), pass), pass), "abc");
 
-  const std::string failures[] = {"{\"userName\":\"Ann\"}", "", AES::Encrypt("secret", "another pass phrase"),
-                                  "AAAA", "not base64!"};
+  const std::string failures[] = {"{\"userName\":\"Ann\"}", "", AES::Encrypt("secret", "another pass phrase"), "AAAA",
+                                  "not base64!"};
   for (const std::string& text : failures) {
     EXPECT_EQ(AES::Decrypt(text, pass), "") << text;
     EXPECT_FALSE(AES::TryDecrypt(text, pass)) << text;
@@ -105,7 +105,7 @@ TEST_F(SaveStoreTest, TheStoresPassPhraseIsASetting) {
 
   Log::SetEchoToStderr(false);
   std::vector<std::string> lines;
-  auto c = Log::OnMessage().Subscribe([&](LogLevel, const std::string& line) { lines.push_back(line); });
+  ScopedConnection c(Log::OnMessage().Subscribe([&](LogLevel, const std::string& line) { lines.push_back(line); }));
   SaveStoreSettings broken = other;
   broken.initVector = "short";
   EXPECT_FALSE(SaveStoreSettings::Configure(broken));
@@ -136,19 +136,24 @@ TEST_F(SaveStoreTest, AnUnreadableRecordStartsFromItsDefaultsAndIsKeptAside) {
   EXPECT_EQ(record, UserProfile{});
   bool keptAside = false;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir))
-    keptAside |= entry.path().filename().string().rfind("UserProfile.json.broken-", 0) == 0;
+    keptAside |= entry.path().filename().string().rfind("UserProfile.json.unreadable-", 0) == 0;
   EXPECT_TRUE(keptAside);
 }
 
 TEST_F(SaveStoreTest, DeletingTheProfileKeepsTheOtherFiles) {
   MainGameDataHolder* holder = NewHolder();
-  const char* deleted[] = {"/UserProfile.json", "/UserNotifications.json", "/UserPlayers.csv", "/UserJerseys.csv",
-                           "/UserPants.csv",    "/UserBoots.csv",          "/UserEmblems.csv", "/UserKits.csv",
-                           "/UserTeam.csv",     "/Chest1.json",            "/Chest2.json",     "/Chest3.json",
-                           "/Chest4.json",      "/TierWinnings.csv",       "/TournamentRewards.json"};
-  const char* kept[] = {"/UserTournament.json", "/UserTournamentResults.csv", "/SeasonPass.csv",
-                        "/UserChampionship.json", "/ChampionshipResults.csv", "/CupResults.csv", "/RewardChests.csv",
-                        "/UserAccessories.csv", "/UserBasketballs.csv", "/FreeRewardSet.csv", "/GoldRewardSet.csv"};
+  const char* deleted[] = {"/UserProfile.json",      "/UserNotifications.json",
+                           "/UserPlayers.csv",       "/UserJerseys.csv",
+                           "/UserPants.csv",         "/UserBoots.csv",
+                           "/UserEmblems.csv",       "/UserKits.csv",
+                           "/UserTeam.csv",          "/Chest1.json",
+                           "/Chest2.json",           "/Chest3.json",
+                           "/Chest4.json",           "/TierWinnings.csv",
+                           "/TournamentRewards.json"};
+  const char* kept[] = {"/UserTournament.json",   "/UserTournamentResults.csv", "/SeasonPass.csv",
+                        "/UserChampionship.json", "/ChampionshipResults.csv",   "/CupResults.csv",
+                        "/RewardChests.csv",      "/UserAccessories.csv",       "/UserBasketballs.csv",
+                        "/FreeRewardSet.csv",     "/GoldRewardSet.csv"};
   for (const char* name : deleted) WriteEncrypted(name, "x");
   for (const char* name : kept) WriteEncrypted(name, "x");
   holder->ProfileData->userProfile->currentCoins = 5;

@@ -47,7 +47,9 @@ TEST_F(TeamTest, ANewTeamHasThreeEmptySlotsAtLevelOne) {
 TEST_F(TeamTest, TheStarterTeamGrantsExactlyItsItems) {
   MainGameDataHolder* holder = Holder();
   std::vector<std::pair<int, int>> unlocked;
-  auto c = MainGameDataHolder::OnItemUnlocked.Subscribe([&](int type, int id) { unlocked.push_back({type, id}); });
+  ScopedConnection c(MainGameDataHolder::OnItemUnlocked.Subscribe([&](int type, int id) {
+    unlocked.push_back({type, id});
+  }));
   auto team = UserTeam::CreateStarterTeam();
   c.Disconnect();
 

@@ -26,7 +26,8 @@ TEST_F(DataFolderTest, NamesWithALeadingSlashAreInTheFolder) {
 TEST_F(DataFolderTest, NamesThatWouldLeaveTheFolderAreRefused) {
   Log::SetEchoToStderr(false);
   int errors = 0;
-  auto c = Log::OnMessage().Subscribe([&](LogLevel l, const std::string&) { errors += l == LogLevel::Error; });
+  ScopedConnection c(
+      Log::OnMessage().Subscribe([&](LogLevel l, const std::string&) { errors += l == LogLevel::Error; }));
   for (const char* name : {"../outside.txt", "/../outside.txt", "a/../../outside.txt", "", "/"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(DataFolder::Write(name, "x"));
