@@ -27,7 +27,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/storage/preference_store.h"
-#include "src/match/basketball_chooser.h"
+#include "src/lockerroom/basketball_chooser.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"

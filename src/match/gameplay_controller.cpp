@@ -23,15 +23,15 @@
 #include "src/match/player_controller.h"
 #include "src/match/player_motor.h"
 #include "src/match/team_ai_controller.h"
-#include "src/menu/menu_scene.h"
-#include "src/menu/new_user_stage_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
 #include "src/presentation/match_end_animator.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/profile/new_user_stage_controller.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/main_scene_loader.h"
+#include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
 
@@ -169,9 +169,9 @@ void GameplayController::ShowSetupOnDisplay() {
 void GameplayController::ReturnToMenu(const std::string& why) {
   Log::Error("GameplayController: " + why + "; returning to the menu");
   if (MainSceneLoader* loader = MainSceneLoader::Current())
-    loader->LoadScene(MenuSceneName);
+    loader->LoadScene(Utility_PlayerPrefs::MENU_SCENE);
   else
-    SceneManager::LoadScene(MenuSceneName);
+    SceneManager::LoadScene(Utility_PlayerPrefs::MENU_SCENE);
 }
 
 // ---- flow ----
@@ -251,7 +251,7 @@ void GameplayController::EndGame(bool ballAtRest) {
     if (mainUI->powerFiller_Bottom) mainUI->powerFiller_Bottom->SetActive(false);
   }
   if (IsMiniGame()) {
-    SceneManager::LoadScene(MenuSceneName);
+    SceneManager::LoadScene(Utility_PlayerPrefs::MENU_SCENE);
     return;
   }
   if (!IsMatchGameType()) return;
@@ -334,7 +334,7 @@ void GameplayController::StartSuddenDeath() {
 
 void GameplayController::ShowMatchEndPanel() {
   if (IsMiniGame()) {
-    SceneManager::LoadScene(MenuSceneName);
+    SceneManager::LoadScene(Utility_PlayerPrefs::MENU_SCENE);
     return;
   }
   if (mainUI) mainUI->ActivateGameEndUI(true);

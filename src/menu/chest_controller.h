@@ -19,6 +19,10 @@ class ChestController final : public SingleInstance<ChestController> {
   // game-data holder at once.
   void ShowPackPopup(const std::vector<std::shared_ptr<Item>>& items);
 
+  // The profile's pack-popup hook is this popup's while it lives.
+  void Awake() override;
+  void OnDestroy() override;
+
   bool panelOpen = false;
 };
 

@@ -10,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/preference_store.h"
-#include "src/menu/ad_manager.h"
 #include "src/online/data_manager.h"
 #include "src/online/geo_location.h"
 #include "src/online/login_manager.h"
@@ -18,6 +17,7 @@
 #include "src/online/server_data_popup.h"
 #include "src/profile/save_data.h"
 #include "src/profile/save_file_formats.h"
+#include "src/shell/ad_manager.h"
 
 namespace slamvik {
 

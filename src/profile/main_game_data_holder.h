@@ -18,6 +18,7 @@
 // (main_game_data_holder_store.cpp) and belongings and notifications
 // (main_game_data_holder_belongings.cpp).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,12 +28,12 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/json/json_record.h"
-#include "src/match/base_game_settings.h"
-#include "src/match/match_types.h"
 #include "src/online/promo_bundle.h"
 #include "src/online/user_notification.h"
+#include "src/profile/base_game_settings.h"
 #include "src/profile/item_type.h"
 #include "src/profile/kit.h"
+#include "src/profile/match_types.h"
 #include "src/profile/offline_profile_data.h"
 #include "src/shell/single_instance.h"
 #include "src/shell/utility_player_prefs.h"
@@ -306,6 +307,12 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   static inline UserStatsChangedEvent OnStatsChanged;
   // An item or player entered the profile for the first time: (item type, item id).
   static inline Event<int, int> OnItemUnlocked;
+  // A spending operation found too little money: the cash page (true) or the coins page
+  // (false) of the not-enough-funds popup should open. The menu's popup listens.
+  static inline Event<bool> OnNotEnoughFunds;
+  // Shows items in the pack popup and grants them from there; false when no popup can take
+  // them now. The menu's pack popup sets it while it lives (the profile cannot name it).
+  static inline std::function<bool(const std::vector<std::shared_ptr<Item>>&)> ShowInPackPopup;
 
   Event<> OnUserChampionshipUpdated;
   Event<> OnPlayersPerTeamUpdated;

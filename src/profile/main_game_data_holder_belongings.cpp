@@ -5,11 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "src/menu/ad_manager.h"
-#include "src/menu/chest_controller.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_file_formats.h"
+#include "src/shell/ad_manager.h"
 
 namespace slamvik {
 
@@ -62,11 +61,7 @@ bool MainGameDataHolder::UnlockKit(const Kit& r) {
 
 bool MainGameDataHolder::UnlockItem(const std::shared_ptr<Item>& item, int quantity, bool skipPackPopup) {
   if (!item) return false;
-  if (!skipPackPopup)
-    if (ChestController* popup = ChestController::Current(); popup && !popup->panelOpen) {
-      popup->ShowPackPopup({item});
-      return true;
-    }
+  if (!skipPackPopup && ShowInPackPopup && ShowInPackPopup({item})) return true;
   if (auto player = std::dynamic_pointer_cast<Player>(item)) {
     AddPlayerQuantity(player, quantity);
     return true;

@@ -3,13 +3,13 @@
 // match makes exist so far, and they are logged; the event service comes with the analytics
 // work. Callers check that the instance exists.
 
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
-
-class Level;
 
 class AnalyticsController final : public SingleInstance<AnalyticsController> {
  public:
@@ -17,8 +17,8 @@ class AnalyticsController final : public SingleInstance<AnalyticsController> {
 
   void Awake() override;
 
-  // The court `level` finished with that result.
-  void LevelFinish(const Level* level, GameResult gameResult);
+  // The court of that name finished with that result; an empty name is "(no court)".
+  void LevelFinish(std::string_view courtName, GameResult gameResult);
 };
 
 }  // namespace slamvik

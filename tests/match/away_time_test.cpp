@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/menu/new_user_stage_controller.h"
+#include "src/profile/new_user_stage_controller.h"
 #include "tests/match/match_fixture.h"
 
 namespace slamvik::testing {
@@ -73,7 +73,8 @@ TEST_F(AwayTime, AwayLongerThanTheClockPlusTenSecondsMarksTooMuchAwayTime) {
 }
 
 TEST_F(AwayTime, TheFirstTutorialIsSpared) {
-  GameObject::Create("Stages")->AddComponent<NewUserStageController>()->currentUserStage = NewUserStage::UserInitialised;
+  GameObject::Create("Stages")->AddComponent<NewUserStageController>()->currentUserStage =
+      NewUserStage::UserInitialised;
   LoadMatch();
   KickOff();
   float clockBefore = gc->_currentGameTime;

@@ -3,20 +3,20 @@
 // pictures of the four body types and of drawn match players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
-#include <tuple>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/culture/text_case.h"
+#include "src/match/actor_spawner.h"
 #include "src/match/match_physics.h"
 #include "src/match/match_scenes.h"
-#include "src/shell/color_utils.h"
-#include "src/lockerroom/team_view.h"
-#include "src/match/actor_spawner.h"
 #include "src/match/player_graphics.h"
 #include "src/profile/user_player.h"
+#include "src/shell/color_utils.h"
 #include "tests/match/look_fixture.h"
 
 namespace slamvik::testing {
@@ -32,6 +32,16 @@ class PlayerLook : public LookTest {
   static SpriteRenderer* At(Look& look, const std::string& path) {
     Transform* t = look.transform().Find(path);
     return t ? t->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+  }
+  // The last frame's request of that renderer, if it drew.
+  static std::optional<DrawRequest> DrawnBy(const NullBackend& backend, const SpriteRenderer* renderer) {
+    if (!renderer) return std::nullopt;
+    for (const DrawRequest& q : backend.requests())
+      if (q.sourceId == renderer->instanceId() && q.sprite) return q;
+    return std::nullopt;
+  }
+  static Vector2 Centre(const DrawRequest& q) {
+    return (q.corners[0] + q.corners[1] + q.corners[2] + q.corners[3]) * 0.25f;
   }
   static std::string SpriteName(Look& look, const std::string& path) {
     SpriteRenderer* r = At(look, path);
@@ -71,11 +81,12 @@ TEST_F(PlayerLook, EachLayerShowsTheSpriteItsRecordsName) {
     };
   };
   const std::vector<NameCase> cases{
-      {"face of the expression", [](Player&, Look& l) { l.expression = Player::Expression::Smug; }, FacePath,
-       "{}_Smug", T::White},
+      {"face of the expression", [](Player&, Look& l) { l.expression = Player::Expression::Smug; }, FacePath, "{}_Smug",
+       T::White},
       {"face outline, same name, outline sheet", [](Player&, Look& l) { l.expression = Player::Expression::Smug; },
        FaceOutlinePath, "{}_Smug", T::Outline},
-      {"headwear", [](Player& p, Look&) { p.Headwear = 3; }, "Pivot/NeckJoint/Head/Headwear", "Headwear3_Cap", T::White},
+      {"headwear", [](Player& p, Look&) { p.Headwear = 3; }, "Pivot/NeckJoint/Head/Headwear", "Headwear3_Cap",
+       T::White},
       {"headwear outline", [](Player& p, Look&) { p.Headwear = 3; }, "Pivot/NeckJoint/Head/HeadwearOutline",
        "Outline3_Cap", T::Outline},
       {"no headwear", [](Player& p, Look&) { p.Headwear = 0; }, "Pivot/NeckJoint/Head/Headwear", ""},
@@ -87,8 +98,8 @@ TEST_F(PlayerLook, EachLayerShowsTheSpriteItsRecordsName) {
       {"match hand outline, front", matchHands, FrontHandOutlinePath, "Thumb_Front_Outline_GP", T::Outline,
        thumbAndOpen},
       {"match hand outline, back", matchHands, BackHandOutlinePath, "Open_Back_Outline_GP", T::Outline, thumbAndOpen},
-      {"socks, whatever the sock type", [](Player& p, Look&) { p.SockType = 3; }, "Pivot/Pelvis/LeftLegJoint/LeftLegSock",
-       "Sock2", T::White},
+      {"socks, whatever the sock type", [](Player& p, Look&) { p.SockType = 3; },
+       "Pivot/Pelvis/LeftLegJoint/LeftLegSock", "Sock2", T::White},
       {"arm in the skin tone", [](Player& p, Look&) { p.ArmType = 2; }, "Pivot/LeftShoulder/LeftArm", "Arm2", T::Skin},
       {"arm sleeve", [](Player& p, Look&) { p.RightArmSleeve = 2; }, "Pivot/RightShoulder/RightArmSleeve",
        "ArmOverlay2", T::White},
@@ -138,10 +149,17 @@ TEST_F(PlayerLook, EachLayerShowsTheSpriteItsRecordsName) {
     SpriteRenderer* r = At(*look, c.path);
     ASSERT_TRUE(r);
     switch (c.tint) {
-      case T::White: EXPECT_EQ(r->color(), Color::white()); break;
-      case T::Skin: EXPECT_EQ(r->color(), ColorUtils::ColorFromInt(player->SkinTone)); break;
-      case T::Outline: EXPECT_EQ(r->color(), look->outlineColor); break;
-      case T::Any: break;
+      case T::White:
+        EXPECT_EQ(r->color(), Color::white());
+        break;
+      case T::Skin:
+        EXPECT_EQ(r->color(), ColorUtils::ColorFromInt(player->SkinTone));
+        break;
+      case T::Outline:
+        EXPECT_EQ(r->color(), look->outlineColor);
+        break;
+      case T::Any:
+        break;
     }
     DestroyImmediate(&look->gameObject());
     Step(1);
@@ -221,7 +239,8 @@ TEST_F(PlayerLook, MasksCoverTheTwoOrdersAboveTheirSprite) {
     std::vector<const char*> inside;  // masked layers at order + 1 and + 2
   };
   const std::vector<MaskCase> cases{
-      {"Pivot/PlayerBody/Torso/Jersey", {"Pivot/PlayerBody/Torso/Jersey/JerseyOverlay", "Pivot/PlayerBody/Torso/Jersey/JerseyOverlay2"}},
+      {"Pivot/PlayerBody/Torso/Jersey",
+       {"Pivot/PlayerBody/Torso/Jersey/JerseyOverlay", "Pivot/PlayerBody/Torso/Jersey/JerseyOverlay2"}},
       {"Pivot/Pelvis/LeftLegJoint/LeftLeg", {"Pivot/Pelvis/LeftLegJoint/LeftLegSleeve"}},
   };
   for (const MaskCase& c : cases) {
@@ -286,11 +305,14 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
       EXPECT_TRUE(look.leg && look.legOutline) << who << ": " << numbered("Leg", p->LegType) << ", " << look.bodySize;
       EXPECT_TRUE(look.jerseyBase && look.jerseyBaseOutline) << who << ": jersey " << look.bodySize;
       EXPECT_TRUE(look.sock) << who << ": Sock2";
-      EXPECT_TRUE(p->Headwear == 0 || (look.headwear && look.headwearOutline)) << who << ": " << numbered("Headwear", p->Headwear);
+      EXPECT_TRUE(p->Headwear == 0 || (look.headwear && look.headwearOutline))
+          << who << ": " << numbered("Headwear", p->Headwear);
       EXPECT_TRUE(p->TailType == 0 || (look.tail && look.tailOutline)) << who << ": " << numbered("Tail", p->TailType);
-      for (auto [n, slot] : {std::pair{p->LeftArmSleeve, &look.leftArmSleeve}, {p->RightArmSleeve, &look.rightArmSleeve}})
+      for (auto [n, slot] :
+           {std::pair{p->LeftArmSleeve, &look.leftArmSleeve}, {p->RightArmSleeve, &look.rightArmSleeve}})
         EXPECT_TRUE(n == 0 || (*slot)) << who << ": " << numbered("ArmOverlay", n);
-      for (auto [n, slot] : {std::pair{p->LeftLegSleeve, &look.leftLegSleeve}, {p->RightLegSleeve, &look.rightLegSleeve}})
+      for (auto [n, slot] :
+           {std::pair{p->LeftLegSleeve, &look.leftLegSleeve}, {p->RightLegSleeve, &look.rightLegSleeve}})
         EXPECT_TRUE(n == 0 || (*slot)) << who << ": " << numbered("LegOverlay", n);
     }
     for (int e = 0; e <= static_cast<int>(Player::Expression::Angry); ++e) {
@@ -309,14 +331,17 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
       look.jersey = j;
       look.emblem = catalogue->Emblems.empty() ? nullptr : catalogue->Emblems.back();
       look.DrawJersey();
-      for (auto [name, slot] : {std::pair{"InnerRing", &look.jerseyInnerArmRing}, {"OuterRing", &look.jerseyOuterArmRing},
+      for (auto [name, slot] : {std::pair{"InnerRing", &look.jerseyInnerArmRing},
+                                {"OuterRing", &look.jerseyOuterArmRing},
                                 {"Skin", &look.jerseyArmSkin}})
         EXPECT_TRUE(*slot) << what << ": " << numbered(name, j->ArmRingType);
-      for (auto [name, slot] : {std::pair{"InnerRing", &look.jerseyInnerNeckRing}, {"OuterRing", &look.jerseyOuterNeckRing},
+      for (auto [name, slot] : {std::pair{"InnerRing", &look.jerseyInnerNeckRing},
+                                {"OuterRing", &look.jerseyOuterNeckRing},
                                 {"Skin", &look.jerseyNeckSkin}})
         EXPECT_TRUE(*slot) << what << ": " << numbered(name, j->NeckRingType);
       EXPECT_TRUE(j->Overlay == 0 || (look.jerseyOverlay)) << what << ": " << numbered("JerseyOverlay", j->Overlay);
-      EXPECT_TRUE(!(j->Overlay2 != 0) || (look.jerseyOverlay2)) << what << ": " << numbered("JerseyBodyOverlay", j->Overlay2);
+      EXPECT_TRUE(!(j->Overlay2 != 0) || (look.jerseyOverlay2))
+          << what << ": " << numbered("JerseyBodyOverlay", j->Overlay2);
       EXPECT_TRUE(j->BadgeType == 0 || (look.jerseyBadge)) << what << ": " << numbered("JerseyBadge", j->BadgeType);
       EXPECT_TRUE(!j->KitItem || (look.jerseyEmblem)) << what << ": emblem";
     }
@@ -327,7 +352,8 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
       std::string what = body + " pants " + std::to_string(pants->Id);
       EXPECT_TRUE(look.pantsPelvis && look.pantsShorts && look.pantsBelt) << what;
       EXPECT_TRUE(look.pantsPelvisOutline && look.pantsShortsOutline) << what << ": outlines " << look.bodySize;
-      EXPECT_TRUE(!(pants->LegOverlay1 != 0) || (look.pantsOverlay)) << what << ": " << numbered("JerseyOverlay", pants->LegOverlay1);
+      EXPECT_TRUE(!(pants->LegOverlay1 != 0) || (look.pantsOverlay))
+          << what << ": " << numbered("JerseyOverlay", pants->LegOverlay1);
     }
   }
 
@@ -345,10 +371,12 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
     look.DrawPlayer();
     look.DrawOutlines();
     std::string what = "accessory set " + std::to_string(set->Id);
-    for (auto [n, slot, outline] : {std::tuple{set->LeftArmAccessory, &look.leftArmAccessory, &look.leftArmOverlay2Outline},
-                                    {set->RightArmAccessory, &look.rightArmAccessory, &look.rightArmOverlay2Outline}})
+    for (auto [n, slot, outline] :
+         {std::tuple{set->LeftArmAccessory, &look.leftArmAccessory, &look.leftArmOverlay2Outline},
+          {set->RightArmAccessory, &look.rightArmAccessory, &look.rightArmOverlay2Outline}})
       EXPECT_TRUE(n == 0 || (*slot && *outline)) << what << ": " << numbered("ArmAccessories", n);
-    for (auto [n, slot] : {std::pair{set->LeftLegAccessory, &look.leftLegAccessory}, {set->RightLegAccessory, &look.rightLegAccessory}})
+    for (auto [n, slot] :
+         {std::pair{set->LeftLegAccessory, &look.leftLegAccessory}, {set->RightLegAccessory, &look.rightLegAccessory}})
       EXPECT_TRUE(n == 0 || (*slot)) << what << ": " << numbered("LegAccessories", n);
   }
   for (const auto& emblem : catalogue->Emblems)
@@ -361,30 +389,6 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
         std::string name = std::string(HandPoseName(pose)) + side + outline;
         EXPECT_TRUE(sprites->GetCharacterHandsSprite(name)) << name;
       }
-}
-
-// The locker room's team view draws each slot's player in the team's kit.
-TEST_F(PlayerLook, TheTeamViewDrawsItsSlots) {
-  auto team = UserTeam::CreateRandomUserTeam();
-  ASSERT_TRUE(team && team->teamJersey);
-  auto* view = GameObject::Create("TeamView")->AddComponent<TeamView>();
-  view->team = team;
-  std::vector<Look*> looks;
-  for (int k = 0; k < TeamView::SlotCount; ++k) {
-    looks.push_back(Display(nullptr, 1.2f * k));
-    ASSERT_TRUE(looks.back());
-    view->characterDrawers[static_cast<size_t>(k)] = &looks.back()->gameObject();
-  }
-  Step(1);
-  view->DrawTeam();
-  for (int k = 0; k < TeamView::SlotCount; ++k) {
-    Look& look = *looks[static_cast<size_t>(k)];
-    const UserTeamPlayer& slot = team->GetTeamPlayer(k);
-    EXPECT_EQ(look.player, slot.player) << k;
-    EXPECT_EQ(look.jersey, team->teamJersey) << k;
-    EXPECT_EQ(look.boots, slot.boots) << k;
-    EXPECT_EQ(SpriteName(look, FacePath), slot.player->ShortCode + "_Normal") << k;
-  }
 }
 
 // The older one-sprite-per-part look.
@@ -422,31 +426,58 @@ TEST_F(PlayerLook, TheOlderLookPutsOneSpritePerPart) {
 }
 
 TEST_F(PlayerLook, EveryBodyTypeSideBySide) {
-  UseOffscreen(960, 540);
+  NullBackend& drawn = UseRecordedOffscreen(960, 540);
   OrthoCamera({0, 0.15f}, 1.25f);
   float x = -1.8f;
+  std::vector<Look*> looks;
   for (int t = 0; t <= 3; ++t) {
     auto type = static_cast<Player::BodyType>(t);
     auto player = PlayerOfBodyType(type);
     ASSERT_TRUE(player);
-    Display(player, x, DisplayTemplatePathFor(Player::BodyTypeName(type)));
+    looks.push_back(Display(player, x, DisplayTemplatePathFor(Player::BodyTypeName(type))));
+    ASSERT_TRUE(looks.back());
     x += 1.2f;
   }
   Step(2);
+  // Each body type's face is drawn, with its player's sprite, on screen and left to right.
+  std::vector<float> faceX;
+  for (Look* look : looks) {
+    std::optional<DrawRequest> face = DrawnBy(drawn, At(*look, FacePath));
+    ASSERT_TRUE(face) << look->player->ShortCode;
+    EXPECT_EQ(face->sprite->name(), look->player->ShortCode + "_Normal");
+    Vector2 centre = Centre(*face);
+    EXPECT_TRUE(centre.x > 0 && centre.x < 960 && centre.y > 0 && centre.y < 540) << look->player->ShortCode;
+    faceX.push_back(centre.x);
+  }
+  EXPECT_TRUE(std::is_sorted(faceX.begin(), faceX.end()));
   ASSERT_TRUE(render->SaveScreenshot(dataDir / "body_types.png"));
   Keep("body_types.png");
 }
 
 TEST_F(PlayerLook, MatchPlayersStandDrawnOnTheCourt) {
-  UseOffscreen(960, 540);
+  NullBackend& drawn = UseRecordedOffscreen(960, 540);
   ApplyMatchPhysics();
   CreateCourtFloor();
   auto* spawner = GameObject::Create("Spawner")->AddComponent<ActorSpawner>();
-  GameObject* left = spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(0), 0, 1), false, -1.2f, false);
-  GameObject* right = spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(1), 0, 1), true, 1.2f, false);
+  GameObject* left =
+      spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(0), 0, 1), false, -1.2f, false);
+  GameObject* right =
+      spawner->SpawnActorAt(UserPlayer::CreateInstance(catalogue->Players.at(1), 0, 1), true, 1.2f, false);
   ASSERT_TRUE(left && right);
   OrthoCamera({0, -2.2f}, 1.6f);
   Step(90, 0.02f);
+  // Both players stand drawn on screen, the left one left of the right one, faces showing.
+  std::vector<Vector2> faces;
+  for (GameObject* actor : {left, right}) {
+    auto* look = actor->GetComponentInChildren<Look>();
+    ASSERT_TRUE(look);
+    std::optional<DrawRequest> face = DrawnBy(drawn, At(*look, FacePath));
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->sprite->name().rfind(look->player->ShortCode + "_", 0), 0u) << face->sprite->name();
+    faces.push_back(Centre(*face));
+    EXPECT_TRUE(faces.back().x > 0 && faces.back().x < 960 && faces.back().y > 0 && faces.back().y < 540);
+  }
+  EXPECT_LT(faces[0].x, faces[1].x);
   ASSERT_TRUE(render->SaveScreenshot(dataDir / "match_players.png"));
   Keep("match_players.png");
 }

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "src/menu/ad_manager.h"
 #include "src/online/data_manager.h"
 #include "src/online/geo_location.h"
 #include "src/online/login_manager.h"
 #include "src/online/profile_backup_manager.h"
 #include "src/online/server_data_popup.h"
 #include "src/profile/save_data.h"
+#include "src/shell/ad_manager.h"
 #include "tests/profile/profile_fixture.h"
 
 namespace slamvik::testing {

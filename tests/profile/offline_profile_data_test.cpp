@@ -4,7 +4,6 @@
 
 #include "engine/core/clock.h"
 #include "src/online/data_manager.h"
-#include "src/menu/not_enough_funds_popup_controller.h"
 #include "tests/profile/profile_fixture.h"
 
 namespace slamvik::testing {
@@ -17,7 +16,10 @@ class ProfileRecordTest : public ProfileTest {
     holder = NewHolder();
     profile = holder->ProfileData.get();
     record = profile->userProfile.get();
-    popup = GameObject::Create("Popup")->AddComponent<NotEnoughFundsPopupController>();
+    fundsAsked = MainGameDataHolder::OnNotEnoughFunds.Subscribe([this](bool cash) {
+      popupAsked = true;
+      cashPage = cash;
+    });
   }
   UserProfile Stored() { return ReadJson<UserProfile>(ReadBack("/UserProfile.json")); }
   std::vector<std::string> StoredLevelUps() {
@@ -27,12 +29,16 @@ class ProfileRecordTest : public ProfileTest {
       if (n.Type == static_cast<int>(UserNotification::NotificationType::UserLevelUp)) levels.push_back(n.Data);
     return levels;
   }
-  void SetLocal(int year, int month, int day, int hour = 12) { clock->SetLocal(DateTime(year, month, day, hour, 0, 0)); }
+  void SetLocal(int year, int month, int day, int hour = 12) {
+    clock->SetLocal(DateTime(year, month, day, hour, 0, 0));
+  }
 
   MainGameDataHolder* holder = nullptr;
   OfflineProfileData* profile = nullptr;
   UserProfile* record = nullptr;
-  NotEnoughFundsPopupController* popup = nullptr;
+  // What the not-enough-funds popup was asked to show (tests/menu shows that it opens).
+  ScopedConnection fundsAsked;
+  bool popupAsked = false, cashPage = false;
 };
 
 TEST_F(ProfileRecordTest, ABlankProfileIsLevelOneAndEmpty) {
@@ -60,19 +66,19 @@ TEST_F(ProfileRecordTest, SpendingNeedsTheWholeCostAndOpensThePopupWhenShort) {
   profile->AddCoins(99);
   EXPECT_FALSE(profile->TrySpendCoins(100));
   EXPECT_EQ(record->currentCoins, 99);
-  EXPECT_TRUE(popup->panelOpen);
-  EXPECT_FALSE(popup->cashPage);
+  EXPECT_TRUE(popupAsked);
+  EXPECT_FALSE(cashPage);
 
   profile->AddCash(5);
   EXPECT_FALSE(profile->TrySpendCash(6));
-  EXPECT_TRUE(popup->cashPage);
+  EXPECT_TRUE(cashPage);
 
   profile->CreditDraftPoints(500);
   EXPECT_TRUE(profile->TrySpendDraftPoints(200));
   EXPECT_EQ(record->totalDraftPoints, 300);
   EXPECT_EQ(record->currentDraftPoints, 500) << "the lifetime count is untouched";
   EXPECT_FALSE(profile->TrySpendDraftPoints(301));
-  EXPECT_FALSE(popup->cashPage) << "draft points show the coins page";
+  EXPECT_FALSE(cashPage) << "draft points show the coins page";
   EXPECT_EQ(currencyEvents, 6);
 }
 
@@ -173,8 +179,8 @@ TEST_F(ProfileRecordTest, FiveFreeGiftsADayThenTheNextCalendarDay) {
 
 TEST_F(ProfileRecordTest, OnlyTheFreeClaimUsesUpTheDaysFreeDraftPoints) {
   SetLocal(2026, 5, 4);
-  holder->AddDraftPoints(0);        // a pack popup closing
-  holder->AddDraftPoints(12000);    // a pack reward
+  holder->AddDraftPoints(0);      // a pack popup closing
+  holder->AddDraftPoints(12000);  // a pack reward
   EXPECT_EQ(record->freeDraftPointsLevel, 0);
   EXPECT_EQ(record->lastFreeDraftPointsTime, "");
   EXPECT_EQ(record->totalDraftPoints, 12000);

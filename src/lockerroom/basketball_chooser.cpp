@@ -1,4 +1,4 @@
-#include "src/match/basketball_chooser.h"
+#include "src/lockerroom/basketball_chooser.h"
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The first-run stage controller, kept across scene loads. So far it only carries the current
+// The first-run stage controller, kept across scene loads; it stands with the profile so the
+// match can read it and the menu's onboarding move it. So far it only carries the current
 // stage, which the match reads to spare the first tutorial the away-time penalty; moving the
 // stage on comes with the onboarding work.
 
