@@ -8,6 +8,7 @@
 
 #include "app/input_script.h"
 #include "app/match_report.h"
+#include "app/script_runner.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
@@ -58,6 +59,9 @@ std::unique_ptr<RenderBackend> MakeBackend(bool headless, std::unique_ptr<Window
   Log::Warning("No offscreen renderer; nothing will be drawn");
   return std::make_unique<NullBackend>(PixelSize{OffscreenWidth, OffscreenHeight});
 }
+
+// A script line that fails ends the run with this code (bad options and scripts give 2).
+constexpr int ScriptFailedExitCode = 3;
 
 // The court of the quick league match the executable plays until the menus exist.
 constexpr const char* QuickMatchCourt = "Harbourside";
@@ -162,12 +166,24 @@ int RunGame(const CommandLine& options) {
   Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
   Resources::AddContentRoot(SLAMVIK_CONTENT_SOURCE_DIR);
 
+  std::optional<InputScript> script;
+  if (options.script) {
+    std::string error;
+    script = InputScript::Load(*options.script, error);
+    if (!script) {
+      Log::Error(error);
+      return 2;
+    }
+  }
+  // A script that works the interface starts at the menu and ends after its last line.
+  const bool interfaceScript = script && script->hasInterfaceLines();
+
   if (!options.serverUrl.empty()) Http::SetBaseAddress(options.serverUrl);
   if (options.headless) Platform::UseDummyDrivers();
   std::unique_ptr<Window> window;  // outlives the runtime, whose renderer draws into it
   // A headless run that keeps no picture draws nothing: no renderer, and no debug shapes of
   // the physics to build each frame.
-  const bool draws = !options.headless || options.screenshot.has_value();
+  const bool draws = !options.headless || options.screenshot.has_value() || (script && script->hasScreenshots());
   std::unique_ptr<RenderBackend> backend = draws ? MakeBackend(options.headless, window) : nullptr;
   if (!draws) DebugDraw::SetEnabled(false);
 
@@ -188,18 +204,9 @@ int RunGame(const CommandLine& options) {
   SceneManager::LoadScene(0);
   runtime.Frame(options.frameTime);
   if (options.headless) PrintProfile(stdout);
-  std::optional<ScriptedInput> scripted;
-  if (options.script) {
-    std::string error;
-    auto script = InputScript::Load(*options.script, error);
-    if (!script) {
-      Log::Error(error);
-      runtime.Shutdown();
-      return 2;
-    }
-    scripted.emplace(std::move(*script), stdout);
-  }
-  if (!StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
+  std::optional<ScriptRunner> scripted;
+  if (script) scripted.emplace(std::move(*script), stdout, render);
+  if (!interfaceScript && !StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
     Log::Error("The quick match cannot start without its catalogue and court");
     runtime.Shutdown();
     return 1;
@@ -216,11 +223,22 @@ int RunGame(const CommandLine& options) {
   bool stopped = false;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     float dt = paced ? static_cast<float>(pacer.Wait(Application::targetFrameRate())) : options.frameTime;
-    if (scripted) scripted->BeforeFrame();
+    if (scripted) {
+      scripted->BeforeFrame(dt);
+      if (scripted->failed()) {
+        exitCode = ScriptFailedExitCode;
+        stopped = true;
+        break;
+      }
+      if (interfaceScript && scripted->finished()) {
+        stopped = true;
+        break;
+      }
+    }
     runtime.Frame(dt);
     if (Application::quitRequested()) break;
     MatchReport::Outcome outcome = report.Observe();
-    if (!options.headless) continue;
+    if (!options.headless || interfaceScript) continue;
     if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) {
       stopped = true;
       break;
@@ -232,7 +250,12 @@ int RunGame(const CommandLine& options) {
       break;
     }
   }
-  if (options.headless && !stopped && !Application::quitRequested()) report.PrintStopped("the frame limit was reached");
+  if (interfaceScript && !stopped && !Application::quitRequested()) {
+    std::printf("script: FAILED: the frame limit came before its last line\n");
+    exitCode = ScriptFailedExitCode;
+  } else if (options.headless && !stopped && !Application::quitRequested()) {
+    report.PrintStopped("the frame limit was reached");
+  }
   if (options.screenshot && (!render || !render->SaveScreenshot(*options.screenshot))) exitCode = 1;
   // Saved only when a local profile is in force: before the server's copy has been decided
   // on, writing the blank profile would make it the local one and hide that copy for good.

@@ -4,10 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/time.h"
-#include "src/match/gameplay_controller.h"
-#include "src/match/ui_player_controller.h"
-
 namespace slamvik {
 
 namespace {
@@ -18,14 +14,70 @@ std::optional<InputScript::Button> ButtonNamed(const std::string& word) {
   return std::nullopt;
 }
 
+// Seconds are written plainly: no sign, no exponent tricks beyond what strtof reads, and
+// nothing absurd (a day of waiting is a typing slip).
+constexpr float LongestSeconds = 100000;
+
 bool ParseSeconds(const std::string& word, float& out) {
   char* end = nullptr;
   float v = std::strtof(word.c_str(), &end);
-  if (word.empty() || *end != '\0' || !(v >= 0) || v > 100000) return false;
+  if (word.empty() || *end != '\0' || !(v >= 0) || v > LongestSeconds) return false;
   out = v;
   return true;
 }
+
+std::string Trimmed(std::string_view s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string_view::npos) return {};
+  size_t b = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(a, b - a + 1));
+}
 }  // namespace
+
+bool SplitScriptWords(std::string_view line, std::vector<ScriptWord>& words, std::string& error, size_t* end) {
+  words.clear();
+  if (end) *end = line.size();
+  ScriptWord word;
+  bool inWord = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      if (inWord) words.push_back(std::move(word));
+      word = {};
+      inWord = false;
+    } else if (c == '#' && !inWord) {
+      if (end) *end = i;
+      break;
+    } else if (c == '\\') {
+      if (i + 1 >= line.size()) {
+        error = "a backslash ends the line";
+        return false;
+      }
+      word.text += line[++i];
+      inWord = true;
+    } else if (c == '"' || c == '\'') {
+      size_t close = i + 1;
+      std::string part;
+      for (; close < line.size() && line[close] != c; ++close) {
+        if (c == '"' && line[close] == '\\' && close + 1 < line.size()) ++close;
+        part += line[close];
+      }
+      if (close >= line.size()) {
+        error = std::string("an open ") + (c == '"' ? "double" : "single") + " quote";
+        return false;
+      }
+      word.text += part;
+      word.quoted = true;
+      inWord = true;
+      i = close;
+    } else {
+      word.text += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(std::move(word));
+  return true;
+}
 
 const char* InputScript::ButtonName(Button button) {
   switch (button) {
@@ -39,39 +91,92 @@ const char* InputScript::ButtonName(Button button) {
   return "?";
 }
 
+bool InputScript::hasInterfaceLines() const {
+  for (const Step& s : steps)
+    if (s.verb != Verb::Button && s.verb != Verb::KickOff) return true;
+  return false;
+}
+
+bool InputScript::hasScreenshots() const {
+  for (const Step& s : steps)
+    if (s.verb == Verb::Screenshot) return true;
+  return false;
+}
+
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& error) {
   InputScript script;
   std::istringstream in{std::string(text)};
   std::string raw;
   float last = 0;
   for (int number = 1; std::getline(in, raw); ++number) {
-    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-    std::istringstream words(raw);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty()) continue;
     auto fail = [&](const std::string& why) {
       error = "script line " + std::to_string(number) + ": " + why;
       return std::nullopt;
     };
+    std::vector<ScriptWord> w;
+    std::string splitError;
+    if (!SplitScriptWords(raw, w, splitError)) return fail(splitError);
+    if (w.empty()) continue;
     Step step;
     step.line = number;
-    if (w.size() == 1 && w[0] == "kickoff") {
+    size_t end = raw.size();
+    SplitScriptWords(raw, w, splitError, &end);
+    step.text = Trimmed(std::string_view(raw).substr(0, end));
+    const std::string& verb = w[0].text;
+    auto words = [&](size_t n, const char* form) -> bool {
+      if (w.size() == n) return true;
+      error = "script line " + std::to_string(number) + ": expected '" + form + "'";
+      return false;
+    };
+    if (verb == "kickoff" && !w[0].quoted) {
+      if (!words(1, "kickoff")) return std::nullopt;
+      step.verb = Verb::KickOff;
       step.kickOff = true;
       last = 0;
-      script.steps.push_back(step);
-      continue;
+    } else if (verb == "tap") {
+      if (!words(2, "tap PATH")) return std::nullopt;
+      step.verb = Verb::Tap;
+      step.path = w[1].text;
+    } else if (verb == "wait") {
+      if (!words(2, "wait SECONDS' or 'wait PATH")) return std::nullopt;
+      float seconds = 0;
+      if (!w[1].quoted && ParseSeconds(w[1].text, seconds)) {
+        step.verb = Verb::WaitSeconds;
+        step.seconds = seconds;
+      } else {
+        step.verb = Verb::WaitShown;
+        step.path = w[1].text;
+      }
+    } else if (verb == "screenshot") {
+      if (!words(2, "screenshot FILE")) return std::nullopt;
+      step.verb = Verb::Screenshot;
+      step.value = w[1].text;
+    } else if (verb == "check") {
+      if (!words(3, "check PATH \"TEXT\"' or 'check PATH shown|hidden")) return std::nullopt;
+      step.path = w[1].text;
+      if (w[2].quoted) {
+        step.verb = Verb::CheckText;
+        step.value = w[2].text;
+      } else if (w[2].text == "shown" || w[2].text == "hidden") {
+        step.verb = Verb::CheckShown;
+        step.shown = w[2].text == "shown";
+      } else {
+        return fail("'" + w[2].text + "' is neither shown nor hidden (a text is quoted)");
+      }
+    } else {
+      if (w.size() != 3)
+        return fail(
+            "expected '<seconds> <left|right|throw> <down|up>', 'kickoff' or a verb (tap, wait, screenshot, check)");
+      if (!ParseSeconds(w[0].text, step.at)) return fail("'" + w[0].text + "' is not a time in seconds");
+      if (step.at < last) return fail("the time goes backwards");
+      auto button = ButtonNamed(w[1].text);
+      if (!button) return fail("'" + w[1].text + "' is not a button (left, right, throw)");
+      step.button = *button;
+      if (w[2].text != "down" && w[2].text != "up") return fail("'" + w[2].text + "' is neither down nor up");
+      step.down = w[2].text == "down";
+      last = step.at;
     }
-    if (w.size() != 3) return fail("expected '<seconds> <left|right|throw> <down|up>' or 'kickoff'");
-    if (!ParseSeconds(w[0], step.at)) return fail("'" + w[0] + "' is not a time in seconds");
-    if (step.at < last) return fail("the time goes backwards");
-    auto button = ButtonNamed(w[1]);
-    if (!button) return fail("'" + w[1] + "' is not a button (left, right, throw)");
-    step.button = *button;
-    if (w[2] != "down" && w[2] != "up") return fail("'" + w[2] + "' is neither down nor up");
-    step.down = w[2] == "down";
-    last = step.at;
-    script.steps.push_back(step);
+    script.steps.push_back(std::move(step));
   }
   return script;
 }
@@ -85,39 +190,6 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   std::ostringstream text;
   text << file.rdbuf();
   return Parse(text.str(), error);
-}
-
-void ScriptedInput::BeforeFrame() {
-  GameplayController* gc = GameplayController::Current();
-  if (!gc) return;
-  bool playing = gc->gameState == GameState::Playing;
-  if (playing && !wasPlaying_) kickOffTimes_.push_back(Time::time());
-  wasPlaying_ = playing;
-  while (!finished()) {
-    const InputScript::Step& step = script_.steps[next_];
-    if (step.kickOff) {
-      ++play_;
-      ++next_;
-      continue;
-    }
-    if (play_ >= kickOffTimes_.size() || Time::time() - kickOffTimes_[play_] < step.at) return;
-    UIPlayerController* input = UIPlayerController::Current();
-    switch (step.button) {
-      case InputScript::Button::Left:
-        step.down ? input->LeftDown() : input->LeftUp();
-        break;
-      case InputScript::Button::Right:
-        step.down ? input->RightDown() : input->RightUp();
-        break;
-      case InputScript::Button::Throw:
-        step.down ? input->ThrowDown() : input->ThrowUp();
-        break;
-    }
-    std::fprintf(out_, "script: %s %s at %.3f s of play %zu\n", InputScript::ButtonName(step.button),
-                 step.down ? "down" : "up", static_cast<double>(Time::time() - kickOffTimes_[play_]), play_ + 1);
-    std::fflush(out_);
-    ++next_;
-  }
 }
 
 }  // namespace slamvik

@@ -1,17 +1,22 @@
 #pragma once
-// Timed presses of the user's buttons, read from a small text file, for headless runs and
-// tests (`slamvik --headless --script FILE`). One step a line:
+// The script language of headless runs and tests (`slamvik --headless --script FILE`): one
+// verb a line, its words split as a shell does ('single' or "double" quotes, a backslash
+// escapes the next character), '#' outside quotes starts a comment. docs/scripts.md lists
+// every line; in short:
 //
-//   # a comment; blank lines and text after '#' are skipped
-//   0.5   right down    # game seconds after the kick-off, a button, down or up
-//   3.25  right up
-//   kickoff             # later times count from the next kick-off (after a basket)
+//   0.5 right down        a button of the user's side (left, right, throw), down or up, at
+//                         game seconds after the kick-off of the current play
+//   kickoff               later times count from the next kick-off
+//   tap PATH              a press and release at the centre of an interface object
+//   wait SECONDS          real seconds
+//   wait PATH             until the object is shown (at most 30 s)
+//   screenshot FILE       the last drawn frame as a PNG
+//   check PATH "TEXT"     its Text reads exactly TEXT
+//   check PATH shown      active and not faded (or: hidden)
 //
-// Buttons are left, right and throw; they reach the match exactly as the on-screen buttons
-// and the keys do. Times count from the first kick-off until the first "kickoff" line, and
-// never go backwards within a play.
+// PATH is "/"-separated names from a scene root, inactive objects too. Button times never go
+// backwards within a play.
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,14 +24,31 @@
 
 namespace slamvik {
 
+// One word of a line, and whether any of it was quoted ("shown" is a text, shown a state).
+struct ScriptWord {
+  std::string text;
+  bool quoted = false;
+};
+
+// Splits a line as a shell does, dropping a comment. False, with `error`, for an open quote
+// or a backslash at the end. `end`, when given, is where the comment starts (else the length).
+bool SplitScriptWords(std::string_view line, std::vector<ScriptWord>& words, std::string& error, size_t* end = nullptr);
+
 struct InputScript {
   enum class Button { Left, Right, Throw };
+  enum class Verb { Button, KickOff, Tap, WaitSeconds, WaitShown, Screenshot, CheckText, CheckShown };
   struct Step {
+    Verb verb = Verb::Button;
     bool kickOff = false;  // wait for the next kick-off
-    float at = 0;          // game seconds after the play's kick-off
+    float at = 0;          // button: game seconds after the play's kick-off
     Button button = Button::Left;
     bool down = false;
     int line = 0;
+    std::string text;    // the line as written, without its comment
+    std::string path;    // tap, wait, check
+    std::string value;   // check: the text; screenshot: the file
+    bool shown = false;  // check: shown (true) or hidden
+    float seconds = 0;   // wait
   };
 
   // Nothing, with `error` naming the line, for a malformed script.
@@ -34,24 +56,11 @@ struct InputScript {
   static std::optional<InputScript> Load(const std::string& path, std::string& error);
   static const char* ButtonName(Button button);
 
+  // Whether any line works the interface (the run then starts at the menu).
+  bool hasInterfaceLines() const;
+  bool hasScreenshots() const;
+
   std::vector<Step> steps;
-};
-
-// Plays a script into the current match: call once before every frame. Each press is
-// printed to `out` as it is made.
-class ScriptedInput final {
- public:
-  ScriptedInput(InputScript script, std::FILE* out) : script_(std::move(script)), out_(out) {}
-  void BeforeFrame();
-  bool finished() const { return next_ >= script_.steps.size(); }
-
- private:
-  InputScript script_;
-  std::FILE* out_;
-  size_t next_ = 0;
-  bool wasPlaying_ = false;
-  std::vector<float> kickOffTimes_;  // game time of each kick-off seen
-  size_t play_ = 0;                  // the kick-off the current times count from
 };
 
 }  // namespace slamvik

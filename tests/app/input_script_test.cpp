@@ -10,8 +10,8 @@ namespace {
 
 TEST(InputScript, ReadsStepsCommentsAndKickOffs) {
   std::string error;
-  auto script = InputScript::Parse("# a dunk\n\n0.5 right down  # go\r\n0.75 right up\nkickoff\n0.1 throw down\n0.1 throw up\n",
-                                   error);
+  auto script = InputScript::Parse(
+      "# a dunk\n\n0.5 right down  # go\r\n0.75 right up\nkickoff\n0.1 throw down\n0.1 throw up\n", error);
   ASSERT_TRUE(script) << error;
   ASSERT_EQ(script->steps.size(), 5u);
   const InputScript::Step& first = script->steps[0];
@@ -40,6 +40,70 @@ TEST(InputScript, RejectsMalformedLinesNamingThem) {
       {"1 jump down\n", "script line 1: 'jump' is not a button"},
       {"1 left pressed\n", "script line 1: 'pressed' is neither down nor up"},
       {"kickoff now\n", "script line 1: expected"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave: " << error;
+  }
+}
+
+TEST(InputScript, ReadsInterfaceLinesAsAShellSplitsThem) {
+  std::string error;
+  auto script = InputScript::Parse(
+      "tap MenuCanvas/Panels/mainmenu/ShopButton\n"
+      "wait 1.5  # a comment\n"
+      "wait 'Menu Canvas/Panel'\n"
+      "screenshot shots/menu.png\n"
+      "check A/Title \"STORE # not a comment\"\n"
+      "check A/Title \"shown\"\n"
+      "check A/Panel hidden\n"
+      "check A/Quote \"say \\\"hi\\\"\"\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps.size(), 8u);
+  using Verb = InputScript::Verb;
+  const auto& s = script->steps;
+  EXPECT_EQ(s[0].verb, Verb::Tap);
+  EXPECT_EQ(s[0].path, "MenuCanvas/Panels/mainmenu/ShopButton");
+  EXPECT_EQ(s[1].verb, Verb::WaitSeconds);
+  EXPECT_FLOAT_EQ(s[1].seconds, 1.5f);
+  EXPECT_EQ(s[1].text, "wait 1.5") << "the line as reported leaves out its comment";
+  EXPECT_EQ(s[2].verb, Verb::WaitShown);
+  EXPECT_EQ(s[2].path, "Menu Canvas/Panel");
+  EXPECT_EQ(s[3].verb, Verb::Screenshot);
+  EXPECT_EQ(s[3].value, "shots/menu.png");
+  EXPECT_EQ(s[4].verb, Verb::CheckText);
+  EXPECT_EQ(s[4].value, "STORE # not a comment");
+  EXPECT_EQ(s[5].verb, Verb::CheckText) << "a quoted word is a text";
+  EXPECT_EQ(s[5].value, "shown");
+  EXPECT_EQ(s[6].verb, Verb::CheckShown);
+  EXPECT_FALSE(s[6].shown);
+  EXPECT_EQ(s[7].value, "say \"hi\"");
+  EXPECT_TRUE(script->hasInterfaceLines());
+  EXPECT_TRUE(script->hasScreenshots());
+
+  auto buttons = InputScript::Parse("0.5 right down\nkickoff\n", error);
+  ASSERT_TRUE(buttons);
+  EXPECT_FALSE(buttons->hasInterfaceLines()) << "a button script plays the quick match";
+}
+
+TEST(InputScript, RejectsMalformedInterfaceLines) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"tap\n", "script line 1: expected 'tap PATH'"},
+      {"tap A B\n", "script line 1: expected 'tap PATH'"},
+      {"wait\n", "script line 1: expected 'wait SECONDS' or 'wait PATH'"},
+      {"check A\n", "script line 1: expected 'check PATH"},
+      {"check A visible\n", "script line 1: 'visible' is neither shown nor hidden"},
+      {"check A \"open\n", "script line 1: an open double quote"},
+      {"tap 'A\n", "script line 1: an open single quote"},
+      {"tap A\\\n", "script line 1: a backslash ends the line"},
+      {"screenshot\n", "script line 1: expected 'screenshot FILE'"},
+      {"dance now please\n", "script line 1: 'dance' is not a time"},
   };
   for (const Case& c : cases) {
     std::string error;

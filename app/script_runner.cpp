@@ -1,0 +1,144 @@
+#include "app/script_runner.h"
+
+#include "app/script_interface.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/text.h"
+#include "src/match/gameplay_controller.h"
+#include "src/match/ui_player_controller.h"
+
+namespace slamvik {
+
+namespace {
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+}  // namespace
+
+void ScriptRunner::BeforeFrame(float realDelta) {
+  frameDelta_ = realDelta;
+  WatchKickOffs();
+  while (!finished() && !failed_) {
+    const InputScript::Step& step = script_.steps[next_];
+    Result result = Run(step);
+    if (result == Result::Failed) {
+      failed_ = true;
+      return;
+    }
+    if (result == Result::Waiting) {
+      stepElapsed_ += realDelta;
+      return;
+    }
+    std::fprintf(out_, "script line %d: ok %s\n", step.line, step.text.c_str());
+    std::fflush(out_);
+    ++next_;
+    stepElapsed_ = 0;
+    // A tap reaches the interface in the coming frame: what follows looks after it.
+    if (step.verb == InputScript::Verb::Tap) return;
+  }
+  if (finished() && !failed_ && !doneReported_) {
+    doneReported_ = true;
+    std::fprintf(out_, "script: done\n");
+    std::fflush(out_);
+  }
+}
+
+ScriptRunner::Result ScriptRunner::Fail(const InputScript::Step& step, const std::string& why) {
+  std::fprintf(out_, "script line %d: FAILED %s: %s\n", step.line, step.text.c_str(), why.c_str());
+  std::fflush(out_);
+  return Result::Failed;
+}
+
+ScriptRunner::Result ScriptRunner::Run(const InputScript::Step& step) {
+  using Verb = InputScript::Verb;
+  switch (step.verb) {
+    case Verb::Button:
+      return RunButton(step);
+    case Verb::KickOff:
+      ++play_;
+      return Result::Done;
+    case Verb::Tap:
+      return Tap(step);
+    case Verb::WaitSeconds:
+      return stepElapsed_ + 1e-6f >= step.seconds ? Result::Done : Result::Waiting;
+    case Verb::WaitShown:
+      return WaitShown(step);
+    case Verb::Screenshot:
+      if (!render_) return Fail(step, "nothing is drawn in this run");
+      if (!render_->SaveScreenshot(step.value)) return Fail(step, "cannot write " + Quoted(step.value));
+      return Result::Done;
+    case Verb::CheckText:
+    case Verb::CheckShown:
+      return Check(step);
+  }
+  return Result::Done;
+}
+
+void ScriptRunner::WatchKickOffs() {
+  GameplayController* gc = GameplayController::Current();
+  bool playing = gc && gc->gameState == GameState::Playing;
+  if (playing && !wasPlaying_) kickOffTimes_.push_back(Time::time());
+  wasPlaying_ = playing;
+}
+
+ScriptRunner::Result ScriptRunner::RunButton(const InputScript::Step& step) {
+  if (!GameplayController::Current()) return Result::Waiting;
+  if (play_ >= kickOffTimes_.size() || Time::time() - kickOffTimes_[play_] < step.at) return Result::Waiting;
+  UIPlayerController* input = UIPlayerController::Current();
+  switch (step.button) {
+    case InputScript::Button::Left:
+      step.down ? input->LeftDown() : input->LeftUp();
+      break;
+    case InputScript::Button::Right:
+      step.down ? input->RightDown() : input->RightUp();
+      break;
+    case InputScript::Button::Throw:
+      step.down ? input->ThrowDown() : input->ThrowUp();
+      break;
+  }
+  std::fprintf(out_, "script: %s %s at %.3f s of play %zu\n", InputScript::ButtonName(step.button),
+               step.down ? "down" : "up", static_cast<double>(Time::time() - kickOffTimes_[play_]), play_ + 1);
+  return Result::Done;
+}
+
+ScriptRunner::Result ScriptRunner::Tap(const InputScript::Step& step) {
+  engine::GameObject* target = ScriptInterface::Find(step.path);
+  if (!target) return Fail(step, "no object");
+  if (!ScriptInterface::IsShown(*target)) return Fail(step, "hidden");
+  auto centre = ScriptInterface::ScreenCentre(*target);
+  if (!centre) return Fail(step, "not an interface object");
+  engine::GameObject* hit = ScriptInterface::TopmostAt(*centre);
+  if (!hit) return Fail(step, "tap hit nothing");
+  if (!ScriptInterface::IsWithin(*hit, *target)) return Fail(step, "tap hit " + ScriptInterface::PathOf(*hit));
+  for (engine::PointerPhase phase : {engine::PointerPhase::Down, engine::PointerPhase::Up}) {
+    engine::PointerEvent e;
+    e.pointerId = -1;
+    e.phase = phase;
+    e.position = *centre;
+    engine::Input::QueuePointer(e);
+  }
+  return Result::Done;
+}
+
+ScriptRunner::Result ScriptRunner::WaitShown(const InputScript::Step& step) {
+  engine::GameObject* target = ScriptInterface::Find(step.path);
+  if (target && ScriptInterface::IsShown(*target)) return Result::Done;
+  if (stepElapsed_ + frameDelta_ > LongestWaitSeconds)
+    return Fail(step, target ? "not shown after 30 s" : "no object after 30 s");
+  return Result::Waiting;
+}
+
+ScriptRunner::Result ScriptRunner::Check(const InputScript::Step& step) {
+  engine::GameObject* target = ScriptInterface::Find(step.path);
+  if (!target) return Fail(step, "no object");
+  if (step.verb == InputScript::Verb::CheckShown) {
+    bool shown = ScriptInterface::IsShown(*target);
+    if (shown != step.shown) return Fail(step, shown ? "shown" : "hidden");
+    return Result::Done;
+  }
+  auto* text = target->GetComponent<engine::ui::Text>();
+  if (!text) return Fail(step, "no text");
+  if (text->text() != step.value) return Fail(step, "reads " + Quoted(text->text()));
+  return Result::Done;
+}
+
+}  // namespace slamvik

@@ -1,0 +1,55 @@
+#pragma once
+// Plays a script (app/input_script.h) into the running game: call once before every frame.
+// Each line prints "script line N: ok <line>" when it is done, or "script line N: FAILED
+// <line>: <why>" and the script stops; after the last line, "script: done". Button lines
+// also print the press as it is made.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+
+namespace engine {
+class RenderSystem;
+}
+
+namespace slamvik {
+
+class ScriptRunner final {
+ public:
+  // Longest wait for an object to show.
+  static constexpr float LongestWaitSeconds = 30;
+
+  // `render` takes the screenshots; none: screenshot lines fail.
+  ScriptRunner(InputScript script, std::FILE* out, engine::RenderSystem* render)
+      : script_(std::move(script)), out_(out), render_(render) {}
+  // `realDelta`: the real length of the frame about to run.
+  void BeforeFrame(float realDelta);
+  bool finished() const { return next_ >= script_.steps.size(); }
+  bool failed() const { return failed_; }
+
+ private:
+  enum class Result { Done, Waiting, Failed };
+  Result Run(const InputScript::Step& step);
+  Result RunButton(const InputScript::Step& step);
+  Result Tap(const InputScript::Step& step);
+  Result WaitShown(const InputScript::Step& step);
+  Result Check(const InputScript::Step& step);
+  Result Fail(const InputScript::Step& step, const std::string& why);
+  void WatchKickOffs();
+
+  InputScript script_;
+  std::FILE* out_;
+  engine::RenderSystem* render_;
+  size_t next_ = 0;
+  bool failed_ = false;
+  bool doneReported_ = false;
+  float stepElapsed_ = 0;  // real seconds spent on the current line
+  float frameDelta_ = 0;
+  bool wasPlaying_ = false;
+  std::vector<float> kickOffTimes_;  // game time of each kick-off seen
+  size_t play_ = 0;                  // the kick-off the current times count from
+};
+
+}  // namespace slamvik

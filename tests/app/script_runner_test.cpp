@@ -1,0 +1,126 @@
+// The script runner on a small screen: taps reach buttons only when nothing covers them,
+// checks read texts and shown states, waits give up after 30 s, and every line reports.
+
+#include "app/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "tests/engine/ui/ui_test_support.h"
+
+namespace slamvik::testing {
+namespace {
+
+namespace ui = engine::ui;
+
+class ScriptRunnerTest : public CanvasTest {
+ protected:
+  void SetUp() override {
+    CanvasTest::SetUp();
+    canvas->gameObject().SetName("Screen");
+    auto& shop = MakeButton("Shop", *canvas, {-400, 0}, {200, 100});
+    MakeButton("Blocked", *canvas, {400, 0}, {200, 100});
+    Panel("Cover", *canvas, {400, 0}, {300, 300});  // drawn over Blocked
+    title = Box("Title", *canvas, {0, 300}, {400, 80}).gameObject().AddComponent<ui::Text>();
+    title->SetText("STORE");
+    hidden = &Box("Hidden", *canvas, {0, -300}, {100, 100}).gameObject();
+    hidden->SetActive(false);
+    Box("Faded", *canvas, {0, -400}, {100, 100}).gameObject().AddComponent<ui::CanvasGroup>()->SetAlpha(0);
+    shop.onClick.AddListener([this] { title->SetText("CLICKED"); });
+    Step();
+  }
+
+  struct Run {
+    std::string out;
+    bool finished = false;
+    bool failed = false;
+  };
+  // Runs the script a frame at a time, calling `each` before every frame.
+  Run Play(const std::string& text, int maxFrames = 4000, const std::function<void(int)>& each = {}) {
+    std::string error;
+    auto script = InputScript::Parse(text, error);
+    EXPECT_TRUE(script) << error;
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    Run run;
+    {
+      ScriptRunner runner(std::move(*script), out, nullptr);
+      for (int frame = 0; frame < maxFrames; ++frame) {
+        if (each) each(frame);
+        runner.BeforeFrame(1.0f / 60);
+        if (runner.failed() || runner.finished()) break;
+        Step();
+      }
+      run.finished = runner.finished();
+      run.failed = runner.failed();
+    }
+    std::fclose(out);
+    run.out.assign(buffer, size);
+    std::free(buffer);
+    return run;
+  }
+
+  ui::Text* title = nullptr;
+  engine::GameObject* hidden = nullptr;
+};
+
+TEST_F(ScriptRunnerTest, ATapClicksAndEveryLineReports) {
+  Run run = Play(
+      "check Screen/Title \"STORE\"\ntap Screen/Shop   # the button\ncheck Screen/Title \"CLICKED\"\n"
+      "check Screen/Faded hidden\ncheck Screen/Hidden hidden\n");
+  EXPECT_TRUE(run.finished);
+  EXPECT_FALSE(run.failed);
+  EXPECT_EQ(run.out,
+            "script line 1: ok check Screen/Title \"STORE\"\n"
+            "script line 2: ok tap Screen/Shop\n"
+            "script line 3: ok check Screen/Title \"CLICKED\"\n"
+            "script line 4: ok check Screen/Faded hidden\n"
+            "script line 5: ok check Screen/Hidden hidden\n"
+            "script: done\n");
+}
+
+TEST_F(ScriptRunnerTest, AFailingLineSaysWhyAndStopsTheScript) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  };
+  const std::vector<Case> cases = {
+      {"tap Screen/Blocked\n", "script line 1: FAILED tap Screen/Blocked: tap hit Screen/Cover\n"},
+      {"tap Screen/Hidden\n", "script line 1: FAILED tap Screen/Hidden: hidden\n"},
+      {"tap Screen/Nowhere\n", "script line 1: FAILED tap Screen/Nowhere: no object\n"},
+      {"check Screen/Title \"SHOP\"\n", "script line 1: FAILED check Screen/Title \"SHOP\": reads \"STORE\"\n"},
+      {"check Screen/Shop \"SHOP\"\n", "script line 1: FAILED check Screen/Shop \"SHOP\": no text\n"},
+      {"check Screen/Faded shown\n", "script line 1: FAILED check Screen/Faded shown: hidden\n"},
+      {"check Screen/Title hidden\n", "script line 1: FAILED check Screen/Title hidden: shown\n"},
+      {"screenshot menu.png\n", "script line 1: FAILED screenshot menu.png: nothing is drawn in this run\n"},
+      {"wait Screen/Hidden\n", "script line 1: FAILED wait Screen/Hidden: not shown after 30 s\n"},
+      {"wait Screen/Later\n", "script line 1: FAILED wait Screen/Later: no object after 30 s\n"},
+  };
+  for (const Case& c : cases) {
+    Run run = Play(std::string(c.script) + "check Screen/Title \"STORE\"\n");
+    EXPECT_TRUE(run.failed) << c.script;
+    EXPECT_EQ(run.out, c.failure) << c.script;
+  }
+}
+
+TEST_F(ScriptRunnerTest, WaitsLastAsLongAsTheyMust) {
+  // Shown after 2 s of frames: the wait ends in that frame, well before its 30 s.
+  int shownAt = -1, doneAt = -1;
+  Run run = Play("wait Screen/Hidden\nwait 0.5\n", 4000, [&](int frame) {
+    if (frame == 120) hidden->SetActive(true);
+    if (shownAt < 0 && hidden->activeInHierarchy()) shownAt = frame;
+    doneAt = frame;
+  });
+  EXPECT_TRUE(run.finished) << run.out;
+  EXPECT_EQ(shownAt, 120);
+  EXPECT_EQ(doneAt, 150) << "half a second of 60 Hz frames after the object showed";
+}
+
+}  // namespace
+}  // namespace slamvik::testing
