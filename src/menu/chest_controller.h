@@ -1,6 +1,7 @@
 #pragma once
 // The pack-opening popup, as far as the profile uses it so far: granting single items shown
-// in it. The reveal sequence and the pack rewards come with the packs and menus.
+// in it.
+// LATER(#22): the reveal sequence and the pack rewards.
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
-// The named-event analytics ("level_start", "level_finish"). Only the result reports that the
-// match makes exist so far, and they are logged; the event service comes with the analytics
-// work. Callers check that the instance exists.
+// The named-event analytics ("level_start", "level_finish"): the result reports the match
+// makes, logged. Callers check that the instance exists.
+// LATER(#25): the event service that sends them.
 
 #include <string_view>
 
