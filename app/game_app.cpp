@@ -8,6 +8,7 @@
 
 #include "app/input_script.h"
 #include "app/match_report.h"
+#include "app/pack_report.h"
 #include "app/script_runner.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
@@ -28,6 +29,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/storage/preference_store.h"
+#include "src/competitions/match_end_info.h"
 #include "src/lockerroom/basketball_chooser.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
@@ -142,6 +144,8 @@ bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerT
     return false;
   }
   if (!MainGameDataHolder::Current()) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+  // What the post-match screens will read: the score, the court and the pack the match brought.
+  if (!MatchEndInfo::Current()) GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
   PrepareQuickMatch(*MainGameDataHolder::Current(), playersPerTeam);
   GameSettings* settings = GameSettings::Current();
   settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
@@ -203,7 +207,11 @@ int RunGame(const CommandLine& options) {
   // of the data folder, when there is one.
   SceneManager::LoadScene(0);
   runtime.Frame(options.frameTime);
-  if (options.headless) PrintProfile(stdout);
+  PackReport packs(stdout);
+  if (options.headless) {
+    PrintProfile(stdout);
+    packs.PrintSlots();
+  }
   std::optional<ScriptRunner> scripted;
   if (script) scripted.emplace(std::move(*script), stdout, render);
   if (!interfaceScript && !StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
@@ -239,6 +247,7 @@ int RunGame(const CommandLine& options) {
     if (Application::quitRequested()) break;
     MatchReport::Outcome outcome = report.Observe();
     if (!options.headless || interfaceScript) continue;
+    if (outcome == MatchReport::Outcome::Ended) packs.PrintRewardPack();
     if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) {
       stopped = true;
       break;

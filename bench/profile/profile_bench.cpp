@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
@@ -169,24 +170,6 @@ BENCHMARK(BM_BareWrites25Files)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveAfterCoinChange)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_BareWriteProfileRecord)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> seconds, cpuSeconds;  // per iteration
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) {
-        seconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
-        cpuSeconds[r.benchmark_name()] = r.cpu_accumulated_time / static_cast<double>(r.iterations);
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  static double Of(const std::map<std::string, double>& times, const std::string& prefix) {
-    for (const auto& [name, s] : times)
-      if (name.rfind(prefix, 0) == 0) return s;
-    return 0;
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,13 +177,14 @@ int main(int argc, char** argv) {
   engine::Log::SetEnabled(false);
   Fixture fixture;
   g_fixture = &fixture;
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   // The real-time ratio is the goal; the disk's flushes make it noisy, so the processor-time
   // ratio (the store's own work beside the system calls) is printed too.
   auto ratio = [&](const char* what, const char* save, const char* bare) {
-    double s = RatioReporter::Of(reporter.seconds, save), b = RatioReporter::Of(reporter.seconds, bare);
-    double sc = RatioReporter::Of(reporter.cpuSeconds, save), bc = RatioReporter::Of(reporter.cpuSeconds, bare);
+    double s = bench::RatioReporter::Of(reporter.seconds, save), b = bench::RatioReporter::Of(reporter.seconds, bare);
+    double sc = bench::RatioReporter::Of(reporter.cpuSeconds, save),
+           bc = bench::RatioReporter::Of(reporter.cpuSeconds, bare);
     if (s > 0 && b > 0 && bc > 0)
       std::printf("profile_bench: %s / bare writes = %.2f (goal: at most 1.20; processor time %.2f)\n", what, s / b,
                   sc / bc);

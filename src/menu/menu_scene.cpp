@@ -10,7 +10,8 @@ void RegisterMenuScene() {
   // The game-data holder comes first, so it is in place before any other menu object reads
   // it; met again, the scene's copy removes itself and the first one stays.
   SceneManager::Register(MenuSceneName, 0, [](Scene&) {
-    GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+    auto* holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
+    holder->enableGatchaSystem = true;  // packs are won on the courts
   });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Authored reward lists: store bundles, tournament rewards and the shoot-out reward sets
 // (Bundle), the season pass's stage rewards (RewardBundle), store groups (BundleGroup), and
-// the coins-and-cash prize a currency reward carries (CurrencyPrize). Only the records live
-// here; granting and reward-set building belong to the store and pack code.
+// the coins-and-cash prize a currency reward carries (CurrencyPrize), with the static
+// operations that turn an entry into its catalogue record and a record into its kind. Granting
+// a bundle and building a concrete reward set are in bundle_rewards.cpp.
 
 #include <memory>
 #include <string>
@@ -11,9 +12,12 @@
 
 #include "engine/core/resources.h"
 #include "engine/json/json_record.h"
+#include "src/profile/item_type.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
+
+class Item;
 
 // One reward entry. ItemType is an ItemType value: Gems 6 for cash, Coins 7, Chest 8 for a
 // pack, DraftTickets 12, or an item kind; ItemId is the catalogue id (the pack id for Chest,
@@ -33,8 +37,10 @@ struct BundleItem {
 
   static constexpr auto JsonFields() {
     using engine::JsonField;
-    return std::tuple{JsonField{"Id", &BundleItem::Id},           JsonField{"BundleId", &BundleItem::BundleId},
-                      JsonField{"ItemType", &BundleItem::ItemType}, JsonField{"ItemId", &BundleItem::ItemId},
+    return std::tuple{JsonField{"Id", &BundleItem::Id},
+                      JsonField{"BundleId", &BundleItem::BundleId},
+                      JsonField{"ItemType", &BundleItem::ItemType},
+                      JsonField{"ItemId", &BundleItem::ItemId},
                       JsonField{"ItemVariant", &BundleItem::ItemVariant},
                       JsonField{"ItemQuantity", &BundleItem::ItemQuantity},
                       JsonField{"ItemShortCode", &BundleItem::ItemShortCode}};
@@ -59,6 +65,26 @@ class Bundle final : public Asset {
   // A stored reward set: each text is "type:id:quantity" in decimal, one entry each, in
   // order; a text that is not three numbers is left out (logged).
   static std::vector<BundleItem> CreateRewardSet(const std::vector<std::string>& texts);
+  // A concrete reward set of things the user does not own: currency and pack entries as they
+  // are; each item entry becomes a random unowned record of its kind and rarity, never one
+  // already picked for this set; when none is left, coins or cash (20 to 199) or a pack of
+  // that rarity. Needs the game-data holder; without one the entries are copied (logged).
+  static std::vector<BundleItem> CreateRewardSet(const Bundle& bundle);
+
+  // The catalogue player or item an entry names (Player, Jersey, Pants, Boots, Emblem,
+  // AccessorySet, Basketball); nothing for any other type or an unknown id.
+  static std::shared_ptr<Item> GetItemFromBundleItem(const BundleItem& bundleItem);
+  static std::shared_ptr<Item> GetItem(int itemType, int id);
+  // The reward kind of a record; anything that is not one of the seven kinds above (a pack,
+  // a kit) gives Chest.
+  static ItemType GetItemType(const Asset& record);
+  // Gems, Coins, Chest and DraftTickets.
+  static bool IsConsumable(ItemType itemType);
+  static bool IsConsumable(int itemType) { return IsConsumable(static_cast<ItemType>(itemType)); }
+
+  // Grants the bundle through the pack-opening popup, in the bundle's colour; nothing without
+  // the popup. A pack entry whose pack is not in the catalogue is left out.
+  void Unlock() const;
 
   static constexpr auto JsonFields() {
     using engine::JsonField;
@@ -79,6 +105,9 @@ class RewardBundle final : public Asset {
  public:
   std::string Name;
   std::vector<BundleItem> Items;
+
+  // As Bundle::Unlock, in blue.
+  void Unlock() const;
 
   static constexpr auto JsonFields() {
     using engine::JsonField;

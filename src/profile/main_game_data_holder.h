@@ -13,10 +13,13 @@
 // raises its topic's event only when it is true; the loaders raise theirs unconditionally.
 // A missing save file is never an error: its collection starts empty or at its default.
 //
-// The operations are spread over four sources by topic: start-up and whole-profile work
+// The operations are spread over sources by topic: start-up and whole-profile work
 // (main_game_data_holder.cpp), the save files (main_game_data_holder_files.cpp), the store
-// (main_game_data_holder_store.cpp) and belongings and notifications
-// (main_game_data_holder_belongings.cpp).
+// (main_game_data_holder_store.cpp), belongings and notifications
+// (main_game_data_holder_belongings.cpp), the random draws of records the user does not own
+// (main_game_data_holder_draws.cpp), upgrades, purchases and starter gear
+// (main_game_data_holder_economy.cpp), and the packs won on courts, reward packs and rule
+// setters (main_game_data_holder_rewards.cpp).
 
 #include <functional>
 #include <map>
@@ -28,6 +31,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/json/json_record.h"
+#include "src/profile/reward.h"
 #include "src/online/promo_bundle.h"
 #include "src/online/user_notification.h"
 #include "src/profile/base_game_settings.h"
@@ -171,10 +175,56 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   // `skipPackPopup` is false; otherwise directly (a player with `quantity` cards). False for no
   // item or a kind that cannot be granted (a kit).
   bool UnlockItem(const std::shared_ptr<Item>& item, int quantity, bool skipPackPopup);
-  // Training a player up: the card and coin rules come with the economy work; until then
-  // nothing is upgraded and the answer is false.
+  // Training an owned player up one level by its upgrade row (rarity, level + 1): the row's
+  // cards (not for the _IgnoreQuantity form) and coins are spent, the row's XP given, the
+  // owned players saved; OnPlayerUpgraded is raised by the card form only. False, nothing
+  // spent, for a player not owned, the top level, too few cards or too few coins.
   bool UpgradePlayer(const Player& player);
   bool UpgradePlayer_IgnoreQuantity(const Player& player);
+  // An owned player loses cards, or goes up a training level; saved. Others are left alone.
+  void RemovePlayerQuantity(const Player& player, int quantity);
+  void IncreasePlayerLevel(const Player& player);
+  // Raises OnItemUnlocked; the currency is not used.
+  void UnlockedItem(ItemType itemType, int itemId, int currency);
+  // Owned (a player) or unlocked (the other kinds, kits included); false for anything else.
+  bool CheckItemUnlocked(const Item& item) const;
+  // Buys an item by its purchase currency: coins or cash are spent and the item granted
+  // (true); an advert is asked for and the item is granted when it completes (false now). An
+  // item already unlocked (not a player, whose cards add up) is refused: false, nothing spent.
+  bool PurchaseItem(const std::shared_ptr<Item>& item);
+  // The reward behind an advert card: a random unowned advert-priced record (kept in
+  // rewardItem for the advert's completion), else 100 to 449 coins with rewardItem cleared.
+  Reward GetRandomRewardItem();
+  // A new user who skips the starter pack: a starter player, jersey, pants and boots of rarity
+  // 1 not owned, the "slamvik2" emblem, 500 coins, 50 cash and 12000 draft points.
+  void GetStarterGear();
+  // Developer panel: show every item in the locker room, or grant everything there.
+  void ToggleItemLocks(bool forceUnlocked);
+  void UnlockAllItems(bool forceUnlocked);
+
+  // ---- random draws (uniform over the catalogue records that qualify) ----
+  // A player for a pack of that rarity and its card count by rarity; (nothing, 0) when none.
+  std::pair<std::shared_ptr<Player>, int> GetPlayer(int rarity);
+  // Any player of that rarity and exclusivity, owned or not.
+  std::shared_ptr<Player> GetRandomPlayer(int rarity, int exclusivity);
+  // A record of that rarity and exclusivity that is not owned and not in `exclude`. The kind's
+  // owned ids are appended to `exclude` (the caller's list keeps them); it may be null.
+  std::shared_ptr<Player> GetRandomLockedPlayer(int rarity, int exclusivity, std::vector<int>* exclude);
+  std::shared_ptr<Jersey> GetRandomLockedJersey(int rarity, int exclusivity, std::vector<int>* exclude);
+  std::shared_ptr<Pants> GetRandomLockedPants(int rarity, int exclusivity, std::vector<int>* exclude);
+  std::shared_ptr<Boots> GetRandomLockedBoots(int rarity, int exclusivity, std::vector<int>* exclude);
+  std::shared_ptr<Emblem> GetRandomLockedEmblem(int rarity, int exclusivity, std::vector<int>* exclude);
+  std::shared_ptr<Basketball> GetRandomLockedBasketball(int rarity, int exclusivity, std::vector<int>* exclude);
+  std::shared_ptr<AccessorySet> GetRandomLockedAccessorySet(int rarity, int exclusivity, std::vector<int>* exclude);
+  // By kind (Player, Jersey, Pants, Boots, Emblem, AccessorySet, Basketball); nothing for others.
+  std::shared_ptr<Item> GetRandomLockedItem(ItemType itemType, int rarity, int exclusivity, std::vector<int>* exclude);
+  // Any kit not unlocked.
+  std::shared_ptr<Kit> GetRandomLockedKit();
+  // Starter records (StarterItem 1) of that rarity not owned, any exclusivity.
+  std::shared_ptr<Player> GetRandomLockedStarterPlayer(int rarity);
+  std::shared_ptr<Jersey> GetRandomLockedStarterJersey(int rarity);
+  std::shared_ptr<Pants> GetRandomLockedStarterPants(int rarity);
+  std::shared_ptr<Boots> GetRandomLockedStarterBoots(int rarity);
   // A pack into the first free slot (OfflineProfileData::AddChest); when placed, the slot
   // files are written again and OnUserChestsUpdated is raised again.
   bool AddUserChest(int packId, bool starterPack);
@@ -193,16 +243,28 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   void AddGamesPlayed(int played);
   void AddGamesWon(int won);
   // ---- match results on the competition records and packs ----
-  // Not kept yet (they come with the competition records and the packs): each is logged and
-  // changes nothing; the two pack draws answer -1, no pack.
+  // Not kept yet (they come with the competition records): each is logged and changes nothing.
   void AddWinnings(int index, int amount);
   void ChampionshipGameWon();
   void CupGameWon();
+  // The pack won on a court: one of its LevelRewards drawn by weight and put into a slot;
+  // its id, or -1 when all four slots hold packs or the court has no packs.
   int AwardLevelReward(int levelId);
+  // The same draw without granting anything (the pack a lost match shows).
   int RandomLevelReward(int levelId);
+  // Reward packs waiting to be opened: appended and saved, with a PackReward notification.
+  void AddPackRewards(const std::vector<int>& packs);
+  void AddPackRewardNotification();
+  // ---- match rules and consent ----
+  void SetFullGameSettings(int playersPerTeam, int gameLength, int scoreLimit, bool buzzerBeater);
   // Stores the team size in "PLAYERS PER TEAM", starting fresh rules first when there are
   // none, and raises OnPlayersPerTeamUpdated.
   void SetPlayersPerTeamGameSettings(int playersPerTeam);
+  void SetGameLengthGameSettings(int gameLengthInSeconds);
+  void SetScoreLimitGameSettings(int scoreLimit);
+  void SetBuzzerBeaterGameSettings(bool useBuzzerBeater);
+  // The hashed preference and the record take the value; the profile file is not rewritten.
+  void SetUserTargetedAds(OfflineProfileData::UserTargetedAdsStatus status);
 
   // ---- save files (each writer rewrites its whole file) ----
   void LoadProfileData();
@@ -313,6 +375,14 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   // Shows items in the pack popup and grants them from there; false when no popup can take
   // them now. The menu's pack popup sets it while it lives (the profile cannot name it).
   static inline std::function<bool(const std::vector<std::shared_ptr<Item>>&)> ShowInPackPopup;
+  // Shows rewards in the pack popup, which credits them: (rewards, pack colour, rarity, the
+  // slot being opened or null, starter pack, sealed pack skipped). Set by the same popup.
+  static inline std::function<void(const std::vector<Reward>&, int, int, UserChest*, bool, bool)>
+      ShowRewardsInPackPopup;
+  // The tester's switches for every item in the locker room (forced unlocked or not); the
+  // locker room's equipment menu listens.
+  static inline Event<bool> OnToggleAllItems;
+  static inline Event<bool> OnUnlockAllItems;
 
   Event<> OnUserChampionshipUpdated;
   Event<> OnPlayersPerTeamUpdated;

@@ -75,9 +75,6 @@ bool MainGameDataHolder::UnlockItem(const std::shared_ptr<Item>& item, int quant
   return false;
 }
 
-bool MainGameDataHolder::UpgradePlayer(const Player&) { return false; }
-bool MainGameDataHolder::UpgradePlayer_IgnoreQuantity(const Player&) { return false; }
-
 // ---- currencies, experience, statistics ----
 
 void MainGameDataHolder::AddCoins(int coins, Transform*, bool) { ProfileData->AddCoins(coins); }
@@ -96,14 +93,6 @@ void MainGameDataHolder::AddWinnings(int index, int amount) {
 }
 void MainGameDataHolder::ChampionshipGameWon() { Log::Info("championship game won: the stage is not moved on yet"); }
 void MainGameDataHolder::CupGameWon() { Log::Info("cup game won: the cup's progress is not kept yet"); }
-int MainGameDataHolder::AwardLevelReward(int levelId) {
-  Log::Info(Log::Text("no pack awarded for court ", levelId, ": the court packs are not drawn yet"));
-  return -1;
-}
-int MainGameDataHolder::RandomLevelReward(int levelId) {
-  Log::Info(Log::Text("no pack drawn for court ", levelId, ": the court packs are not drawn yet"));
-  return -1;
-}
 
 // ---- notifications ----
 
@@ -192,7 +181,10 @@ void MainGameDataHolder::DataManager_OnPromoBundleReceived(const PromoBundle& b)
 void MainGameDataHolder::AdManager_OnRewardAdCompleted(int adType) {
   if (adType != static_cast<int>(AdManager::RewardAdType::Item) || !rewardAdRequested) return;
   rewardAdRequested = false;
-  UnlockItem(rewardItem, 1, false);
+  // Granted once: a later advert must not hand out the same promise again.
+  std::shared_ptr<Item> item = std::move(rewardItem);
+  rewardItem.reset();
+  UnlockItem(item, 1, false);
 }
 
 void MainGameDataHolder::AdManager_OnRewardAdFailed(int adType) {

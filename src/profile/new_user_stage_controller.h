@@ -1,10 +1,11 @@
 #pragma once
-// The first-run stage controller, kept across scene loads; it stands with the profile so the
-// match can read it and the menu's onboarding move it. So far it only carries the current
-// stage, which the match reads to spare the first tutorial the away-time penalty; moving the
-// stage on comes with the onboarding work.
+// The first-run stage controller, kept across scene loads: the one owner of the profile's
+// first-run stage. Applying a stage stores it in the profile, saves the record and announces
+// it; the work that belongs to entering a stage (the new user's set-up, the tutorial match)
+// comes with the onboarding.
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "src/profile/new_user_stage.h"
 #include "src/shell/single_instance.h"
 #include "src/slamvik.h"
@@ -15,7 +16,14 @@ class NewUserStageController final : public SingleInstance<NewUserStageControlle
  public:
   void Awake() override;
 
+  // Nothing when the stage is already current. Otherwise it becomes current; a stage outside
+  // NewUserCreated..NewUserCompleted stops there. The holder's new-user flag is set for every
+  // stage but NewUserCompleted; the stage is written into the profile record, which is saved
+  // (without announcing the profile), and OnUserStageUpdated is raised.
+  void UpdateUserStage(NewUserStage userStage);
+
   NewUserStage currentUserStage = NewUserStage::NewUser;
+  Event<NewUserStage> OnUserStageUpdated;
 };
 
 }  // namespace slamvik
