@@ -34,6 +34,7 @@
 #include "engine/storage/preference_store.h"
 #include "src/competitions/playoff_series_controller.h"
 #include "src/competitions/rematch_controller.h"
+#include "src/lockerroom/basketball_chooser.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
@@ -103,6 +104,7 @@ void PrintProfile(std::FILE* out) {
 
 void RegisterScenes(std::optional<int> playersPerTeam) {
   RegisterMenuScene();
+  RegisterBasketballChooser();
   RegisterLoadGameScene();
   RegisterGameScene();
   RegisterPlayoffSeriesScene();

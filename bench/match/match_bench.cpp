@@ -22,7 +22,6 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/physics/detail/world_2d_impl.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/physics_world_3d.h"
 #include "engine/render/debug_draw.h"
@@ -45,7 +44,7 @@ constexpr int kMaxFrames = 600 * 60;
 // the profile still holds the previous one: over a match only the last step is missed.
 class StepProbe final : public Component {
  public:
-  void FixedUpdate() override { milliseconds += PhysicsWorld2D::Get().impl().world.GetProfile().step; }
+  void FixedUpdate() override { milliseconds += PhysicsWorld2D::Get().lastStepMilliseconds(); }
   double milliseconds = 0;
 };
 

@@ -16,7 +16,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
-#include "engine/physics/detail/world_2d_impl.h"
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -120,12 +119,12 @@ void BM_OurLayer(benchmark::State& state) {
     runtime->AddSystem<PhysicsWorld2D>();
     Time::SetFixedDeltaTime(kDt);
     BuildOurs();
-    b2World& inner = runtime->GetSystem<PhysicsWorld2D>()->impl().world;
+    PhysicsWorld2D& world = *runtime->GetSystem<PhysicsWorld2D>();
     double box2dMs = 0;
     state.ResumeTiming();
     for (int s = 0; s < kSteps; ++s) {
       runtime->Frame(kDt);
-      box2dMs += inner.GetProfile().step;  // Box2D times its own steps anyway
+      box2dMs += world.lastStepMilliseconds();  // Box2D times its own steps anyway
     }
     state.PauseTiming();
     g_box2dShare = box2dMs / 1000.0;

@@ -26,6 +26,7 @@
 #include "src/competitions/playoff_series_controller.h"
 #include "src/competitions/rematch_controller.h"
 #include "src/match/match_scenes.h"
+#include "src/lockerroom/basketball_chooser.h"
 #include "src/menu/menu_scene.h"
 #include "src/online/loading_scene_controller.h"
 #include "src/profile/item_collection.h"
@@ -62,6 +63,7 @@ std::unique_ptr<Runtime> AtTheMenu() {
   PhysicsWorld2D::Get();
   PhysicsWorld3D::Get();
   RegisterMenuScene();
+  RegisterBasketballChooser();
   RegisterLoadGameScene();
   RegisterGameScene();
   RegisterPlayoffSeriesScene();

@@ -598,6 +598,7 @@ int PhysicsWorld2D::bodyCount() const {
 }
 
 int PhysicsWorld2D::contactCount() const { return impl_->contacts.touchingCount(); }
+float PhysicsWorld2D::lastStepMilliseconds() const { return impl_->world.GetProfile().step; }
 
 }  // namespace engine
 

@@ -84,6 +84,8 @@ class PhysicsWorld2D final : public RuntimeSystem {
   // Counts, for tests and the debug overlay.
   int bodyCount() const;
   int contactCount() const;
+  // Box2D's own timing of the last world step, milliseconds (benchmarks).
+  float lastStepMilliseconds() const;
 
   // ---- used by the components ----
   struct Impl;

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "src/match/match_scenes.h"
+#include "src/profile/next_match_scenes.h"
 #include "src/shell/host_screen_builder.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/scene_names.h"

@@ -2,10 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "src/match/basketball_chooser.h"
-#include "src/match/match_scenes.h"
+#include "src/profile/next_match_scenes.h"
 #include "src/shell/host_screen_builder.h"
 #include "src/shell/main_scene_loader.h"
+#include "src/shell/match_ball_chooser.h"
 #include "src/shell/scene_names.h"
 #include "src/shell/scene_transition_builder.h"
 
@@ -26,9 +26,7 @@ Routine RematchController::Rematch() {
     cover = overlay->swipeTime + overlay->logoTime;
   }
   co_await WaitForSeconds{cover};
-  if (BasketballChooser* chooser = ballChooser) {
-    chooser->PickBallNow();
-  }
+  PickMatchBallNow(ballChooser);
   co_await LoadMatchScenes(RematchSceneName, NextMatchScenes());
 }
 
@@ -36,8 +34,7 @@ void RegisterRematchScene() {
   SceneManager::Register(RematchSceneName, -1, [](Scene&) {
     BuildSceneTransition();
     HostScreen screen = BuildHostScreen(RematchSceneName);
-    auto* chooser = GameObject::Create("BasketballChooser")->AddComponent<BasketballChooser>();
-    chooser->rematch = true;
+    Component* chooser = AddMatchBallChooser(true);
     auto* host = GameObject::Create("RematchController")->AddComponent<RematchController>();
     host->mainCamera = screen.camera;
     host->canvas = screen.canvas;

@@ -9,11 +9,9 @@
 
 namespace slamvik {
 
-class BasketballChooser;
-
 class RematchController final : public MatchSceneHost {
  public:
-  Ref<BasketballChooser> ballChooser;
+  Ref<Component> ballChooser;  // a MatchBallChooser
 
   void Start() override;
   void ConfirmRematch();

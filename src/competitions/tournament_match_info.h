@@ -1,7 +1,7 @@
 #pragma once
 // One game of a tournament series: both scores and each side's statistics.
 
-#include "src/match/current_game_data.h"
+#include "src/competitions/current_game_data.h"
 
 namespace slamvik {
 

@@ -7,6 +7,11 @@
 
 namespace slamvik {
 
+void EquipmentMenuController::Awake() {
+  Listen(MainGameDataHolder::OnToggleAllItems, [this](bool on) { ToggleAllItems(on); });
+  Listen(MainGameDataHolder::OnUnlockAllItems, [this](bool on) { UnlockAllItems(on); });
+}
+
 void EquipmentMenuController::ToggleAllItems(bool on) {
   showAllItems = on;
   RedrawItemCards();

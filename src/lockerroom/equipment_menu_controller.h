@@ -14,6 +14,8 @@ class ItemCardController;
 
 class EquipmentMenuController final : public Component {
  public:
+  // Listens to the profile's tester switches for every item.
+  void Awake() override;
   // Sets the show-all switch and redraws the cards.
   void ToggleAllItems(bool on);
   // Grants one card of every catalogue player and unlocks every jersey, pants, boots,

@@ -20,8 +20,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
 #include "src/match/gameplay_controller.h"
-#include "src/match/match_types.h"
 #include "src/match/player_motor.h"
+#include "src/profile/match_types.h"
 #include "src/slamvik.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/time.h"
-#include "src/match/base_game_settings.h"
 #include "src/match/gameplay_controller.h"
 #include "src/presentation/main_ui.h"
+#include "src/profile/base_game_settings.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/main_scene_loader.h"
 

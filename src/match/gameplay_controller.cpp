@@ -24,16 +24,16 @@
 #include "src/match/player_controller.h"
 #include "src/match/player_motor.h"
 #include "src/match/team_ai_controller.h"
-#include "src/menu/menu_scene.h"
-#include "src/menu/new_user_stage_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
 #include "src/presentation/match_end_animator.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
+#include "src/profile/new_user_stage_controller.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/main_scene_loader.h"
+#include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
 
@@ -254,7 +254,7 @@ void GameplayController::EndGame(bool ballAtRest) {
     if (mainUI->powerFiller_Bottom) mainUI->powerFiller_Bottom->SetActive(false);
   }
   if (IsMiniGame()) {
-    SceneManager::LoadScene(MenuSceneName);
+    SceneManager::LoadScene(Utility_PlayerPrefs::MENU_SCENE);
     return;
   }
   if (!IsMatchGameType()) return;
@@ -337,7 +337,7 @@ void GameplayController::StartSuddenDeath() {
 
 void GameplayController::ShowMatchEndPanel() {
   if (IsMiniGame()) {
-    SceneManager::LoadScene(MenuSceneName);
+    SceneManager::LoadScene(Utility_PlayerPrefs::MENU_SCENE);
     return;
   }
   if (mainUI) mainUI->ActivateGameEndUI(true);

@@ -31,10 +31,10 @@
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "engine/tween/tween_handle.h"
-#include "src/match/base_game_settings.h"
-#include "src/match/current_game_data.h"
+#include "src/competitions/current_game_data.h"
 #include "src/match/game_state.h"
-#include "src/match/match_types.h"
+#include "src/profile/base_game_settings.h"
+#include "src/profile/match_types.h"
 #include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 

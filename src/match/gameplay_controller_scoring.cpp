@@ -197,8 +197,9 @@ bool GameplayController::CheckForPlayerWin() const {
 void GameplayController::StoreGameEndStatsTemp() {
   if (gameEndStasSaved) return;
   if (AnalyticsController* analytics = AnalyticsController::Current())
-    analytics->LevelFinish(currentLevel.get(), rightTeamScore >= leftTeamScore ? AnalyticsController::GameResult::Lose
-                                                                               : AnalyticsController::GameResult::Win);
+    analytics->LevelFinish(
+        currentLevel ? std::string_view(currentLevel->Name) : std::string_view(),
+        rightTeamScore >= leftTeamScore ? AnalyticsController::GameResult::Lose : AnalyticsController::GameResult::Win);
   if (MatchEndInfo* info = MatchEndInfo::Current()) info->Init(leftTeamScore, rightTeamScore);
 
   int playersPerTeam = PlayersPerTeam();

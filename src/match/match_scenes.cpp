@@ -140,15 +140,6 @@ bool RegisterCourtScene(const Level& court) {
   return true;
 }
 
-std::vector<std::string> NextMatchScenes() {
-  std::vector<std::string> scenes{GameSceneName};
-  if (auto court = GameSettings::Current()->GetDataAsset<Level>(GameSettings::GameplayLevelKey))
-    scenes.push_back(court->ShortCode);
-  else
-    Log::Warning("The next match has no court; only the match scene is loaded");
-  return scenes;
-}
-
 bool IsCourtScene(std::string_view shortCode) { return CourtScenes().count(shortCode) > 0; }
 
 }  // namespace slamvik

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "src/shell/scene_names.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 class Level;
-
-inline constexpr const char* GameSceneName = "Gamescene";
 
 // The court floor's top, world units: where the baskets' feet stand. Below 0, so a player
 // standing on the floor, or on another player's head, stays below the height at which the
@@ -33,9 +32,6 @@ bool PhysicsDebugRequested();
 // match camera, the head-up display, the won/lost banner, the coin markers and the delayed
 // set-up; also the basket and player templates its spawners place.
 void RegisterGameScene();
-// The scenes of the next match, in load order: "Gamescene" and the scene of the court in
-// "GAMEPLAY LEVEL" (left out, logged, when no court is set).
-std::vector<std::string> NextMatchScenes();
 // Registers the court's scene under its short code: the court floor with the court's backdrop
 // and floor pictures. The catalogue registers
 // one per court when it loads. Refused (false, logged) for a code that is not a valid court

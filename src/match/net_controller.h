@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
-#include "src/match/match_types.h"
+#include "src/profile/match_types.h"
 #include "src/slamvik.h"
 
 namespace engine {
@@ -60,9 +60,9 @@ class NetController final : public Component {
 
   int pushAwayForce = 0;  // newtons
   Ref<NetTrigger> topScoreTrigger, bottomScoreTrigger;
-  float topScoreTriggerOffset = 0.7f;      // the band reaches this far above the top trigger
-  float bottomScroreTriggerOffset = 1.0f;  // and this far below the bottom one
-  Ref<GameObject> throwTargetTransform;    // the point throws aim at
+  float topScoreTriggerOffset = 0.7f;            // the band reaches this far above the top trigger
+  float bottomScroreTriggerOffset = 1.0f;        // and this far below the bottom one
+  Ref<GameObject> throwTargetTransform;          // the point throws aim at
   Ref<BackboardController> backboardController;  // may be empty
   InPlayTeam teamNet = InPlayTeam::None;
   Ref<GameObject> hoopAnchor;  // the front of the rim: the camera's and the dunker's anchor

@@ -10,7 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "src/match/match_types.h"
+#include "src/profile/match_types.h"
 #include "src/slamvik.h"
 
 namespace slamvik {

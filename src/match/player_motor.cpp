@@ -14,8 +14,8 @@
 #include "src/match/non_dunk_arm_controller.h"
 #include "src/match/player_character_sprite_controller.h"
 #include "src/match/self_correction.h"
-#include "src/menu/new_user_stage_controller.h"
 #include "src/presentation/player_sfx_controller.h"
+#include "src/profile/new_user_stage_controller.h"
 #include "src/shell/maths.h"
 
 namespace slamvik {

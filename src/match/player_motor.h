@@ -29,7 +29,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/physics/hinge_joint_2d.h"
-#include "src/match/match_types.h"
+#include "src/profile/match_types.h"
 #include "src/slamvik.h"
 
 namespace engine {

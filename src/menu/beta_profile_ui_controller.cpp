@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/culture/number_format.h"
 #include "engine/storage/preference_store.h"
-#include "src/menu/new_user_stage_controller.h"
+#include "src/profile/new_user_stage_controller.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/offline_profile_data.h"
 #include "src/shell/single_instance.h"

@@ -1,11 +1,32 @@
 #include "src/menu/chest_controller.h"
 
 #include "engine/core/log.h"
-#include "src/menu/new_user_stage_controller.h"
+#include "src/profile/new_user_stage_controller.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 
 namespace slamvik {
+
+void ChestController::Awake() {
+  if (!ClaimInstance()) return;
+  MainGameDataHolder::ShowInPackPopup = [this](const std::vector<std::shared_ptr<Item>>& items) {
+    if (panelOpen) return false;
+    ShowPackPopup(items);
+    return true;
+  };
+  MainGameDataHolder::ShowRewardsInPackPopup = [this](const std::vector<Reward>& rewards, int color, int rarity,
+                                                      UserChest* slot, bool starter, bool skip) {
+    ShowPackPopup(rewards, color, rarity, slot, starter, skip);
+  };
+}
+
+void ChestController::OnDestroy() {
+  if (Current() == this) {
+    MainGameDataHolder::ShowInPackPopup = nullptr;
+    MainGameDataHolder::ShowRewardsInPackPopup = nullptr;
+  }
+  ReleaseInstance();
+}
 
 void ChestController::ShowPackPopup(const std::vector<Reward>& newRewards, int packColor, int rarity,
                                     UserChest* userChest, bool starterPack, bool skipPack) {

@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "src/shell/single_instance.h"
 #include "engine/core/event.h"
-#include "src/menu/reward.h"
+#include "src/profile/reward.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -30,6 +30,10 @@ class ChestController final : public SingleInstance<ChestController> {
   void ShowPackPopup(const std::vector<std::shared_ptr<Item>>& items);
   // Ends the popup (closing it when `hidePanel`); everything was credited when it opened.
   void HidePackPopup(bool hidePanel);
+
+  // The profile's pack-popup hook is this popup's while it lives.
+  void Awake() override;
+  void OnDestroy() override;
 
   bool panelOpen = false;
   bool panelReset = true;       // the last popup has closed

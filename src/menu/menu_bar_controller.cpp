@@ -26,7 +26,13 @@ const OfflineProfileData* Profile() {
 }
 }  // namespace
 
-void MenuBarController::Awake() { ClaimInstance(); }
+void MenuBarController::Awake() {
+  ClaimInstance();
+  Own(MainGameDataHolder::CoinsArriving.Subscribe(
+      [this](int amount, Transform* origin) { CoinChangeEffect(amount, origin ? origin : &transform(), false); }));
+  Own(MainGameDataHolder::CashArriving.Subscribe(
+      [this](int amount, Transform* origin) { CashChangeEffect(amount, origin ? origin : &transform(), false); }));
+}
 
 void MenuBarController::Start() {
   if (MiniMenuController* menu = MiniMenuController::Current())

@@ -4,7 +4,6 @@
 
 namespace slamvik {
 
-inline constexpr const char* MenuSceneName = "Menu";
 inline constexpr const char* MenuSceneLayout = "UI/Menu/MenuScene";
 
 // Registers "Menu" as build scene 0, and the menu's behaviours for its layouts.

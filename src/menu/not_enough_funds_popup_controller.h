@@ -16,6 +16,9 @@ class NotEnoughFundsPopupController final : public SingleInstance<NotEnoughFunds
   // Opens on the cash page (true) or the coins page (false).
   void ShowPanel(bool cash);
 
+  // Listens to the profile's not-enough-funds event.
+  void Awake() override;
+
   bool panelOpen = false;
   bool cashPage = false;
   int timesShown = 0;

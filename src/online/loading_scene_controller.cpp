@@ -3,15 +3,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "src/match/basketball_chooser.h"
-#include "src/match/match_scenes.h"
 #include "src/online/matchmaking_manager.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/user_team.h"
 #include "src/shell/game_settings.h"
+#include "src/profile/next_match_scenes.h"
 #include "src/shell/host_screen_builder.h"
 #include "src/shell/main_scene_loader.h"
+#include "src/shell/match_ball_chooser.h"
 #include "src/shell/scene_names.h"
 #include "src/shell/scene_transition_builder.h"
 #include "src/shell/utility_player_prefs.h"
@@ -69,9 +69,7 @@ void LoadingSceneController::PickOpponent() {
 
 // The ball is drawn and shown at once: the reveal's second of suspense is left out.
 void LoadingSceneController::PickBall() {
-  BasketballChooser* chooser = ballChooser;
-  if (!chooser) return;
-  chooser->PickBallNow();
+  PickMatchBallNow(ballChooser);
 }
 
 // Only a league match took a fee before it came here (the court menu), and it is given back
@@ -89,7 +87,7 @@ void RegisterLoadGameScene() {
   SceneManager::Register(LoadGameSceneName, -1, [](Scene&) {
     BuildSceneTransition();
     HostScreen screen = BuildHostScreen(LoadGameSceneName);
-    auto* chooser = GameObject::Create("BasketballChooser")->AddComponent<BasketballChooser>();
+    Component* chooser = AddMatchBallChooser(false);
     auto* host = GameObject::Create("LoadingSceneController")->AddComponent<LoadingSceneController>();
     host->mainCamera = screen.camera;
     host->canvas = screen.canvas;

@@ -12,14 +12,12 @@
 
 namespace slamvik {
 
-class BasketballChooser;
-
 class LoadingSceneController final : public MatchSceneHost {
  public:
   // Seconds of real time the stand-in search takes.
   static constexpr float SearchSeconds = 1.0f;
 
-  Ref<BasketballChooser> ballChooser;
+  Ref<Component> ballChooser;  // a MatchBallChooser
   Ref<ui::Text> statusText;
 
   void Start() override;

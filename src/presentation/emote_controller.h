@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "src/match/match_types.h"
+#include "src/profile/match_types.h"
 #include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 

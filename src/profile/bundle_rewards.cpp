@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "src/menu/chest_controller.h"
 #include "src/profile/bundle.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
@@ -19,8 +18,7 @@ namespace {
 constexpr int BundlePopupRarity = 3;
 
 void GrantThroughPopup(const std::vector<BundleItem>& entries, int color) {
-  ChestController* popup = ChestController::Current();
-  if (!popup) return;
+  if (!MainGameDataHolder::ShowRewardsInPackPopup) return;
   std::vector<Reward> list;
   for (const BundleItem& entry : entries) {
     switch (static_cast<ItemType>(entry.ItemType)) {
@@ -40,7 +38,7 @@ void GrantThroughPopup(const std::vector<BundleItem>& entries, int color) {
         break;
     }
   }
-  popup->ShowPackPopup(list, color, BundlePopupRarity, nullptr, false, true);
+  MainGameDataHolder::ShowRewardsInPackPopup(list, color, BundlePopupRarity, nullptr, false, true);
 }
 
 // The fallback when no record of the kind is left: coins or cash (20 to 199), or a pack of the

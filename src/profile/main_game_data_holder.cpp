@@ -10,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/storage/preference_store.h"
-#include "src/menu/ad_manager.h"
 #include "src/online/data_manager.h"
 #include "src/online/geo_location.h"
 #include "src/online/login_manager.h"
@@ -20,6 +19,7 @@
 #include "src/profile/save_data.h"
 #include "src/profile/save_file_formats.h"
 #include "src/shell/main_scene_loader.h"
+#include "src/shell/ad_manager.h"
 
 namespace slamvik {
 

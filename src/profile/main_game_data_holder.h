@@ -22,6 +22,7 @@
 // setters (main_game_data_holder_rewards.cpp), and the competition records
 // (main_game_data_holder_competitions.cpp).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,13 +34,13 @@
 #include "engine/core/event.h"
 #include "engine/json/json_record.h"
 #include "engine/storage/write_journal.h"
-#include "src/match/base_game_settings.h"
-#include "src/match/match_types.h"
-#include "src/menu/reward.h"
+#include "src/profile/reward.h"
 #include "src/online/promo_bundle.h"
 #include "src/online/user_notification.h"
+#include "src/profile/base_game_settings.h"
 #include "src/profile/item_type.h"
 #include "src/profile/kit.h"
+#include "src/profile/match_types.h"
 #include "src/profile/offline_profile_data.h"
 #include "src/profile/save_file_reader.h"
 #include "src/shell/single_instance.h"
@@ -248,8 +249,11 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   bool AddUserChest(int packId, bool starterPack);
 
   // ---- currencies, experience and statistics, as the match result and the menus use them ----
-  // The menu bar's coin and cash effects come with the menu bar; `effectOrigin` and
-  // `showEffect` are taken for it.
+  // With `showEffect`, a change is first raised on CoinsArriving/CashArriving (the amount and
+  // `effectOrigin`, null for the bar's own place), before the balance moves: the menu bar,
+  // which sits above the profile, plays its arrival effect from the old balance.
+  static inline Event<int, Transform*> CoinsArriving;
+  static inline Event<int, Transform*> CashArriving;
   void AddCoins(int coins, Transform* effectOrigin = nullptr, bool showEffect = false);
   void AddCash(int cash, Transform* effectOrigin = nullptr, bool showEffect = false);
   // Credits draft points from packs, popups and gear: it uses up none of the day's free draft
@@ -480,6 +484,20 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   static inline UserStatsChangedEvent OnStatsChanged;
   // An item or player entered the profile for the first time: (item type, item id).
   static inline Event<int, int> OnItemUnlocked;
+  // A spending operation found too little money: the cash page (true) or the coins page
+  // (false) of the not-enough-funds popup should open. The menu's popup listens.
+  static inline Event<bool> OnNotEnoughFunds;
+  // Shows items in the pack popup and grants them from there; false when no popup can take
+  // them now. The menu's pack popup sets it while it lives (the profile cannot name it).
+  static inline std::function<bool(const std::vector<std::shared_ptr<Item>>&)> ShowInPackPopup;
+  // Shows rewards in the pack popup, which credits them: (rewards, pack colour, rarity, the
+  // slot being opened or null, starter pack, sealed pack skipped). Set by the same popup.
+  static inline std::function<void(const std::vector<Reward>&, int, int, UserChest*, bool, bool)>
+      ShowRewardsInPackPopup;
+  // The tester's switches for every item in the locker room (forced unlocked or not); the
+  // locker room's equipment menu listens.
+  static inline Event<bool> OnToggleAllItems;
+  static inline Event<bool> OnUnlockAllItems;
 
   Event<> OnUserChampionshipUpdated;
   Event<> OnPlayersPerTeamUpdated;

@@ -5,12 +5,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "src/menu/ad_manager.h"
-#include "src/menu/chest_controller.h"
-#include "src/menu/menu_bar_controller.h"
+#include "src/shell/ad_manager.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_file_formats.h"
+#include "src/shell/ad_manager.h"
 
 namespace slamvik {
 
@@ -63,11 +62,7 @@ bool MainGameDataHolder::UnlockKit(const Kit& r) {
 
 bool MainGameDataHolder::UnlockItem(const std::shared_ptr<Item>& item, int quantity, bool skipPackPopup) {
   if (!item) return false;
-  if (!skipPackPopup)
-    if (ChestController* popup = ChestController::Current(); popup && !popup->panelOpen) {
-      popup->ShowPackPopup({item});
-      return true;
-    }
+  if (!skipPackPopup && ShowInPackPopup && ShowInPackPopup({item})) return true;
   if (auto player = std::dynamic_pointer_cast<Player>(item)) {
     AddPlayerQuantity(player, quantity);
     return true;
@@ -85,13 +80,11 @@ bool MainGameDataHolder::UnlockItem(const std::shared_ptr<Item>& item, int quant
 
 // The bar's arrival effect counts up from the balance before the amount is added.
 void MainGameDataHolder::AddCoins(int coins, Transform* effectOrigin, bool showEffect) {
-  if (MenuBarController* bar = MenuBarController::Current(); bar && coins != 0 && showEffect)
-    bar->CoinChangeEffect(coins, effectOrigin ? effectOrigin : &bar->transform(), false);
+  if (coins != 0 && showEffect) CoinsArriving.Raise(coins, effectOrigin);
   ProfileData->AddCoins(coins);
 }
 void MainGameDataHolder::AddCash(int cash, Transform* effectOrigin, bool showEffect) {
-  if (MenuBarController* bar = MenuBarController::Current(); bar && cash != 0 && showEffect)
-    bar->CashChangeEffect(cash, effectOrigin ? effectOrigin : &bar->transform(), false);
+  if (cash != 0 && showEffect) CashArriving.Raise(cash, effectOrigin);
   ProfileData->AddCash(cash);
 }
 void MainGameDataHolder::AddDraftPoints(int points, Transform*, bool) { ProfileData->CreditDraftPoints(points); }

@@ -7,8 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/culture/text_case.h"
-#include "src/lockerroom/equipment_menu_controller.h"
-#include "src/menu/ad_manager.h"
+#include "src/shell/ad_manager.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 
@@ -147,12 +146,12 @@ void MainGameDataHolder::GetStarterGear() {
 
 void MainGameDataHolder::ToggleItemLocks(bool forceUnlocked) {
   ForceItemsUnlocked = forceUnlocked;
-  if (auto* lockerRoom = FindObjectOfType<EquipmentMenuController>()) lockerRoom->ToggleAllItems(forceUnlocked);
+  OnToggleAllItems.Raise(forceUnlocked);
 }
 
 void MainGameDataHolder::UnlockAllItems(bool forceUnlocked) {
   ForceItemsUnlocked = forceUnlocked;
-  if (auto* lockerRoom = FindObjectOfType<EquipmentMenuController>()) lockerRoom->UnlockAllItems(forceUnlocked);
+  OnUnlockAllItems.Raise(forceUnlocked);
 }
 
 }  // namespace slamvik

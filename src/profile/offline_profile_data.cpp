@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/culture/date_format.h"
-#include "src/menu/not_enough_funds_popup_controller.h"
 #include "src/online/game_time.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
@@ -25,9 +24,7 @@ void SaveRecord() {
   if (MainGameDataHolder* h = Holder()) h->SaveProfileData(false);
 }
 
-void ShowNotEnoughFunds(bool cash) {
-  if (NotEnoughFundsPopupController* popup = NotEnoughFundsPopupController::Current()) popup->ShowPanel(cash);
-}
+void ShowNotEnoughFunds(bool cash) { MainGameDataHolder::OnNotEnoughFunds.Raise(cash); }
 
 bool TrySpend(int& balance, int cost, bool cashPage) {
   if (balance < cost) {

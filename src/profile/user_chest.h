@@ -12,7 +12,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/json/json_record.h"
-#include "src/menu/reward.h"
+#include "src/profile/reward.h"
 
 namespace slamvik {
 

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/culture/text_case.h"
-#include "src/menu/chest_controller.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/user_chest.h"
@@ -162,8 +161,8 @@ void UserChest::OpenStarterPack() {
 }
 
 void UserChest::ShowInPopup(const Pack& pack, bool starterPack) {
-  if (ChestController* popup = ChestController::Current())
-    popup->ShowPackPopup(items, pack.Id, pack.Rarity, this, starterPack, false);
+  if (MainGameDataHolder::ShowRewardsInPackPopup)
+    MainGameDataHolder::ShowRewardsInPackPopup(items, pack.Id, pack.Rarity, this, starterPack, false);
 }
 
 }  // namespace slamvik

@@ -1,7 +1,6 @@
 #include "src/shell/analytics_controller.h"
 
 #include "engine/core/log.h"
-#include "src/profile/level.h"
 
 namespace slamvik {
 
@@ -10,8 +9,8 @@ void AnalyticsController::Awake() {
   DontDestroyOnLoad(&gameObject());
 }
 
-void AnalyticsController::LevelFinish(const Level* level, GameResult gameResult) {
-  Log::Info(Log::Text("level_finish ", level ? level->Name : std::string("(no court)"), " result ",
+void AnalyticsController::LevelFinish(std::string_view courtName, GameResult gameResult) {
+  Log::Info(Log::Text("level_finish ", courtName.empty() ? std::string_view("(no court)") : courtName, " result ",
                       static_cast<int>(gameResult), " (not sent: no event service yet)"));
 }
 

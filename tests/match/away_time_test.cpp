@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/menu/new_user_stage_controller.h"
+#include "src/profile/new_user_stage_controller.h"
 #include "tests/match/match_fixture.h"
 
 namespace slamvik::testing {

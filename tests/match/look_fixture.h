@@ -26,6 +26,46 @@
 namespace slamvik::testing {
 
 // Saves the last frame where SLAMVIK_KEEP_SCREENSHOTS points, for people to look at.
+// Draws into a picture backend and records every call in a null backend beside it.
+class RecordingBackend final : public RenderBackend {
+ public:
+  explicit RecordingBackend(std::unique_ptr<RenderBackend> picture)
+      : picture_(std::move(picture)), record(picture_->outputSize()) {}
+  std::string_view name() const override { return picture_->name(); }
+  PixelSize outputSize() const override { return picture_->outputSize(); }
+  void BeginFrame() override {
+    picture_->BeginFrame();
+    record.BeginFrame();
+  }
+  void BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport,
+                   std::optional<Color> clear) override {
+    picture_->BeginTarget(target, viewport, clear);
+    record.BeginTarget(target, viewport, clear);
+  }
+  void Draw(const DrawRequest& request) override {
+    picture_->Draw(request);
+    record.Draw(request);
+  }
+  void EndTarget() override {
+    picture_->EndTarget();
+    record.EndTarget();
+  }
+  void Present() override {
+    picture_->Present();
+    record.Present();
+  }
+  std::optional<Image> ReadPixels(const std::shared_ptr<const RenderTexture>& target) override {
+    return picture_->ReadPixels(target);
+  }
+  bool keepsPicture() const override { return picture_->keepsPicture(); }
+
+ private:
+  std::unique_ptr<RenderBackend> picture_;
+
+ public:
+  NullBackend record;
+};
+
 inline void KeepScreenshot(RenderSystem& render, const std::string& name) {
   if (const char* dir = std::getenv("SLAMVIK_KEEP_SCREENSHOTS")) render.SaveScreenshot(std::string(dir) + "/" + name);
 }
@@ -60,6 +100,14 @@ class LookTest : public RuntimeTest {
     return ref;
   }
   void UseOffscreen(int w, int h) { render = &runtime->AddSystem<RenderSystem>(SdlBackend::CreateOffscreen(w, h)); }
+  // An offscreen picture whose draw requests are also recorded, so a picture test asserts on
+  // what was drawn; the returned backend holds the last frame's requests.
+  NullBackend& UseRecordedOffscreen(int w, int h) {
+    auto tee = std::make_unique<RecordingBackend>(SdlBackend::CreateOffscreen(w, h));
+    NullBackend& record = tee->record;
+    render = &runtime->AddSystem<RenderSystem>(std::move(tee));
+    return record;
+  }
 
   // An orthographic camera at (x, y, -10) showing `halfHeight` units up and down.
   Camera* OrthoCamera(Vector2 at, float halfHeight, Color background = Color(0.34f, 0.4f, 0.48f)) {

@@ -3,7 +3,8 @@
 // game type in the cross-scene settings and "Gamescene" loaded. The match places its players
 // and baskets (the court's floor is not loaded); AddPlayer adds plain objects with a motor.
 // At kick-off the ball is parked out of play: kinematic, below the height at which a ball
-// forgets the ground, so a test decides when it lands.
+// forgets the ground, so a test decides when it lands. Tests using it link the menu too: a
+// match returns to the menu scene.
 
 #include <functional>
 

@@ -3,6 +3,7 @@
 // pictures of the four body types and of drawn match players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,6 +33,16 @@ class PlayerLook : public LookTest {
   static SpriteRenderer* At(Look& look, const std::string& path) {
     Transform* t = look.transform().Find(path);
     return t ? t->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+  }
+  // The last frame's request of that renderer, if it drew.
+  static std::optional<DrawRequest> DrawnBy(const NullBackend& backend, const SpriteRenderer* renderer) {
+    if (!renderer) return std::nullopt;
+    for (const DrawRequest& q : backend.requests())
+      if (q.sourceId == renderer->instanceId() && q.sprite) return q;
+    return std::nullopt;
+  }
+  static Vector2 Centre(const DrawRequest& q) {
+    return (q.corners[0] + q.corners[1] + q.corners[2] + q.corners[3]) * 0.25f;
   }
   static std::string SpriteName(Look& look, const std::string& path) {
     SpriteRenderer* r = At(look, path);
@@ -388,30 +399,6 @@ TEST_F(PlayerLook, TheShippedCatalogueHasEverySpriteItsRecordsName) {
       }
 }
 
-// The locker room's team view draws each slot's player in the team's kit.
-TEST_F(PlayerLook, TheTeamViewDrawsItsSlots) {
-  auto team = UserTeam::CreateRandomUserTeam();
-  ASSERT_TRUE(team && team->teamJersey);
-  auto* view = GameObject::Create("TeamView")->AddComponent<TeamView>();
-  view->team = team;
-  std::vector<Look*> looks;
-  for (int k = 0; k < TeamView::SlotCount; ++k) {
-    looks.push_back(Display(nullptr, 1.2f * k));
-    ASSERT_TRUE(looks.back());
-    view->characterDrawers[static_cast<size_t>(k)] = &looks.back()->gameObject();
-  }
-  Step(1);
-  view->DrawTeam();
-  for (int k = 0; k < TeamView::SlotCount; ++k) {
-    Look& look = *looks[static_cast<size_t>(k)];
-    const UserTeamPlayer& slot = team->GetTeamPlayer(k);
-    EXPECT_EQ(look.player, slot.player) << k;
-    EXPECT_EQ(look.jersey, team->teamJersey) << k;
-    EXPECT_EQ(look.boots, slot.boots) << k;
-    EXPECT_EQ(SpriteName(look, FacePath), slot.player->ShortCode + "_Normal") << k;
-  }
-}
-
 // The older one-sprite-per-part look.
 TEST_F(PlayerLook, TheOlderLookPutsOneSpritePerPart) {
   auto a = sprites->GetCharacterSprite("Arm1"), b = sprites->GetCharacterSprite("Leg1");
@@ -447,23 +434,36 @@ TEST_F(PlayerLook, TheOlderLookPutsOneSpritePerPart) {
 }
 
 TEST_F(PlayerLook, EveryBodyTypeSideBySide) {
-  UseOffscreen(960, 540);
+  NullBackend& drawn = UseRecordedOffscreen(960, 540);
   OrthoCamera({0, 0.15f}, 1.25f);
   float x = -1.8f;
+  std::vector<Look*> looks;
   for (int t = 0; t <= 3; ++t) {
     auto type = static_cast<Player::BodyType>(t);
     auto player = PlayerOfBodyType(type);
     ASSERT_TRUE(player);
-    Display(player, x, DisplayTemplatePathFor(Player::BodyTypeName(type)));
+    looks.push_back(Display(player, x, DisplayTemplatePathFor(Player::BodyTypeName(type))));
+    ASSERT_TRUE(looks.back());
     x += 1.2f;
   }
   Step(2);
+  // Each body type's face is drawn, with its player's sprite, on screen and left to right.
+  std::vector<float> faceX;
+  for (Look* look : looks) {
+    std::optional<DrawRequest> face = DrawnBy(drawn, At(*look, FacePath));
+    ASSERT_TRUE(face) << look->player->ShortCode;
+    EXPECT_EQ(face->sprite->name(), look->player->ShortCode + "_Normal");
+    Vector2 centre = Centre(*face);
+    EXPECT_TRUE(centre.x > 0 && centre.x < 960 && centre.y > 0 && centre.y < 540) << look->player->ShortCode;
+    faceX.push_back(centre.x);
+  }
+  EXPECT_TRUE(std::is_sorted(faceX.begin(), faceX.end()));
   ASSERT_TRUE(render->SaveScreenshot(dataDir / "body_types.png"));
   Keep("body_types.png");
 }
 
 TEST_F(PlayerLook, MatchPlayersStandDrawnOnTheCourt) {
-  UseOffscreen(960, 540);
+  NullBackend& drawn = UseRecordedOffscreen(960, 540);
   ApplyMatchPhysics();
   CreateCourtFloor();
   auto* spawner = GameObject::Create("Spawner")->AddComponent<ActorSpawner>();
@@ -474,6 +474,18 @@ TEST_F(PlayerLook, MatchPlayersStandDrawnOnTheCourt) {
   ASSERT_TRUE(left && right);
   OrthoCamera({0, -2.2f}, 1.6f);
   Step(90, 0.02f);
+  // Both players stand drawn on screen, the left one left of the right one, faces showing.
+  std::vector<Vector2> faces;
+  for (GameObject* actor : {left, right}) {
+    auto* look = actor->GetComponentInChildren<Look>();
+    ASSERT_TRUE(look);
+    std::optional<DrawRequest> face = DrawnBy(drawn, At(*look, FacePath));
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->sprite->name().rfind(look->player->ShortCode + "_", 0), 0u) << face->sprite->name();
+    faces.push_back(Centre(*face));
+    EXPECT_TRUE(faces.back().x > 0 && faces.back().x < 960 && faces.back().y > 0 && faces.back().y < 540);
+  }
+  EXPECT_LT(faces[0].x, faces[1].x);
   ASSERT_TRUE(render->SaveScreenshot(dataDir / "match_players.png"));
   Keep("match_players.png");
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "src/match/base_game_settings.h"
 #include "src/match/delayed_game_setup.h"
+#include "src/profile/base_game_settings.h"
 #include "tests/match/match_fixture.h"
 
 namespace slamvik::testing {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdk/reward_ads.h"
-#include "src/menu/ad_manager.h"
+#include "src/shell/ad_manager.h"
 #include "tests/profile/pack_catalogue_fixture.h"
 
 namespace slamvik::testing {

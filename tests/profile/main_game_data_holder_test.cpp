@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "src/menu/ad_manager.h"
 #include "src/online/data_manager.h"
 #include "src/online/geo_location.h"
 #include "src/online/login_manager.h"
@@ -12,6 +11,7 @@
 #include "src/profile/game_result_tracker.h"
 #include "src/profile/save_data.h"
 #include "src/profile/save_file_formats.h"
+#include "src/shell/ad_manager.h"
 #include "tests/profile/profile_fixture.h"
 
 namespace slamvik::testing {

@@ -17,7 +17,10 @@ class ProfileRecordTest : public ProfileTest {
     holder = NewHolder();
     profile = holder->ProfileData.get();
     record = profile->userProfile.get();
-    popup = GameObject::Create("Popup")->AddComponent<NotEnoughFundsPopupController>();
+    fundsAsked = MainGameDataHolder::OnNotEnoughFunds.Subscribe([this](bool cash) {
+      popupAsked = true;
+      cashPage = cash;
+    });
   }
   UserProfile Stored() { return ReadJson<UserProfile>(ReadBack("/UserProfile.json")); }
   std::vector<std::string> StoredLevelUps() {
@@ -34,7 +37,9 @@ class ProfileRecordTest : public ProfileTest {
   MainGameDataHolder* holder = nullptr;
   OfflineProfileData* profile = nullptr;
   UserProfile* record = nullptr;
-  NotEnoughFundsPopupController* popup = nullptr;
+  // What the not-enough-funds popup was asked to show (tests/menu shows that it opens).
+  ScopedConnection fundsAsked;
+  bool popupAsked = false, cashPage = false;
 };
 
 TEST_F(ProfileRecordTest, ABlankProfileIsLevelOneAndEmpty) {
@@ -62,19 +67,19 @@ TEST_F(ProfileRecordTest, SpendingNeedsTheWholeCostAndOpensThePopupWhenShort) {
   profile->AddCoins(99);
   EXPECT_FALSE(profile->TrySpendCoins(100));
   EXPECT_EQ(record->currentCoins, 99);
-  EXPECT_TRUE(popup->panelOpen);
-  EXPECT_FALSE(popup->cashPage);
+  EXPECT_TRUE(popupAsked);
+  EXPECT_FALSE(cashPage);
 
   profile->AddCash(5);
   EXPECT_FALSE(profile->TrySpendCash(6));
-  EXPECT_TRUE(popup->cashPage);
+  EXPECT_TRUE(cashPage);
 
   profile->CreditDraftPoints(500);
   EXPECT_TRUE(profile->TrySpendDraftPoints(200));
   EXPECT_EQ(record->totalDraftPoints, 300);
   EXPECT_EQ(record->currentDraftPoints, 500) << "the lifetime count is untouched";
   EXPECT_FALSE(profile->TrySpendDraftPoints(301));
-  EXPECT_FALSE(popup->cashPage) << "draft points show the coins page";
+  EXPECT_FALSE(cashPage) << "draft points show the coins page";
   EXPECT_EQ(currencyEvents, 6);
 }
 

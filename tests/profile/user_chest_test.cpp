@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "src/menu/new_user_stage_controller.h"
+#include "src/profile/new_user_stage_controller.h"
 #include "tests/profile/pack_catalogue_fixture.h"
 
 namespace slamvik::testing {

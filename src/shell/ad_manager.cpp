@@ -1,4 +1,4 @@
-#include "src/menu/ad_manager.h"
+#include "src/shell/ad_manager.h"
 
 #include "engine/device/device_info.h"
 #include "engine/sdk/reward_ads.h"

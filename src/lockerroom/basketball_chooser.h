@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "src/shell/match_ball_chooser.h"
 #include "src/slamvik.h"
 
 namespace engine::ui {
@@ -17,7 +18,7 @@ namespace slamvik {
 
 class UIBasketballController;
 
-class BasketballChooser final : public Component {
+class BasketballChooser final : public Component, public MatchBallChooser {
  public:
   static constexpr float RevealSeconds = 1;
 
@@ -28,7 +29,7 @@ class BasketballChooser final : public Component {
   // With a single catalogue basketball (the user's own) the opponent plays with it too.
   void DelayPickBall();
   // PickBall and its reveal at once, without the second of suspense (the least hosts).
-  void PickBallNow();
+  void PickBallNow() override;
 
   Ref<GameObject> effect;
   Ref<ui::Text> statusLabel;
@@ -40,5 +41,8 @@ class BasketballChooser final : public Component {
  private:
   void SetStatus(const char* text);
 };
+
+// Lets the host scenes make their ball chooser (CreateMatchBallChooser).
+void RegisterBasketballChooser();
 
 }  // namespace slamvik

@@ -1,4 +1,4 @@
-#include "src/menu/reward.h"
+#include "src/profile/reward.h"
 
 #include "src/profile/bundle.h"
 #include "src/profile/item_collection.h"

@@ -1,23 +1,31 @@
-#include "src/match/match_types.h"
+#include "src/profile/match_types.h"
 
 namespace slamvik {
 
 const char* ShotDeviationName(ShotDeviation deviation) {
   switch (deviation) {
-    case ShotDeviation::ShortRandomized: return "ShortRandomized";
-    case ShotDeviation::NormalRandomized: return "NormalRandomized";
-    case ShotDeviation::LongRandomized: return "LongRandomized";
-    case ShotDeviation::NoDeviation: return "NoDeviation";
-    case ShotDeviation::NormalNonManipulated: return "NormalNonManipulated";
+    case ShotDeviation::ShortRandomized:
+      return "ShortRandomized";
+    case ShotDeviation::NormalRandomized:
+      return "NormalRandomized";
+    case ShotDeviation::LongRandomized:
+      return "LongRandomized";
+    case ShotDeviation::NoDeviation:
+      return "NoDeviation";
+    case ShotDeviation::NormalNonManipulated:
+      return "NormalNonManipulated";
   }
   return "Unknown";
 }
 
 const char* DistanceToNetName(DistanceToNet distance) {
   switch (distance) {
-    case DistanceToNet::FarToNet: return "FarToNet";
-    case DistanceToNet::Center: return "Center";
-    case DistanceToNet::CloseToNet: return "CloseToNet";
+    case DistanceToNet::FarToNet:
+      return "FarToNet";
+    case DistanceToNet::Center:
+      return "Center";
+    case DistanceToNet::CloseToNet:
+      return "CloseToNet";
   }
   return "Unknown";
 }

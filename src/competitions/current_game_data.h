@@ -12,9 +12,9 @@ class CurrentGameData final {
   int totalPoints = 0;   // raised by GameplayController::AddTotalPoints only
   int dunks = 0;         // on the right also the away-time penalty's dunks
   int shotsTaken = 0;
-  int ballSteals = 0;    // balls taken from an opponent holder
-  int rebounds = 0;      // balls caught back by the player who last held them
-  int passes = 0;        // balls caught from a team-mate
+  int ballSteals = 0;  // balls taken from an opponent holder
+  int rebounds = 0;    // balls caught back by the player who last held them
+  int passes = 0;      // balls caught from a team-mate
 };
 
 }  // namespace slamvik

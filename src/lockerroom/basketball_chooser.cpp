@@ -1,4 +1,4 @@
-#include "src/match/basketball_chooser.h"
+#include "src/lockerroom/basketball_chooser.h"
 
 #include <vector>
 
@@ -65,6 +65,14 @@ void BasketballChooser::DelayPickBall() {
     drawer->Draw();
   }
   if (effect) effect->SetActive(true);
+}
+
+void RegisterBasketballChooser() {
+  CreateMatchBallChooser = [](bool rematch) -> Component* {
+    auto* chooser = GameObject::Create("BasketballChooser")->AddComponent<BasketballChooser>();
+    chooser->rematch = rematch;
+    return chooser;
+  };
 }
 
 }  // namespace slamvik

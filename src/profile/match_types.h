@@ -1,5 +1,5 @@
 #pragma once
-// Small shared kinds of the match.
+// Small shared kinds of the match, kept with the profile, whose records and settings carry them.
 
 namespace slamvik {
 

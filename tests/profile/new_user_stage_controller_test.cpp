@@ -1,4 +1,4 @@
-#include "src/menu/new_user_stage_controller.h"
+#include "src/profile/new_user_stage_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/match/base_game_settings.h"
+#include "src/profile/base_game_settings.h"
 
 namespace slamvik {
 

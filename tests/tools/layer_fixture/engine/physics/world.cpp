@@ -1,0 +1,3 @@
+#include "engine/physics/detail/world.h"
+
+#include "engine/core/log.h"

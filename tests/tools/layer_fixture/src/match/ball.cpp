@@ -1,0 +1,2 @@
+#include "src/menu/screen.h"
+#include "src/profile/record.h"

@@ -1,0 +1,2 @@
+// An upward include and one without its link.
+#include "src/profile/record.h"
