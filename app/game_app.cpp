@@ -196,6 +196,17 @@ int RunGame(const CommandLine& options) {
   // A window opens at the menu, as does a script that works the interface (or a development
   // scene); a headless run without either plays the quick match.
   const bool quickMatch = options.headless && !interfaceScript && !options.scene;
+  // As a player's tap would, the quick match waits for the start-up login: the profile's load
+  // on it resets the match rules. The wait is bounded; the frame after it ends the login.
+  if (quickMatch) {
+    constexpr int StartUpFrameLimit = 600;
+    for (int frame = 0; frame < StartUpFrameLimit; ++frame) {
+      const MainGameDataHolder* holder = MainGameDataHolder::Current();
+      if (holder && holder->Initialised()) break;
+      runtime.Frame(options.frameTime);
+    }
+    runtime.Frame(options.frameTime);
+  }
   if (quickMatch && !StartLeagueMatch(QuickMatchCourt, options.playersPerTeam)) {
     Log::Error("The quick match cannot start without its catalogue and court");
     runtime.Shutdown();

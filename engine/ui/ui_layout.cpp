@@ -170,7 +170,10 @@ class Compiler {
       Fault(pointer, "a rect is a JSON object");
       return r;
     }
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+      // Named copies of the pair's parts: clang does not let a lambda capture a structured binding.
+      const std::string& key = item.key();
+      const JsonValue& value = item.value();
       std::string at = Child(pointer, key);
       auto read = [&](auto& slot) {
         typename std::decay_t<decltype(slot)>::value_type v{};

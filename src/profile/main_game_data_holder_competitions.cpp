@@ -132,7 +132,7 @@ void MainGameDataHolder::TournamentCompleted(const Tournament& tournament) {
 
 void MainGameDataHolder::DeleteUserTournament() {
   ProfileData->userTournament.reset();
-  if (Exists(tournamentPath)) DeleteIfExists(tournamentPath);
+  if (Exists(tournamentPath)) Discard(tournamentPath);
 }
 
 bool MainGameDataHolder::IsAnyTournamentRunning() const { return ProfileData->userTournament != nullptr; }
@@ -261,13 +261,13 @@ void MainGameDataHolder::ChampionshipFinished() {
 void MainGameDataHolder::ForfeitChampionship() {
   ProfileData->userChampionship.reset();
   if (!Exists(championshipPath)) return;
-  DeleteIfExists(championshipPath);
+  Discard(championshipPath);
   ShowMenu("championshipmenu");
 }
 
 void MainGameDataHolder::ResetUserChampionship() {
   ProfileData->userChampionship.reset();
-  if (Exists(championshipPath)) DeleteIfExists(championshipPath);
+  if (Exists(championshipPath)) Discard(championshipPath);
 }
 
 void MainGameDataHolder::ResetChampionshipLives() {
