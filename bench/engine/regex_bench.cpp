@@ -25,10 +25,17 @@ std::vector<std::string> WordList() {
     int n = 4 + static_cast<int>(next() % 5);
     for (int k = 0; k < n; ++k) w += static_cast<char>('a' + next() % 26);
     switch (i % 5) {
-      case 0: w.replace(1, 1, "[a4@]"); break;
-      case 1: w += "+"; break;
-      case 2: w = "\\b" + w + "\\b"; break;
-      default: break;
+      case 0:
+        w.replace(1, 1, "[a4@]");
+        break;
+      case 1:
+        w += "+";
+        break;
+      case 2:
+        w = "\\b" + w + "\\b";
+        break;
+      default:
+        break;
     }
     lines.push_back(w);
   }

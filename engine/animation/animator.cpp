@@ -90,12 +90,18 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   if (i < 0) return false;
   float v = values_[i];
   switch (c.mode) {
-    case AnimatorCondition::Mode::If: return v != 0;
-    case AnimatorCondition::Mode::IfNot: return v == 0;
-    case AnimatorCondition::Mode::Greater: return v > c.threshold;
-    case AnimatorCondition::Mode::Less: return v < c.threshold;
-    case AnimatorCondition::Mode::Equals: return v == c.threshold;
-    case AnimatorCondition::Mode::NotEqual: return v != c.threshold;
+    case AnimatorCondition::Mode::If:
+      return v != 0;
+    case AnimatorCondition::Mode::IfNot:
+      return v == 0;
+    case AnimatorCondition::Mode::Greater:
+      return v > c.threshold;
+    case AnimatorCondition::Mode::Less:
+      return v < c.threshold;
+    case AnimatorCondition::Mode::Equals:
+      return v == c.threshold;
+    case AnimatorCondition::Mode::NotEqual:
+      return v != c.threshold;
   }
   return false;
 }

@@ -40,12 +40,17 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         AnimatorParameter ap;
         ap.name = p.at("name").get<std::string>();
         std::string type = p.value("type", std::string("float"));
-        if (type == "int") ap.type = AnimatorParameterType::Int;
-        else if (type == "bool") ap.type = AnimatorParameterType::Bool;
-        else if (type == "trigger") ap.type = AnimatorParameterType::Trigger;
-        else if (type != "float") return fail("parameter '" + ap.name + "' has unknown type '" + type + "'");
+        if (type == "int")
+          ap.type = AnimatorParameterType::Int;
+        else if (type == "bool")
+          ap.type = AnimatorParameterType::Bool;
+        else if (type == "trigger")
+          ap.type = AnimatorParameterType::Trigger;
+        else if (type != "float")
+          return fail("parameter '" + ap.name + "' has unknown type '" + type + "'");
         if (p.contains("default"))
-          ap.defaultValue = p["default"].is_boolean() ? (p["default"].get<bool>() ? 1.0f : 0.0f) : p["default"].get<float>();
+          ap.defaultValue =
+              p["default"].is_boolean() ? (p["default"].get<bool>() ? 1.0f : 0.0f) : p["default"].get<float>();
         c->parameters.push_back(ap);
       }
     }
@@ -59,7 +64,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         std::string clipName = s["clip"].get<std::string>();
         auto it = clips.find(clipName);
         st.clip = it != clips.end() ? it->second : AnimationClip::Load(clipName);
-        if (!st.clip) Log::Error("Animator controller '" + controllerName + "': state '" + st.name + "' has no clip '" + clipName + "'");
+        if (!st.clip)
+          Log::Error("Animator controller '" + controllerName + "': state '" + st.name + "' has no clip '" + clipName +
+                     "'");
       }
       c->states.push_back(std::move(st));
     }
@@ -72,7 +79,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         tr.from = from == "Any" ? -1 : c->StateIndex(from);
         tr.to = c->StateIndex(to);
         if ((from != "Any" && tr.from < 0) || tr.to < 0) {
-          Log::Error("Animator controller '" + controllerName + "': transition " + from + " -> " + to + " names an unknown state; skipped");
+          Log::Error("Animator controller '" + controllerName + "': transition " + from + " -> " + to +
+                     " names an unknown state; skipped");
           continue;
         }
         if (t.contains("exitTime")) {
@@ -86,14 +94,15 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
             cond.parameter = cj.at("parameter").get<std::string>();
             std::string mode = cj.value("mode", std::string("if"));
             static const std::map<std::string, AnimatorCondition::Mode> modes = {
-                {"if", AnimatorCondition::Mode::If},         {"ifNot", AnimatorCondition::Mode::IfNot},
+                {"if", AnimatorCondition::Mode::If},           {"ifNot", AnimatorCondition::Mode::IfNot},
                 {"greater", AnimatorCondition::Mode::Greater}, {"less", AnimatorCondition::Mode::Less},
-                {"equals", AnimatorCondition::Mode::Equals}, {"notEqual", AnimatorCondition::Mode::NotEqual}};
+                {"equals", AnimatorCondition::Mode::Equals},   {"notEqual", AnimatorCondition::Mode::NotEqual}};
             auto m = modes.find(mode);
             if (m == modes.end()) return fail("unknown condition mode '" + mode + "'");
             cond.mode = m->second;
             cond.threshold = cj.value("threshold", 0.0f);
-            if (c->ParameterIndex(cond.parameter) < 0) return fail("condition on unknown parameter '" + cond.parameter + "'");
+            if (c->ParameterIndex(cond.parameter) < 0)
+              return fail("condition on unknown parameter '" + cond.parameter + "'");
             tr.conditions.push_back(cond);
           }
         }

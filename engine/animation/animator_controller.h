@@ -7,7 +7,8 @@
 //               {"name": "Pop", "clip": "PopClip", "speed": 2, "speedParameter": "Speed"}],
 //    "transitions": [{"from": "Idle", "to": "Pop", "conditions": [{"parameter": "DoAnimation", "mode": "if"}]},
 //                    {"from": "Pop", "to": "Idle", "exitTime": 1},
-//                    {"from": "Any", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "less", "threshold": 0.1}]}],
+//                    {"from": "Any", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "less", "threshold":
+//                    0.1}]}],
 //    "clips": [ ...clips as AnimationClip reads them... ]}
 //
 // A state's clip is one of the file's clips by name, else a clip file by content path.

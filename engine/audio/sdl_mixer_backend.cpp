@@ -26,7 +26,8 @@ struct Sound {
 
 class SdlMixerBackend final : public AudioBackend {
  public:
-  SdlMixerBackend(int frequency, Uint16 format, int channels) : frequency_(frequency), format_(format), channels_(channels) {
+  SdlMixerBackend(int frequency, Uint16 format, int channels)
+      : frequency_(frequency), format_(format), channels_(channels) {
     Mix_AllocateChannels(32);
   }
   ~SdlMixerBackend() override {

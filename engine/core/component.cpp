@@ -36,7 +36,9 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 
 void Component::StopAllRoutines() { Runtime::Current().routines().StopAllOf(this); }
 
-void Component::RegisterCall(std::string name, std::function<void()> call) { calls_[std::move(name)] = std::move(call); }
+void Component::RegisterCall(std::string name, std::function<void()> call) {
+  calls_[std::move(name)] = std::move(call);
+}
 
 void Component::Invoke(std::string_view name, float delay) {
   if (!HasCall(name)) {

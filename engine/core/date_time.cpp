@@ -40,8 +40,7 @@ int DateTime::DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : kind_(kind) {
   year = std::clamp(year, 1, 9999);
   month = std::clamp(month, 1, 12);

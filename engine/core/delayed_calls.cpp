@@ -48,8 +48,7 @@ void DelayedCalls::Run() {
     if (owner->isBeingDestroyed()) continue;
     owner->CallByName(name);  // may add or cancel calls; indices stay valid, the vector may grow
   }
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled; }),
-               calls_.end());
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled; }), calls_.end());
 }
 
 }  // namespace engine

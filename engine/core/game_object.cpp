@@ -37,8 +37,10 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 void GameObject::HierarchyChanged(bool wasActive) {
   RefreshActiveInHierarchy(ParentChainActive());
   if (wasActive == activeInHierarchy_) return;
-  if (activeInHierarchy_) Runtime::Current().Activate(this);
-  else Runtime::Current().Deactivate(this);
+  if (activeInHierarchy_)
+    Runtime::Current().Activate(this);
+  else
+    Runtime::Current().Deactivate(this);
 }
 
 void GameObject::SetActive(bool active) {

@@ -62,17 +62,20 @@ class GameObject final : public Object {
     return raw;
   }
 
-  template <class T> T* GetComponent() const {
+  template <class T>
+  T* GetComponent() const {
     for (auto& c : components_)
       if (!c->isBeingDestroyed())
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
-  template <class T> bool TryGetComponent(T*& out) const {
+  template <class T>
+  bool TryGetComponent(T*& out) const {
     out = GetComponent<T>();
     return out != nullptr;
   }
-  template <class T> std::vector<T*> GetComponents() const {
+  template <class T>
+  std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->isBeingDestroyed())
@@ -80,20 +83,23 @@ class GameObject final : public Object {
     return out;
   }
   // Depth first, this object first. Inactive objects are skipped unless asked for.
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (Transform* child : transform_.children())
       if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
   // This object first, then up through its ancestors.
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const {
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
       const GameObject& g = t->gameObject();
       if (!includeInactive && !g.activeInHierarchy_) continue;
@@ -101,7 +107,8 @@ class GameObject final : public Object {
     }
     return nullptr;
   }
-  template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
+  template <class T>
+  std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
     std::vector<T*> out;
     for (const Transform* t = &transform_; t; t = t->parent()) {
       const GameObject& g = t->gameObject();
@@ -130,11 +137,11 @@ class GameObject final : public Object {
   // After a change of parent or active flag: wakes or puts to sleep what changed.
   void HierarchyChanged(bool wasActiveInHierarchy);
 
-  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (T* c : GetComponents<T>()) out.push_back(c);
-    for (Transform* child : transform_.children())
-      child->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 
   std::string name_;
@@ -149,15 +156,24 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool inc) const {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool inc) const {
   return gameObject_->GetComponentInChildren<T>(inc);
 }
-template <class T> T* Component::GetComponentInParent(bool inc) const {
+template <class T>
+T* Component::GetComponentInParent(bool inc) const {
   return gameObject_->GetComponentInParent<T>(inc);
 }
-template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return gameObject_->GetComponents<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
   return gameObject_->GetComponentsInChildren<T>(inc);
 }
 
@@ -171,13 +187,15 @@ void DontDestroyOnLoad(GameObject* object);
 
 // Every component of type T in all loaded scenes, in scene then hierarchy order.
 std::vector<Component*> AllComponentsInScenes(bool includeInactive);
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   for (Component* c : AllComponentsInScenes(includeInactive))
     if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
   return out;
 }
-template <class T> T* FindObjectOfType(bool includeInactive = false) {
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
   for (Component* c : AllComponentsInScenes(includeInactive))
     if (auto* t = dynamic_cast<T*>(c)) return t;
   return nullptr;

@@ -45,8 +45,7 @@ float MoveTowards(float current, float target, float maxDelta);
 float MoveTowardsAngle(float current, float target, float maxDelta);
 float SmoothStep(float from, float to, float t);
 // Critically damped spring towards target; velocity is kept by the caller. deltaTime in seconds.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 }  // namespace Mathf
 
 struct Vector2 {
@@ -84,10 +83,26 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-  Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+  Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
+  Vector2& operator/=(float s) {
+    x /= s;
+    y /= s;
+    return *this;
+  }
   bool operator==(Vector2 o) const;  // approximate, as positions compare in game code
   bool operator!=(Vector2 o) const { return !(*this == o); }
 };
@@ -98,7 +113,7 @@ struct Vector3 {
   constexpr Vector3() = default;
   constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
   constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit, as 2D code passes points
-  constexpr operator Vector2() const { return {x, y}; }  // NOLINT
+  constexpr operator Vector2() const { return {x, y}; }   // NOLINT
 
   static constexpr Vector3 zero() { return {0, 0, 0}; }
   static constexpr Vector3 one() { return {1, 1, 1}; }
@@ -126,18 +141,38 @@ struct Vector3 {
   static float Angle(Vector3 from, Vector3 to);
   static Vector3 ClampMagnitude(Vector3 v, float maxLength);
   static Vector3 Project(Vector3 v, Vector3 onNormal);
-  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
 
   constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr Vector3 operator-() const { return {-x, -y, -z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-  Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+  Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(Vector3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vector3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  Vector3& operator/=(float s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    return *this;
+  }
   bool operator==(Vector3 o) const;  // approximate
   bool operator!=(Vector3 o) const { return !(*this == o); }
 };
@@ -240,9 +275,9 @@ struct Matrix4x4 {
   float at(int row, int col) const { return m[col][row]; }
   Matrix4x4 operator*(const Matrix4x4& o) const;
   Vector4 operator*(Vector4 v) const;
-  Vector3 MultiplyPoint(Vector3 p) const;        // with perspective divide
-  Vector3 MultiplyPoint3x4(Vector3 p) const;     // affine
-  Vector3 MultiplyVector(Vector3 v) const;       // no translation
+  Vector3 MultiplyPoint(Vector3 p) const;     // with perspective divide
+  Vector3 MultiplyPoint3x4(Vector3 p) const;  // affine
+  Vector3 MultiplyVector(Vector3 v) const;    // no translation
   Matrix4x4 inverse() const;
 };
 

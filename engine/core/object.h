@@ -24,7 +24,8 @@ class Object {
 
  protected:
   friend class Runtime;
-  template <class T> friend class Ref;
+  template <class T>
+  friend class Ref;
   struct Life {
     bool alive = true;
   };
@@ -40,7 +41,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: allows `Ref<T> r = nullptr;`
-  Ref(T* p) : ptr_(p) {  // NOLINT: handles are made from plain pointers everywhere
+  Ref(T* p) : ptr_(p) {   // NOLINT: handles are made from plain pointers everywhere
     if (p) life_ = static_cast<const Object*>(p)->life_;
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

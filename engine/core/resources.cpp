@@ -43,7 +43,9 @@ GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation
 }
 
 namespace Resources {
-void RegisterTemplate(std::string path, std::shared_ptr<const Template> t) { Reg().templates[std::move(path)] = std::move(t); }
+void RegisterTemplate(std::string path, std::shared_ptr<const Template> t) {
+  Reg().templates[std::move(path)] = std::move(t);
+}
 
 std::shared_ptr<const Template> LoadTemplate(std::string_view path) {
   auto it = Reg().templates.find(path);

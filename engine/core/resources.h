@@ -49,7 +49,8 @@ std::shared_ptr<const Template> LoadTemplate(std::string_view path);
 
 void RegisterAsset(std::string path, std::shared_ptr<Asset> asset);
 std::shared_ptr<Asset> LoadAsset(std::string_view path);
-template <class T> std::shared_ptr<T> Load(std::string_view path) {
+template <class T>
+std::shared_ptr<T> Load(std::string_view path) {
   return std::dynamic_pointer_cast<T>(LoadAsset(path));
 }
 

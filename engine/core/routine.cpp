@@ -149,8 +149,10 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineEntry>& e) {
   e->running = true;
   e->handle.resume();
   e->running = false;
-  if (e->stopRequested) End(e, false);
-  else if (e->handle.done()) End(e, true);
+  if (e->stopRequested)
+    End(e, false);
+  else if (e->handle.done())
+    End(e, true);
 }
 
 void RoutineScheduler::End(const std::shared_ptr<RoutineEntry>& e, bool naturally) {
@@ -232,13 +234,26 @@ void RoutineScheduler::RunAfterUpdate() {
     bool earlierFrame = e->frameSet < t.frameCount;
     bool go = false;
     switch (e->wait) {
-      case RoutineEntry::Wait::Ready: go = true; break;
-      case RoutineEntry::Wait::NextFrame: go = earlierFrame; break;
-      case RoutineEntry::Wait::Seconds: go = earlierFrame && t.time >= e->target; break;
-      case RoutineEntry::Wait::Realtime: go = earlierFrame && t.unscaledTime >= e->target; break;
-      case RoutineEntry::Wait::Until: go = !e->condition || e->condition(); break;
-      case RoutineEntry::Wait::While: go = !e->condition || !e->condition(); break;
-      default: break;
+      case RoutineEntry::Wait::Ready:
+        go = true;
+        break;
+      case RoutineEntry::Wait::NextFrame:
+        go = earlierFrame;
+        break;
+      case RoutineEntry::Wait::Seconds:
+        go = earlierFrame && t.time >= e->target;
+        break;
+      case RoutineEntry::Wait::Realtime:
+        go = earlierFrame && t.unscaledTime >= e->target;
+        break;
+      case RoutineEntry::Wait::Until:
+        go = !e->condition || e->condition();
+        break;
+      case RoutineEntry::Wait::While:
+        go = !e->condition || !e->condition();
+        break;
+      default:
+        break;
     }
     if (go) Resume(e);
   }

@@ -183,9 +183,15 @@ void Runtime::RunHook(HookList& list, uint32_t bit) {
     }
   };
   switch (bit) {
-    case detail::HookFixedUpdate: run(&Component::FixedUpdate); break;
-    case detail::HookUpdate: run(&Component::Update); break;
-    default: run(&Component::LateUpdate); break;
+    case detail::HookFixedUpdate:
+      run(&Component::FixedUpdate);
+      break;
+    case detail::HookUpdate:
+      run(&Component::Update);
+      break;
+    default:
+      run(&Component::LateUpdate);
+      break;
   }
 }
 
@@ -269,8 +275,10 @@ void Runtime::DisableComponent(Component* c) {
 void Runtime::SetComponentEnabled(Component* c, bool on) {
   GameObject* go = c->gameObject_;
   if (!go->activeInHierarchy_ || !c->awoken_ || IsDead(c)) return;
-  if (on && !c->enabledCalled_) EnableComponent(c);
-  else if (!on && c->enabledCalled_) DisableComponent(c);
+  if (on && !c->enabledCalled_)
+    EnableComponent(c);
+  else if (!on && c->enabledCalled_)
+    DisableComponent(c);
 }
 
 void Runtime::CollectActivation(GameObject* go, std::vector<Component*>& out) {
@@ -358,8 +366,10 @@ void Runtime::RequestDestroy(Object* object, float delay) {
 
 void Runtime::DestroyNow(Object* object) {
   if (IsDead(object)) return;
-  if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
-  else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+  if (auto* go = dynamic_cast<GameObject*>(object))
+    DestroyObjectNow(go);
+  else if (auto* c = dynamic_cast<Component*>(object))
+    DestroyComponentNow(c);
   if (!inFrame_ && walkDepth_ == 0) FreeGraveyard();
 }
 
@@ -464,8 +474,10 @@ void Runtime::RunDestruction() {
     toDestroy_.clear();
     for (auto& r : batch)
       if (Object* o = r.get()) {
-        if (auto* go = dynamic_cast<GameObject*>(o)) DestroyObjectNow(go);
-        else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+        if (auto* go = dynamic_cast<GameObject*>(o))
+          DestroyObjectNow(go);
+        else if (auto* c = dynamic_cast<Component*>(o))
+          DestroyComponentNow(c);
       }
   }
   FreeGraveyard();

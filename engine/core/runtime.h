@@ -64,7 +64,8 @@ class Runtime {
     InsertSystem(std::move(s));
     return ref;
   }
-  template <class T> T* GetSystem() const {
+  template <class T>
+  T* GetSystem() const {
     auto it = systemsByType_.find(std::type_index(typeid(T)));
     return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
   }
@@ -127,7 +128,8 @@ class Runtime {
   void InsertSystem(std::unique_ptr<RuntimeSystem> s);
   // Walks the systems for one stage. A system added meanwhile (a module installing itself
   // on first use) waits and joins when the walk ends, so no walk sees the list change.
-  template <class F> void ForEachSystem(F&& f) {
+  template <class F>
+  void ForEachSystem(F&& f) {
     ++systemWalks_;
     for (auto& s : systems_) f(*s);
     if (--systemWalks_ == 0) InsertPendingSystems();

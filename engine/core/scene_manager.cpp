@@ -88,7 +88,9 @@ std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene) {
   return op;
 }
 
-std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name) { return UnloadSceneAsync(GetSceneByName(name)); }
+std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name) {
+  return UnloadSceneAsync(GetSceneByName(name));
+}
 
 Scene* GetActiveScene() { return Runtime::Current().activeScene(); }
 

@@ -43,9 +43,7 @@ Vector3 Transform::position() const {
   return {m.m[3][0], m.m[3][1], m.m[3][2]};
 }
 
-void Transform::SetPosition(Vector3 p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
   return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
@@ -70,14 +68,18 @@ void Transform::Translate(Vector3 delta, Space space) {
 
 void Transform::Rotate(Vector3 eulerDeg, Space space) {
   Quaternion r = Quaternion::Euler(eulerDeg);
-  if (space == Space::Self) SetLocalRotation(localRotation_ * r);
-  else SetRotation(r * rotation());
+  if (space == Space::Self)
+    SetLocalRotation(localRotation_ * r);
+  else
+    SetRotation(r * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float deg, Space space) {
   Quaternion r = Quaternion::AngleAxis(deg, axis);
-  if (space == Space::Self) SetLocalRotation(localRotation_ * r);
-  else SetRotation(r * rotation());
+  if (space == Space::Self)
+    SetLocalRotation(localRotation_ * r);
+  else
+    SetRotation(r * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float deg) {
@@ -167,11 +169,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   bool wasActive = owner_->activeInHierarchy();
   Scene* oldScene = owner_->scene();
 
-  if (parent_) parent_->RemoveChild(this);
-  else owner_->DetachFromSceneRoots();
+  if (parent_)
+    parent_->RemoveChild(this);
+  else
+    owner_->DetachFromSceneRoots();
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
-  else owner_->AttachToSceneRoots(oldScene);
+  if (parent_)
+    parent_->children_.push_back(this);
+  else
+    owner_->AttachToSceneRoots(oldScene);
 
   if (worldPositionStays) {
     if (parent_) {

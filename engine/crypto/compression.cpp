@@ -64,8 +64,8 @@ std::optional<Bytes> Inflate(const Bytes& data, std::string* error, size_t maxSi
     }
     if (code == Z_STREAM_END) break;
     if (code == Z_OK) continue;
-    failure = code == Z_BUF_ERROR && z.avail_in == 0 ? "inflating: unexpected end of data"
-                                                      : Reason("inflating: ", z, code);
+    failure =
+        code == Z_BUF_ERROR && z.avail_in == 0 ? "inflating: unexpected end of data" : Reason("inflating: ", z, code);
     break;
   }
   inflateEnd(&z);

@@ -14,9 +14,8 @@ namespace engine::Crypto {
 Bytes Pbkdf2HmacSha1(std::string_view password, const Bytes& salt, int iterations, size_t length) {
   Bytes out(length);
   if (iterations < 1) iterations = 1;
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                        static_cast<int>(salt.size()), iterations, EVP_sha1(), static_cast<int>(length),
-                        out.data()) != 1)
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
+                        iterations, EVP_sha1(), static_cast<int>(length), out.data()) != 1)
     throw std::runtime_error("OpenSSL PBKDF2 failed");
   return out;
 }

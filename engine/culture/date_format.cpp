@@ -10,8 +10,9 @@
 namespace engine::Culture {
 
 namespace {
-constexpr std::array<std::string_view, 12> Months = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> Months = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 12> ShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<std::string_view, 7> Days = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -31,20 +32,37 @@ std::string_view ExpandStandard(std::string_view format) {
   if (format.empty()) return "MM/dd/yyyy HH:mm:ss";
   if (format.size() != 1) return format;
   switch (format[0]) {
-    case 'd': return "MM/dd/yyyy";
-    case 'D': return "dddd, dd MMMM yyyy";
-    case 'f': return "dddd, dd MMMM yyyy HH:mm";
-    case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-    case 'g': return "MM/dd/yyyy HH:mm";
-    case 'G': return "MM/dd/yyyy HH:mm:ss";
-    case 'm': case 'M': return "MMMM dd";
-    case 't': return "HH:mm";
-    case 'T': return "HH:mm:ss";
-    case 'y': case 'Y': return "yyyy MMMM";
-    case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-    case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-    case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-    default: return format;  // one character that is no standard format: read as custom
+    case 'd':
+      return "MM/dd/yyyy";
+    case 'D':
+      return "dddd, dd MMMM yyyy";
+    case 'f':
+      return "dddd, dd MMMM yyyy HH:mm";
+    case 'F':
+      return "dddd, dd MMMM yyyy HH:mm:ss";
+    case 'g':
+      return "MM/dd/yyyy HH:mm";
+    case 'G':
+      return "MM/dd/yyyy HH:mm:ss";
+    case 'm':
+    case 'M':
+      return "MMMM dd";
+    case 't':
+      return "HH:mm";
+    case 'T':
+      return "HH:mm:ss";
+    case 'y':
+    case 'Y':
+      return "yyyy MMMM";
+    case 's':
+      return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    case 'o':
+    case 'O':
+      return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+    case 'u':
+      return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+    default:
+      return format;  // one character that is no standard format: read as custom
   }
 }
 
@@ -139,7 +157,8 @@ int Name(Cursor& c, const std::array<std::string_view, N>& names) {
   size_t bestLength = 0;
   for (size_t i = 0; i < N; ++i) {
     std::string_view n = names[i];
-    if (c.text.size() - c.pos >= n.size() && n.size() > bestLength && EqualsIgnoreCase(c.text.substr(c.pos, n.size()), n)) {
+    if (c.text.size() - c.pos >= n.size() && n.size() > bestLength &&
+        EqualsIgnoreCase(c.text.substr(c.pos, n.size()), n)) {
       best = static_cast<int>(i);
       bestLength = n.size();
     }
@@ -299,8 +318,8 @@ const std::vector<std::vector<Token>>& LenientForms() {
     for (const char* f :
          {"M/d/yyyy H:mm:ss.FFFFFFF", "M/d/yyyy h:mm:ss.FFFFFFF tt", "M/d/yyyy H:mm", "M/d/yyyy h:mm tt", "M/d/yyyy",
           "dddd, d MMMM yyyy H:mm:ss", "dddd, d MMMM yyyy H:mm", "dddd, d MMMM yyyy", "d MMMM yyyy H:mm:ss",
-          "d MMMM yyyy", "MMMM d, yyyy", "yyyy-M-d'T'H:mm:ss.FFFFFFFK", "yyyy-M-d H:mm:ss.FFFFFFFK",
-          "yyyy-M-d'T'H:mmK", "yyyy-M-d", "H:mm:ss.FFFFFFF", "H:mm"})
+          "d MMMM yyyy", "MMMM d, yyyy", "yyyy-M-d'T'H:mm:ss.FFFFFFFK", "yyyy-M-d H:mm:ss.FFFFFFFK", "yyyy-M-d'T'H:mmK",
+          "yyyy-M-d", "H:mm:ss.FFFFFFF", "H:mm"})
       v.push_back(Tokenize(f));
     return v;
   }();
@@ -318,38 +337,58 @@ std::string FormatDateTime(const DateTime& d, std::string_view format) {
   for (const Token& t : Tokenize(format)) {
     int n = t.count;
     switch (t.field) {
-      case 0: out += t.literal; break;
+      case 0:
+        out += t.literal;
+        break;
       case 'd':
-        out += n == 1 ? std::to_string(d.day()) : n == 2 ? Padded(d.day(), 2)
-               : n == 3 ? std::string(AbbreviatedDayName(d.dayOfWeek())) : std::string(DayName(d.dayOfWeek()));
+        out += n == 1   ? std::to_string(d.day())
+               : n == 2 ? Padded(d.day(), 2)
+               : n == 3 ? std::string(AbbreviatedDayName(d.dayOfWeek()))
+                        : std::string(DayName(d.dayOfWeek()));
         break;
       case 'M':
-        out += n == 1 ? std::to_string(d.month()) : n == 2 ? Padded(d.month(), 2)
-               : n == 3 ? std::string(AbbreviatedMonthName(d.month())) : std::string(MonthName(d.month()));
+        out += n == 1   ? std::to_string(d.month())
+               : n == 2 ? Padded(d.month(), 2)
+               : n == 3 ? std::string(AbbreviatedMonthName(d.month()))
+                        : std::string(MonthName(d.month()));
         break;
       case 'y':
         out += n == 1 ? std::to_string(d.year() % 100) : Padded(n == 2 ? d.year() % 100 : d.year(), n);
         break;
-      case 'H': out += n == 1 ? std::to_string(d.hour()) : Padded(d.hour(), 2); break;
+      case 'H':
+        out += n == 1 ? std::to_string(d.hour()) : Padded(d.hour(), 2);
+        break;
       case 'h': {
         int h = d.hour() % 12 == 0 ? 12 : d.hour() % 12;
         out += n == 1 ? std::to_string(h) : Padded(h, 2);
         break;
       }
-      case 'm': out += n == 1 ? std::to_string(d.minute()) : Padded(d.minute(), 2); break;
-      case 's': out += n == 1 ? std::to_string(d.second()) : Padded(d.second(), 2); break;
-      case 'f': out += FractionText(d, n, false); break;
+      case 'm':
+        out += n == 1 ? std::to_string(d.minute()) : Padded(d.minute(), 2);
+        break;
+      case 's':
+        out += n == 1 ? std::to_string(d.second()) : Padded(d.second(), 2);
+        break;
+      case 'f':
+        out += FractionText(d, n, false);
+        break;
       case 'F': {
         std::string digits = FractionText(d, n, true);
         if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
         out += digits;
         break;
       }
-      case 't': out += (d.hour() < 12 ? std::string("AM") : std::string("PM")).substr(0, n == 1 ? 1 : 2); break;
-      case 'z': out += OffsetText(OffsetOf(d), n); break;
+      case 't':
+        out += (d.hour() < 12 ? std::string("AM") : std::string("PM")).substr(0, n == 1 ? 1 : 2);
+        break;
+      case 'z':
+        out += OffsetText(OffsetOf(d), n);
+        break;
       case 'K':
-        if (d.kind() == DateTimeKind::Utc) out += 'Z';
-        else if (d.kind() == DateTimeKind::Local) out += OffsetText(OffsetOf(d), 3);
+        if (d.kind() == DateTimeKind::Utc)
+          out += 'Z';
+        else if (d.kind() == DateTimeKind::Local)
+          out += OffsetText(OffsetOf(d), 3);
         break;
     }
   }

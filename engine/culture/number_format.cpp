@@ -71,9 +71,10 @@ Decimal FromReal(T v, int significant) {
     return d;
   }
   char buf[64];
-  std::to_chars_result r = significant > 0
-                               ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1)
-                               : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+  std::to_chars_result r =
+      significant > 0
+          ? std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1)
+          : std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
   return FromScientific(std::string_view(buf, static_cast<size_t>(r.ptr - buf)), std::signbit(v));
 }
 
@@ -207,18 +208,25 @@ std::vector<Item> Items(std::string_view s) {
   bool point = false;
   for (size_t i = 0; i < s.size(); ++i) {
     char c = s[i];
-    if (c == '0') items.push_back({Item::Zero, {}});
-    else if (c == '#') items.push_back({Item::Hash, {}});
-    else if (c == '.' && !point) items.push_back({Item::Point, {}}), point = true;
-    else if (c == ',') items.push_back({Item::Comma, {}});
-    else if (c == '%') items.push_back({Item::Percent, {}});
-    else if (c == '\\' && i + 1 < s.size()) items.push_back({Item::Literal, std::string(1, s[++i])});
+    if (c == '0')
+      items.push_back({Item::Zero, {}});
+    else if (c == '#')
+      items.push_back({Item::Hash, {}});
+    else if (c == '.' && !point)
+      items.push_back({Item::Point, {}}), point = true;
+    else if (c == ',')
+      items.push_back({Item::Comma, {}});
+    else if (c == '%')
+      items.push_back({Item::Percent, {}});
+    else if (c == '\\' && i + 1 < s.size())
+      items.push_back({Item::Literal, std::string(1, s[++i])});
     else if (c == '\'' || c == '"') {
       size_t end = s.find(c, i + 1);
       if (end == std::string_view::npos) end = s.size();
       items.push_back({Item::Literal, std::string(s.substr(i + 1, end - i - 1))});
       i = end;
-    } else items.push_back({Item::Literal, std::string(1, c)});
+    } else
+      items.push_back({Item::Literal, std::string(1, c)});
   }
   return items;
 }
@@ -230,8 +238,10 @@ std::string Custom(Decimal d, std::string_view pattern, bool showSign) {
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& it = items[i];
     bool place = it.kind == Item::Zero || it.kind == Item::Hash;
-    if (it.kind == Item::Point) afterPoint = true;
-    else if (it.kind == Item::Percent) ++percent;
+    if (it.kind == Item::Point)
+      afterPoint = true;
+    else if (it.kind == Item::Percent)
+      ++percent;
     else if (place && !afterPoint) {
       if (it.kind == Item::Zero && firstZero < 0) firstZero = intPlaces;
       ++intPlaces;
@@ -242,8 +252,10 @@ std::string Custom(Decimal d, std::string_view pattern, bool showSign) {
       bool placeAfter = false;
       for (size_t k = i + 1; k < items.size() && items[k].kind != Item::Point; ++k)
         if (items[k].kind == Item::Zero || items[k].kind == Item::Hash) placeAfter = true;
-      if (placeAfter && intPlaces > 0) group = true;
-      else if (!placeAfter) ++scale;
+      if (placeAfter && intPlaces > 0)
+        group = true;
+      else if (!placeAfter)
+        ++scale;
     }
   }
   if (!d.digits.empty()) d.point += 2 * percent - 3 * scale;
@@ -285,9 +297,14 @@ std::string Custom(Decimal d, std::string_view pattern, bool showSign) {
         afterPoint = true;
         if (!fp.empty()) out += '.';
         break;
-      case Item::Percent: out += '%'; break;
-      case Item::Literal: out += it.text; break;
-      case Item::Comma: break;
+      case Item::Percent:
+        out += '%';
+        break;
+      case Item::Literal:
+        out += it.text;
+        break;
+      case Item::Comma:
+        break;
     }
   }
   if (intPlaces == 0 && !afterPoint) {
@@ -340,11 +357,14 @@ std::string FormatWhole(int64_t v, std::string_view format, bool is32) {
   Decimal d = FromWhole(v);
   if (auto s = StandardFormat(format)) {
     switch (s->letter) {
-      case 'N': return Fixed(d, s->precision < 0 ? 2 : s->precision, true);
-      case 'F': return Fixed(d, s->precision < 0 ? 2 : s->precision, false);
+      case 'N':
+        return Fixed(d, s->precision < 0 ? 2 : s->precision, true);
+      case 'F':
+        return Fixed(d, s->precision < 0 ? 2 : s->precision, false);
       case 'D': {
         std::string digits = std::to_string(v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
-        if (static_cast<int>(digits.size()) < s->precision) digits.insert(0, static_cast<size_t>(s->precision) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < s->precision)
+          digits.insert(0, static_cast<size_t>(s->precision) - digits.size(), '0');
         return (v < 0 ? "-" : "") + digits;
       }
       case 'X':
@@ -355,7 +375,8 @@ std::string FormatWhole(int64_t v, std::string_view format, bool is32) {
       case 'G':
         if (s->precision > 0) return General(d, s->precision);
         return std::to_string(v);
-      default: return std::to_string(v);
+      default:
+        return std::to_string(v);
     }
   }
   if (format.empty()) return std::to_string(v);
@@ -366,23 +387,28 @@ std::string FormatReal(double v, std::string_view format, bool isFloat) {
   const int defaultDigits = isFloat ? 7 : 15;
   auto s = StandardFormat(format);
   Decimal d = s && s->letter == 'R' ? (isFloat ? FromReal(static_cast<float>(v), 0) : FromReal(v, 0))
-                                     : FromReal(v, defaultDigits);
+                                    : FromReal(v, defaultDigits);
   if (!d.special.empty()) return d.special;
   if (s) {
     switch (s->letter) {
-      case 'N': return Fixed(d, s->precision < 0 ? 2 : s->precision, true);
-      case 'F': return Fixed(d, s->precision < 0 ? 2 : s->precision, false);
+      case 'N':
+        return Fixed(d, s->precision < 0 ? 2 : s->precision, true);
+      case 'F':
+        return Fixed(d, s->precision < 0 ? 2 : s->precision, false);
       case 'D':
       case 'X':
       case 'x': {
         std::string digits = Fixed(d, 0, false);
         bool negative = !digits.empty() && digits[0] == '-';
         if (negative) digits.erase(0, 1);
-        if (static_cast<int>(digits.size()) < s->precision) digits.insert(0, static_cast<size_t>(s->precision) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < s->precision)
+          digits.insert(0, static_cast<size_t>(s->precision) - digits.size(), '0');
         return (negative ? "-" : "") + digits;
       }
-      case 'R': return General(d, 17);
-      default: return General(d, s->precision > 0 ? s->precision : defaultDigits);
+      case 'R':
+        return General(d, 17);
+      default:
+        return General(d, s->precision > 0 ? s->precision : defaultDigits);
     }
   }
   if (format.empty()) return General(d, defaultDigits);
@@ -432,7 +458,8 @@ std::string Format(std::string_view composite, const std::vector<FormatArg>& arg
     std::string_view fmt = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
     size_t comma = head.find(',');
     auto index = ParseInt(head.substr(0, comma));
-    std::optional<int> align = comma == std::string_view::npos ? std::optional<int>(0) : ParseInt(head.substr(comma + 1));
+    std::optional<int> align =
+        comma == std::string_view::npos ? std::optional<int>(0) : ParseInt(head.substr(comma + 1));
     if (end == std::string_view::npos || !index || *index < 0 || static_cast<size_t>(*index) >= args.size() || !align) {
       Log::Error(Log::Text("Format: bad item '{", item, "}' in \"", composite, "\""));
       if (end == std::string_view::npos) {

@@ -31,13 +31,13 @@ std::string FormatNumber(double value, std::string_view format = "");
 // One argument of a composite format.
 class FormatArg {
  public:
-  FormatArg(int v) : v_(Whole{v, true}) {}                    // NOLINT: arguments convert implicitly
-  FormatArg(int64_t v) : v_(Whole{v, false}) {}               // NOLINT
-  FormatArg(float v) : v_(Real{v, true}) {}                   // NOLINT
-  FormatArg(double v) : v_(Real{v, false}) {}                 // NOLINT
-  FormatArg(std::string_view v) : v_(std::string(v)) {}       // NOLINT
-  FormatArg(const char* v) : v_(std::string(v)) {}            // NOLINT
-  FormatArg(const std::string& v) : v_(v) {}                  // NOLINT
+  FormatArg(int v) : v_(Whole{v, true}) {}               // NOLINT: arguments convert implicitly
+  FormatArg(int64_t v) : v_(Whole{v, false}) {}          // NOLINT
+  FormatArg(float v) : v_(Real{v, true}) {}              // NOLINT
+  FormatArg(double v) : v_(Real{v, false}) {}            // NOLINT
+  FormatArg(std::string_view v) : v_(std::string(v)) {}  // NOLINT
+  FormatArg(const char* v) : v_(std::string(v)) {}       // NOLINT
+  FormatArg(const std::string& v) : v_(v) {}             // NOLINT
   std::string Format(std::string_view format) const;
 
  private:

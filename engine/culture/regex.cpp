@@ -32,8 +32,8 @@ std::optional<Regex> Regex::Compile(std::string_view pattern, RegexOptions optio
   if (options == RegexOptions::IgnoreCase) flags |= PCRE2_CASELESS;
   int code = 0;
   PCRE2_SIZE offset = 0;
-  pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &code,
-                                       &offset, nullptr);
+  pcre2_code* compiled =
+      pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &code, &offset, nullptr);
   if (!compiled) {
     if (error) {
       PCRE2_UCHAR buf[256];

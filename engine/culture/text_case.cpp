@@ -18,8 +18,10 @@ struct CaseTables {
   wctrans_t title = nullptr;
   CaseTables() {
     locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    if (locale) title = wctrans_l("totitle", locale);
-    else Log::Warning("Text case: no C.UTF-8 locale; only ASCII letters change case");
+    if (locale)
+      title = wctrans_l("totitle", locale);
+    else
+      Log::Warning("Text case: no C.UTF-8 locale; only ASCII letters change case");
   }
 };
 const CaseTables& Tables() {
@@ -88,9 +90,12 @@ char32_t MapOne(char32_t cp, Map m) {
   }
   wint_t w = static_cast<wint_t>(cp);
   switch (m) {
-    case Map::Upper: return static_cast<char32_t>(towupper_l(w, t.locale));
-    case Map::Lower: return static_cast<char32_t>(towlower_l(w, t.locale));
-    case Map::Title: return static_cast<char32_t>(t.title ? towctrans_l(w, t.title, t.locale) : towupper_l(w, t.locale));
+    case Map::Upper:
+      return static_cast<char32_t>(towupper_l(w, t.locale));
+    case Map::Lower:
+      return static_cast<char32_t>(towlower_l(w, t.locale));
+    case Map::Title:
+      return static_cast<char32_t>(t.title ? towctrans_l(w, t.title, t.locale) : towupper_l(w, t.locale));
   }
   return cp;
 }
@@ -119,8 +124,10 @@ std::vector<Piece> Pieces(std::string_view s) {
 }
 
 void Append(const Piece& p, char32_t mapped, std::string& out) {
-  if (p.cp == Invalid) out += p.raw;
-  else Encode(mapped, out);
+  if (p.cp == Invalid)
+    out += p.raw;
+  else
+    Encode(mapped, out);
 }
 
 std::string MapAll(std::string_view text, Map m) {

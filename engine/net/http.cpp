@@ -131,7 +131,7 @@ void HttpSystem::Complete(Transfer& t, int curlCode) {
       r.Finish(HttpResult::Success, status, std::move(t.response), {});
     return;
   }
-  std::string error = t.tooLarge ? "answer larger than " + std::to_string(t.maxBytes) + " bytes"
+  std::string error = t.tooLarge       ? "answer larger than " + std::to_string(t.maxBytes) + " bytes"
                       : t.errorText[0] ? std::string(t.errorText)
                                        : curl_easy_strerror(static_cast<CURLcode>(curlCode));
   r.Finish(HttpResult::ConnectionError, 0, {}, std::move(error));

@@ -36,7 +36,8 @@ class HttpSystem final : public RuntimeSystem {
   // The current runtime's system, added on first use.
   static HttpSystem& Current();
 
-  std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request, std::string body, const HttpOptions& options);
+  std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request, std::string body,
+                                     const HttpOptions& options);
   void OnInput() override;
   void OnShutdown() override;
   size_t inFlight() const;
@@ -59,7 +60,8 @@ const std::string& baseAddress();
 std::string Resolve(std::string_view address);
 
 std::shared_ptr<HttpRequest> Get(std::string_view address, const HttpOptions& options = {});
-std::shared_ptr<HttpRequest> PostForm(std::string_view address, const FormFields& fields, const HttpOptions& options = {});
+std::shared_ptr<HttpRequest> PostForm(std::string_view address, const FormFields& fields,
+                                      const HttpOptions& options = {});
 // application/x-www-form-urlencoded: fields in order, "name=value" joined by "&".
 std::string EncodeForm(const FormFields& fields);
 std::string UrlEncode(std::string_view text);

@@ -22,7 +22,8 @@ std::shared_ptr<Sprite> SoftDisc() {
         img.Set(x, y, Rgba8{255, 255, 255, static_cast<uint8_t>(std::lround(Mathf::Clamp01(a * 1.6f) * 255))});
       }
     }
-    return Sprite::FromTexture(std::make_shared<Texture>(std::move(img), "ParticleDisc"), "ParticleDisc", {0.5f, 0.5f}, n);
+    return Sprite::FromTexture(std::make_shared<Texture>(std::move(img), "ParticleDisc"), "ParticleDisc", {0.5f, 0.5f},
+                               n);
   }();
   return disc;
 }
@@ -128,8 +129,8 @@ void ParticleSystem::SpawnOne(const EmitParams* params) {
   p.startSize = params && params->startSize ? *params->startSize : main.startSize.Pick();
   p.lifetime = params && params->startLifetime ? *params->startLifetime : main.startLifetime.Pick();
   p.startColor = params && params->startColor ? *params->startColor
-                                              : main.startColor2 ? Color::Lerp(main.startColor, *main.startColor2, Random::value())
-                                                                  : main.startColor;
+                 : main.startColor2           ? Color::Lerp(main.startColor, *main.startColor2, Random::value())
+                                              : main.startColor;
   p.rotation = main.startRotation.Pick();
   p.angularVelocity = rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Pick() : 0.0f;
   particles_.push_back(p);

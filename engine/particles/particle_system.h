@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/render/gradient.h"
-#include "engine/tween/animation_curve.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/animation_curve.h"
 
 namespace engine {
 

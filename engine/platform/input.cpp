@@ -44,7 +44,8 @@ int Index(KeyCode k) {
 void ApplyPointer(State& s, const PointerEvent& e) {
   s.events.push_back(e);
   if (e.isTouch) {
-    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
+    auto it =
+        std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
     if (e.phase == PointerPhase::Down) {
       if (it == s.touches.end()) s.touches.push_back({e.pointerId, e.position, {}, TouchPhase::Began});
     } else if (it != s.touches.end()) {
@@ -128,7 +129,8 @@ void BeginFrame() {
   s.scroll = {};
   s.events.clear();
   s.text.clear();
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : s.touches) {
     if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -159,27 +161,49 @@ KeyCode KeyFromSdl(int k) {
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
   switch (k) {
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    default: return KeyCode::None;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_END:
+      return KeyCode::End;
+    case SDLK_PAGEUP:
+      return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+      return KeyCode::PageDown;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -222,7 +246,8 @@ void InputSystem::Dispatch(const SDL_Event& e) {
       PointerEvent p;
       p.phase = PointerPhase::Move;
       p.position = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      Vector2 before = ToScreen(static_cast<float>(e.motion.x - e.motion.xrel), static_cast<float>(e.motion.y - e.motion.yrel));
+      Vector2 before =
+          ToScreen(static_cast<float>(e.motion.x - e.motion.xrel), static_cast<float>(e.motion.y - e.motion.yrel));
       p.delta = p.position - before;
       Input::QueuePointer(p);
       break;
@@ -230,7 +255,10 @@ void InputSystem::Dispatch(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
-      int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+      int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+              : e.button.button == SDL_BUTTON_RIGHT  ? 1
+              : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                     : -1;
       if (b < 0) break;
       PointerEvent p;
       p.pointerId = -1 - b;
@@ -254,7 +282,9 @@ void InputSystem::Dispatch(const SDL_Event& e) {
       PointerEvent p;
       p.isTouch = true;
       p.pointerId = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
-      p.phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down : e.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move;
+      p.phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                         : PointerPhase::Move;
       const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
       p.position = {e.tfinger.x * w, h - e.tfinger.y * h};
       p.delta = {e.tfinger.dx * w, -e.tfinger.dy * h};

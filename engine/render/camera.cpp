@@ -43,8 +43,10 @@ Vector3 CameraView::ToWorld(Vector3 screen) const {
   float nx = v.width > 0 ? ((screen.x - v.x) / v.width - 0.5f) * 2.0f : 0.0f;
   float ny = v.height > 0 ? ((screen.y - v.y) / v.height - 0.5f) * 2.0f : 0.0f;
   Vector3 q;
-  if (orthographic_) q = {nx * orthographicSize_ * aspect_, ny * orthographicSize_, screen.z};
-  else q = {nx * screen.z * tanHalfFov_ * aspect_, ny * screen.z * tanHalfFov_, screen.z};
+  if (orthographic_)
+    q = {nx * orthographicSize_ * aspect_, ny * orthographicSize_, screen.z};
+  else
+    q = {nx * screen.z * tanHalfFov_ * aspect_, ny * screen.z * tanHalfFov_, screen.z};
   return cameraToWorld_.MultiplyPoint3x4(q);
 }
 

@@ -37,11 +37,16 @@ std::u32string Decode(std::string_view s) {
     auto b = static_cast<unsigned char>(s[i]);
     int n = 0;
     char32_t c = 0;
-    if (b < 0x80) c = b;
-    else if ((b >> 5) == 0x6) n = 1, c = b & 0x1F;
-    else if ((b >> 4) == 0xE) n = 2, c = b & 0x0F;
-    else if ((b >> 3) == 0x1E) n = 3, c = b & 0x07;
-    else n = -1;
+    if (b < 0x80)
+      c = b;
+    else if ((b >> 5) == 0x6)
+      n = 1, c = b & 0x1F;
+    else if ((b >> 4) == 0xE)
+      n = 2, c = b & 0x0F;
+    else if ((b >> 3) == 0x1E)
+      n = 3, c = b & 0x07;
+    else
+      n = -1;
     bool ok = n >= 0 && i + n < s.size();
     for (int k = 1; ok && k <= n; ++k) {
       auto cb = static_cast<unsigned char>(s[i + k]);
@@ -76,8 +81,10 @@ std::shared_ptr<Font> Font::Load(std::string_view nameOrPath) {
   } else if (name.find("..") == std::string::npos && !name.empty()) {
     std::filesystem::path p = std::filesystem::path(Fonts::systemFolder()) / (name + ".ttf");
     std::error_code ec;
-    if (std::filesystem::is_regular_file(p, ec)) file = p.string();
-    else if (auto c = Resources::Locate("Fonts/" + name + ".ttf")) file = c->string();
+    if (std::filesystem::is_regular_file(p, ec))
+      file = p.string();
+    else if (auto c = Resources::Locate("Fonts/" + name + ".ttf"))
+      file = c->string();
   }
   // Failures are remembered too, so a text drawn every frame logs its missing font once.
   if (file.empty()) {
@@ -133,7 +140,8 @@ const Font::Glyph& Font::GlyphFor(Size& s, char32_t c) {
   Image& img = page->EditPixels();
   SDL_LockSurface(rgba);
   for (int y = 0; y < h; ++y)
-    std::memcpy(img.row(s.penY + y) + s.penX, static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+    std::memcpy(img.row(s.penY + y) + s.penX,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                 static_cast<size_t>(w) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

@@ -33,7 +33,8 @@ void Gradient::SetKeys(std::vector<ColorKey> colors, std::vector<AlphaKey> alpha
 }
 
 Color Gradient::Evaluate(float t) const {
-  Color c = Piecewise(colors_, t, Color::white(), [](const ColorKey& k) { return Color(k.color.r, k.color.g, k.color.b, 1); });
+  Color c = Piecewise(colors_, t, Color::white(),
+                      [](const ColorKey& k) { return Color(k.color.r, k.color.g, k.color.b, 1); });
   c.a = Piecewise(alphas_, t, 1.0f, [](const AlphaKey& k) { return k.alpha; });
   return c;
 }

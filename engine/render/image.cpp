@@ -17,8 +17,7 @@ Rgba8 Rgba8::FromColor(Color c) {
 }
 
 Image::Image(int width, int height, Rgba8 fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * height_, fill) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
 Rgba8 Image::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};

@@ -17,8 +17,8 @@ std::shared_ptr<Material> Material::Clone() const {
 }
 
 void Material::Unknown(std::string_view property, std::string_view what) const {
-  Log::Debug(debugUnknownProperties, Log::Text("Material '", name, "' has no ", what, " property '", property,
-                                               "'; ignored"));
+  Log::Debug(debugUnknownProperties,
+             Log::Text("Material '", name, "' has no ", what, " property '", property, "'; ignored"));
 }
 
 bool Material::HasProperty(std::string_view p) const {
@@ -27,11 +27,16 @@ bool Material::HasProperty(std::string_view p) const {
 }
 
 void Material::SetFloat(std::string_view p, float v) {
-  if (p == "_GrayscaleAmount") effects_.grayscale = Mathf::Clamp01(v);
-  else if (p == "_FlashAmount") effects_.flashAmount = Mathf::Clamp01(v);
-  else if (p == "_OutlineThickness") effects_.outlineThickness = Mathf::Max(0.0f, v);
-  else if (p == "_Additive") effects_.additive = v != 0.0f;
-  else Unknown(p, "float");
+  if (p == "_GrayscaleAmount")
+    effects_.grayscale = Mathf::Clamp01(v);
+  else if (p == "_FlashAmount")
+    effects_.flashAmount = Mathf::Clamp01(v);
+  else if (p == "_OutlineThickness")
+    effects_.outlineThickness = Mathf::Max(0.0f, v);
+  else if (p == "_Additive")
+    effects_.additive = v != 0.0f;
+  else
+    Unknown(p, "float");
 }
 
 float Material::GetFloat(std::string_view p) const {
@@ -44,10 +49,14 @@ float Material::GetFloat(std::string_view p) const {
 }
 
 void Material::SetColor(std::string_view p, Color v) {
-  if (p == "_Color") effects_.tint = v;
-  else if (p == "_FlashColor") effects_.flashColor = v;
-  else if (p == "_OutlineColor") effects_.outlineColor = v;
-  else Unknown(p, "colour");
+  if (p == "_Color")
+    effects_.tint = v;
+  else if (p == "_FlashColor")
+    effects_.flashColor = v;
+  else if (p == "_OutlineColor")
+    effects_.outlineColor = v;
+  else
+    Unknown(p, "colour");
 }
 
 Color Material::GetColor(std::string_view p) const {
@@ -59,8 +68,10 @@ Color Material::GetColor(std::string_view p) const {
 }
 
 void Material::SetTextureOffset(std::string_view p, Vector2 o) {
-  if (p == "_MainTex") effects_.textureOffset = o;
-  else Unknown(p, "texture");
+  if (p == "_MainTex")
+    effects_.textureOffset = o;
+  else
+    Unknown(p, "texture");
 }
 
 Vector2 Material::GetTextureOffset(std::string_view p) const {
@@ -70,8 +81,10 @@ Vector2 Material::GetTextureOffset(std::string_view p) const {
 }
 
 void Material::SetTextureScale(std::string_view p, Vector2 s) {
-  if (p == "_MainTex") effects_.textureScale = s;
-  else Unknown(p, "texture");
+  if (p == "_MainTex")
+    effects_.textureScale = s;
+  else
+    Unknown(p, "texture");
 }
 
 Vector2 Material::GetTextureScale(std::string_view p) const {

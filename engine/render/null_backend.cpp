@@ -4,7 +4,8 @@ namespace engine {
 
 void NullBackend::BeginFrame() { targets_.clear(); }
 
-void NullBackend::BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport, std::optional<Color> clear) {
+void NullBackend::BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport,
+                              std::optional<Color> clear) {
   targets_.push_back({target ? target->id() : 0, viewport, clear, {}});
 }
 

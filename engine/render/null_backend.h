@@ -22,7 +22,8 @@ class NullBackend final : public RenderBackend {
   PixelSize outputSize() const override { return size_; }
   void SetOutputSize(PixelSize s) { size_ = s; }
   void BeginFrame() override;
-  void BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport, std::optional<Color> clear) override;
+  void BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport,
+                   std::optional<Color> clear) override;
   void Draw(const DrawRequest& request) override;
   void Present() override { ++frames_; }
   std::optional<Image> ReadPixels(const std::shared_ptr<const RenderTexture>&) override { return std::nullopt; }

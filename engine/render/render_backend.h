@@ -26,7 +26,8 @@ class RenderBackend {
   virtual void BeginFrame() {}
   // target: nullptr for the screen. viewport in target pixels (origin top-left); drawing is
   // clipped to it. clear: fill the viewport with this colour first.
-  virtual void BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport, std::optional<Color> clear) = 0;
+  virtual void BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport,
+                           std::optional<Color> clear) = 0;
   virtual void Draw(const DrawRequest& request) = 0;
   virtual void EndTarget() {}
   virtual void Present() {}

@@ -26,7 +26,10 @@ class RenderSystem final : public RuntimeSystem {
 
   void RenderFrame();
   RenderBackend& backend() const { return *backend_; }
-  template <class T> T* backendAs() const { return dynamic_cast<T*>(backend_.get()); }
+  template <class T>
+  T* backendAs() const {
+    return dynamic_cast<T*>(backend_.get());
+  }
 
   // Interface drawing after the cameras: subscribers add requests through the screen projector
   // (screen pixels, origin bottom-left). Components subscribe with Component::Listen, so the

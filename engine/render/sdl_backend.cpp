@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/sdl_support.h"
@@ -219,8 +219,10 @@ void SdlBackend::EndTarget() {
 }
 
 void SdlBackend::Present() {
-  if (surface_) SDL_RenderFlush(renderer_);
-  else SDL_RenderPresent(renderer_);
+  if (surface_)
+    SDL_RenderFlush(renderer_);
+  else
+    SDL_RenderPresent(renderer_);
 }
 
 std::optional<Image> SdlBackend::ReadPixels(const std::shared_ptr<const RenderTexture>& target) {
@@ -245,8 +247,10 @@ std::optional<Image> SdlBackend::ReadPixels(const std::shared_ptr<const RenderTe
 void SdlBackend::Draw(const DrawRequest& r) {
   switch (r.kind) {
     case DrawKind::Quad:
-      if (r.maskInteraction != MaskInteraction::None && !r.masks.empty()) DrawMaskedQuad(r);
-      else DrawQuad(r);
+      if (r.maskInteraction != MaskInteraction::None && !r.masks.empty())
+        DrawMaskedQuad(r);
+      else
+        DrawQuad(r);
       break;
     case DrawKind::Lines:
       DrawLines(r);
@@ -274,7 +278,8 @@ static void ClipPolygon(std::vector<SDL_Vertex>& poly, std::vector<SDL_Vertex>& 
       if ((da >= 0) != (db >= 0)) {
         const float k = da / (da - db);
         SDL_Vertex m = a;
-        m.position = {a.position.x + (b.position.x - a.position.x) * k, a.position.y + (b.position.y - a.position.y) * k};
+        m.position = {a.position.x + (b.position.x - a.position.x) * k,
+                      a.position.y + (b.position.y - a.position.y) * k};
         m.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * k,
                        a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * k};
         scratch.push_back(m);
@@ -339,14 +344,15 @@ void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, c
     SDL_FRect dst{r.fit.center.x + offset.x - r.fit.size.x * 0.5f, r.fit.center.y + offset.y - r.fit.size.y * 0.5f,
                   r.fit.size.x, r.fit.size.y};
     if (r.fit.angle == 0 && !ClipToViewport(renderer_, src, dst, r.fit.flip)) return;
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, r.fit.angle, nullptr, r.fit.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, r.fit.angle, nullptr,
+                      r.fit.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return;
   }
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   const float iw = 1.0f / static_cast<float>(std::max(1, texW)), ih = 1.0f / static_cast<float>(std::max(1, texH));
-  const SDL_FPoint uv[4] = {{s.x * iw, s.yMax() * ih}, {s.xMax() * iw, s.yMax() * ih}, {s.xMax() * iw, s.y * ih},
-                            {s.x * iw, s.y * ih}};
+  const SDL_FPoint uv[4] = {
+      {s.x * iw, s.yMax() * ih}, {s.xMax() * iw, s.yMax() * ih}, {s.xMax() * iw, s.y * ih}, {s.x * iw, s.y * ih}};
   SDL_Vertex v[4];
   SDL_Color c = ToSdl(color);
   for (int i = 0; i < 4; ++i) v[i] = {{r.corners[i].x + offset.x, r.corners[i].y + offset.y}, c, uv[i]};
@@ -411,8 +417,14 @@ void SdlBackend::DrawQuad(const DrawRequest& r) {
     Color oc = r.outlineColor;
     oc.a *= r.color.a;
     const float t = r.outlineThickness;
-    static const Vector2 dirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                    {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+    static const Vector2 dirs[8] = {{1, 0},
+                                    {-1, 0},
+                                    {0, 1},
+                                    {0, -1},
+                                    {0.7071f, 0.7071f},
+                                    {-0.7071f, 0.7071f},
+                                    {0.7071f, -0.7071f},
+                                    {-0.7071f, -0.7071f}};
     for (const Vector2& d : dirs) CopyQuad(sil, r.source, tw, th, r, oc, d * t);
   }
   if (r.grayscale >= 1.0f && !r.texture->isRenderTarget()) {
@@ -468,7 +480,9 @@ void SdlBackend::DrawMaskedQuad(const DrawRequest& r) {
         p = {mix(p.r), mix(p.g), mix(p.b), p.a};
       }
       if (r.flashAmount > 0) {
-        auto mix = [&](uint8_t c, float f) { return static_cast<uint8_t>(std::lround(c + (f * 255.0f - c) * r.flashAmount)); };
+        auto mix = [&](uint8_t c, float f) {
+          return static_cast<uint8_t>(std::lround(c + (f * 255.0f - c) * r.flashAmount));
+        };
         p = {mix(p.r, r.flashColor.r), mix(p.g, r.flashColor.g), mix(p.b, r.flashColor.b), p.a};
       }
       o[x] = p;

@@ -31,7 +31,8 @@ class SdlBackend final : public RenderBackend {
   std::string_view name() const override;
   PixelSize outputSize() const override;
   void BeginFrame() override;
-  void BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport, std::optional<Color> clear) override;
+  void BeginTarget(const std::shared_ptr<const RenderTexture>& target, const Rect& viewport,
+                   std::optional<Color> clear) override;
   void Draw(const DrawRequest& request) override;
   void EndTarget() override;
   void Present() override;

@@ -3,7 +3,10 @@
 namespace engine {
 
 Sprite::Sprite(std::string name, std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
-    : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot),
+    : name_(std::move(name)),
+      texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f) {}
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> texture, std::string name, Vector2 pivot,

@@ -12,27 +12,52 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class TextMesh final : public Renderer {
  public:
   static constexpr float UnitsPerFontPixel = 0.01f;
 
   const std::string& text() const { return text_; }
-  void SetText(std::string t) { text_ = std::move(t); dirty_ = true; }
+  void SetText(std::string t) {
+    text_ = std::move(t);
+    dirty_ = true;
+  }
   // Nothing draws without a font; the default font is loaded on first draw when none is set.
   const std::shared_ptr<Font>& font() const { return font_; }
-  void SetFont(std::shared_ptr<Font> f) { font_ = std::move(f); dirty_ = true; }
+  void SetFont(std::shared_ptr<Font> f) {
+    font_ = std::move(f);
+    dirty_ = true;
+  }
   int fontSize() const { return fontSize_; }
-  void SetFontSize(int px) { fontSize_ = std::clamp(px, 1, 512); dirty_ = true; }
+  void SetFontSize(int px) {
+    fontSize_ = std::clamp(px, 1, 512);
+    dirty_ = true;
+  }
   float characterSize() const { return characterSize_; }
   void SetCharacterSize(float s) { characterSize_ = s; }
   float lineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float s) { lineSpacing_ = s; dirty_ = true; }
+  void SetLineSpacing(float s) {
+    lineSpacing_ = s;
+    dirty_ = true;
+  }
   TextAnchor anchor() const { return anchor_; }
   void SetAnchor(TextAnchor a) { anchor_ = a; }
   TextAlignment alignment() const { return alignment_; }
-  void SetAlignment(TextAlignment a) { alignment_ = a; dirty_ = true; }
+  void SetAlignment(TextAlignment a) {
+    alignment_ = a;
+    dirty_ = true;
+  }
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
 

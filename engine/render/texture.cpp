@@ -12,7 +12,10 @@ std::atomic<uint64_t> g_nextTextureId{1};
 }
 
 Texture::Texture(Image pixels, std::string name)
-    : width_(pixels.width()), height_(pixels.height()), id_(g_nextTextureId++), name_(std::move(name)),
+    : width_(pixels.width()),
+      height_(pixels.height()),
+      id_(g_nextTextureId++),
+      name_(std::move(name)),
       pixels_(std::move(pixels)) {}
 
 Texture::Texture(int width, int height, std::string name)

@@ -32,7 +32,8 @@ const char* FlowName(ProgressionAnalytics::Flow f) {
 void ProgressionAnalytics::RequestTrackingAuthorization(std::function<void(TrackingStatus)> answer, Component* owner) {
   Record("RequestTrackingAuthorization");
   TrackingStatus status = answer_;
-  Later(0, [answer = std::move(answer), status] { answer(status); }, owner);
+  Later(
+      0, [answer = std::move(answer), status] { answer(status); }, owner);
 }
 
 void ProgressionAnalytics::Initialize() {
@@ -42,8 +43,8 @@ void ProgressionAnalytics::Initialize() {
 
 void ProgressionAnalytics::AddProgressionEvent(Status status, const std::string& p1, const std::string& p2,
                                                const std::string& p3, int score) {
-  Record("AddProgressionEvent", std::string(StatusName(status)) + ":" + p1 + ":" + p2 + ":" + p3 + ":" +
-                                    std::to_string(score));
+  Record("AddProgressionEvent",
+         std::string(StatusName(status)) + ":" + p1 + ":" + p2 + ":" + p3 + ":" + std::to_string(score));
   if (!initialized_) {
     Log::Warning("Progression analytics: not initialised; the event is dropped");
     return;
@@ -74,7 +75,8 @@ void ProgressionAnalytics::AddResourceEvent(Flow flow, const std::string& curren
 void EventAnalytics::RequestTrackingAuthorization(std::function<void(TrackingStatus)> answer, Component* owner) {
   Record("RequestTrackingAuthorization");
   TrackingStatus status = answer_;
-  Later(0, [answer = std::move(answer), status] { answer(status); }, owner);
+  Later(
+      0, [answer = std::move(answer), status] { answer(status); }, owner);
 }
 
 bool EventAnalytics::LogEvent(const std::string& name, const std::string& parametersJson) {

@@ -55,7 +55,8 @@ void LocalNotifications::Store() {
 
 void LocalNotifications::DropDelivered() {
   DateTime now = Clock::Now();
-  auto gone = std::remove_if(scheduled_.begin(), scheduled_.end(), [&](const LocalNotification& n) { return n.fireTime <= now; });
+  auto gone = std::remove_if(scheduled_.begin(), scheduled_.end(),
+                             [&](const LocalNotification& n) { return n.fireTime <= now; });
   if (gone == scheduled_.end()) return;
   scheduled_.erase(gone, scheduled_.end());
   Store();
@@ -78,7 +79,8 @@ int LocalNotifications::Schedule(const std::string& title, const std::string& bo
 
 void LocalNotifications::Cancel(int id) {
   Record("Cancel", std::to_string(id));
-  auto gone = std::remove_if(scheduled_.begin(), scheduled_.end(), [&](const LocalNotification& n) { return n.id == id; });
+  auto gone =
+      std::remove_if(scheduled_.begin(), scheduled_.end(), [&](const LocalNotification& n) { return n.id == id; });
   if (gone == scheduled_.end()) return;
   scheduled_.erase(gone, scheduled_.end());
   Store();

@@ -7,8 +7,10 @@ void RewardAds::Initialize(const std::string& gameId, bool testMode) {
   bool ok = initializeSucceeds_;
   Later(0, [this, ok] {
     initialized_ = ok;
-    if (ok) initializationComplete.Raise();
-    else initializationFailed.Raise("initialisation failed");
+    if (ok)
+      initializationComplete.Raise();
+    else
+      initializationFailed.Raise("initialisation failed");
   });
 }
 

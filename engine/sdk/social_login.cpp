@@ -22,11 +22,16 @@ void SocialLogin::LogInWithReadPermissions(const std::vector<std::string>& permi
   Record("LogInWithReadPermissions", list);
   auto result = std::make_shared<SocialLoginResult>();
   Later(0, [this, result] {
-    if (!initialized_) result->error = "not initialised";
-    else if (!user_) result->cancelled = true;  // a guest-only device: the user never logs in
-    else loggedIn_ = true;
+    if (!initialized_)
+      result->error = "not initialised";
+    else if (!user_)
+      result->cancelled = true;  // a guest-only device: the user never logs in
+    else
+      loggedIn_ = true;
   });
-  if (answer) Later(0, [answer = std::move(answer), result] { answer(*result); }, owner);
+  if (answer)
+    Later(
+        0, [answer = std::move(answer), result] { answer(*result); }, owner);
 }
 
 void SocialLogin::LogOut() {
@@ -54,9 +59,12 @@ SocialGraphResult SocialLogin::Answer(const std::string& query) const {
              query.compare(query.size() - suffix.size(), suffix.size(), suffix) == 0) {
     std::string id = query.substr(1, query.size() - suffix.size() - 1);
     auto it = others_.find(id);
-    if (id == user_->id) r.picture = user_->picture;
-    else if (it != others_.end()) r.picture = it->second;
-    else r.error = "unknown account " + id;
+    if (id == user_->id)
+      r.picture = user_->picture;
+    else if (it != others_.end())
+      r.picture = it->second;
+    else
+      r.error = "unknown account " + id;
   } else {
     r.error = "unsupported query";
   }
@@ -66,9 +74,12 @@ SocialGraphResult SocialLogin::Answer(const std::string& query) const {
 void SocialLogin::GraphGet(const std::string& query, std::function<void(const SocialGraphResult&)> answer,
                            Component* owner) {
   Record("GraphGet", query);
-  Later(0, [this, query, answer = std::move(answer)] {
-    if (answer) answer(Answer(query));
-  }, owner);
+  Later(
+      0,
+      [this, query, answer = std::move(answer)] {
+        if (answer) answer(Answer(query));
+      },
+      owner);
 }
 
 }  // namespace engine

@@ -44,15 +44,18 @@ float Elastic(Ease ease, float t) {
     case Ease::OutElastic:
       return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * period) + 1.0f;
     default:
-      return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * periodInOut)) / 2.0f
-                      : std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * periodInOut) / 2.0f + 1.0f;
+      return t < 0.5f
+                 ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * periodInOut)) / 2.0f
+                 : std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * periodInOut) / 2.0f + 1.0f;
   }
 }
 
 float Expo(Ease ease, float t) {
   switch (ease) {
-    case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
-    case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InExpo:
+      return std::pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+      return 1.0f - std::pow(2.0f, -10.0f * t);
     default:
       return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
   }
@@ -65,31 +68,51 @@ float EaseValue(Ease ease, float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-    case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return PowerIn(t, 2);
-    case Ease::OutQuad: return PowerOut(t, 2);
-    case Ease::InOutQuad: return PowerInOut(t, 2);
-    case Ease::InCubic: return PowerIn(t, 3);
-    case Ease::OutCubic: return PowerOut(t, 3);
-    case Ease::InOutCubic: return PowerInOut(t, 3);
-    case Ease::InQuart: return PowerIn(t, 4);
-    case Ease::OutQuart: return PowerOut(t, 4);
-    case Ease::InOutQuart: return PowerInOut(t, 4);
-    case Ease::InQuint: return PowerIn(t, 5);
-    case Ease::OutQuint: return PowerOut(t, 5);
-    case Ease::InOutQuint: return PowerInOut(t, 5);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2.0f);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+      return PowerIn(t, 2);
+    case Ease::OutQuad:
+      return PowerOut(t, 2);
+    case Ease::InOutQuad:
+      return PowerInOut(t, 2);
+    case Ease::InCubic:
+      return PowerIn(t, 3);
+    case Ease::OutCubic:
+      return PowerOut(t, 3);
+    case Ease::InOutCubic:
+      return PowerInOut(t, 3);
+    case Ease::InQuart:
+      return PowerIn(t, 4);
+    case Ease::OutQuart:
+      return PowerOut(t, 4);
+    case Ease::InOutQuart:
+      return PowerInOut(t, 4);
+    case Ease::InQuint:
+      return PowerIn(t, 5);
+    case Ease::OutQuint:
+      return PowerOut(t, 5);
+    case Ease::InOutQuint:
+      return PowerInOut(t, 5);
     case Ease::InExpo:
     case Ease::OutExpo:
-    case Ease::InOutExpo: return Expo(ease, t);
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InOutExpo:
+      return Expo(ease, t);
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::InOutCirc:
       return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                       : (std::sqrt(1.0f - (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f)) + 1.0f) / 2.0f;
-    case Ease::InBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
+    case Ease::InBack:
+      return (kBack + 1.0f) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       float u = t - 1.0f;
       return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
@@ -101,9 +124,12 @@ float EaseValue(Ease ease, float t) {
     }
     case Ease::InElastic:
     case Ease::OutElastic:
-    case Ease::InOutElastic: return Elastic(ease, t);
-    case Ease::InBounce: return 1.0f - BounceOut(1.0f - t);
-    case Ease::OutBounce: return BounceOut(t);
+    case Ease::InOutElastic:
+      return Elastic(ease, t);
+    case Ease::InBounce:
+      return 1.0f - BounceOut(1.0f - t);
+    case Ease::OutBounce:
+      return BounceOut(t);
     case Ease::InOutBounce:
       return t < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * t)) / 2.0f : (1.0f + BounceOut(2.0f * t - 1.0f)) / 2.0f;
   }

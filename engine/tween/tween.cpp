@@ -35,8 +35,10 @@ void Tween::SetTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
 void Tween::SetTarget(Object* target) {
   hasTarget_ = target != nullptr;
   target_ = target;
-  if (auto* c = dynamic_cast<Component*>(target)) targetOwner_ = &c->gameObject();
-  else targetOwner_ = dynamic_cast<GameObject*>(target);
+  if (auto* c = dynamic_cast<Component*>(target))
+    targetOwner_ = &c->gameObject();
+  else
+    targetOwner_ = dynamic_cast<GameObject*>(target);
 }
 
 bool Tween::running() const {
@@ -186,10 +188,14 @@ bool Sequence::Building() const {
 bool Sequence::CanTake(const std::shared_ptr<Tween>& tween) const {
   if (!Building()) return false;
   const char* refusal = nullptr;
-  if (!tween) refusal = "no tween";
-  else if (tween->parent_) refusal = "the tween is already in a sequence";
-  else if (tween->started_ || !tween->running()) refusal = "the tween has already started or ended";
-  else if (tween->runner_ != runner_) refusal = "the tween belongs to the other tween engine";
+  if (!tween)
+    refusal = "no tween";
+  else if (tween->parent_)
+    refusal = "the tween is already in a sequence";
+  else if (tween->started_ || !tween->running())
+    refusal = "the tween has already started or ended";
+  else if (tween->runner_ != runner_)
+    refusal = "the tween belongs to the other tween engine";
   for (const Tween* t = this; t && !refusal; t = t->parent_)
     if (t == tween.get()) refusal = "a sequence cannot hold itself";
   if (refusal) Log::Warning(Log::Text("Sequence: ", refusal, "; not added."));
@@ -217,8 +223,8 @@ void Sequence::Place(double at, std::shared_ptr<Tween> tween, std::function<void
   duration_ = end_;  // known while building, for a sequence that goes inside another
   e.tween = std::move(tween);
   e.call = std::move(call);
-  auto pos = std::upper_bound(elements_.begin(), elements_.end(), at,
-                              [](double t, const Element& x) { return t < x.at; });
+  auto pos =
+      std::upper_bound(elements_.begin(), elements_.end(), at, [](double t, const Element& x) { return t < x.at; });
   elements_.insert(pos, std::move(e));
 }
 
@@ -262,7 +268,7 @@ void Sequence::Startup() {
 }
 
 void Sequence::StartLoop() {
-  if (!Forward(loop_)) return;      // a yoyo turns round where it is
+  if (!Forward(loop_)) return;        // a yoyo turns round where it is
   if (head_ > 0) MoveHead(0, false);  // a restart rewinds everything shown
   head_ = -1;
   for (Element& e : elements_) e.done = false;
@@ -289,7 +295,7 @@ void Sequence::Render(double local) {
   while (loop_ > loop && !killed_) {
     MoveHead(Forward(loop_) ? 0 : duration_, false);  // back to this loop's start
     --loop_;
-    if (Forward(loop_)) MoveHead(duration_, false);   // into the loop before, at its end
+    if (Forward(loop_)) MoveHead(duration_, false);  // into the loop before, at its end
   }
   if (killed_) return;
   double within = std::clamp(local - static_cast<double>(loop) * duration_, 0.0, duration_);

@@ -168,8 +168,8 @@ class Sequence final : public Tween {
     double at = 0;
     std::shared_ptr<Tween> tween;  // empty for a call
     std::function<void()> call;
-    double shown = -1;   // local time last shown
-    bool done = false;   // completion fired in this pass
+    double shown = -1;  // local time last shown
+    bool done = false;  // completion fired in this pass
   };
   bool CanTake(const std::shared_ptr<Tween>& tween) const;
   bool Building() const;

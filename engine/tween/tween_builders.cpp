@@ -67,8 +67,10 @@ TweenHandle Rotate(TweenRunner* runner, Transform& transform, Vector3 eulerDegre
   Transform* t = &transform;
   std::function<Vector3()> get = [t, local] { return local ? t->localEulerAngles() : t->eulerAngles(); };
   std::function<void(Vector3)> set = [t, local](Vector3 e) {
-    if (local) t->SetLocalEulerAngles(e);
-    else t->SetEulerAngles(e);
+    if (local)
+      t->SetLocalEulerAngles(e);
+    else
+      t->SetEulerAngles(e);
   };
   ValueTween<Vector3>::EndRule rule;
   if (mode == RotateMode::Shortest) rule = ShortestEnd;
@@ -122,8 +124,7 @@ TweenHandle Shake(TweenRunner* runner, Transform& transform, Vector3 strength, f
                   bool scale) {
   if (!runner) return {};
   auto p = scale ? ScaleOf(transform) : PositionOf(transform, true);
-  return Take(runner, std::make_shared<ShakeTween>(p.get, p.set, strength, duration, vibrato),
-              &transform.gameObject());
+  return Take(runner, std::make_shared<ShakeTween>(p.get, p.set, strength, duration, vibrato), &transform.gameObject());
 }
 
 TweenHandle DelayedCall(TweenRunner* runner, float delay, std::function<void()> call, bool realTime) {
@@ -135,8 +136,7 @@ TweenHandle DelayedCall(TweenRunner* runner, float delay, std::function<void()> 
   return Take(runner, tween, nullptr);
 }
 
-TweenHandle CharacterOffset(TweenRunner* runner, CharacterOffsetsTarget& text, int index, Vector3 to,
-                            float duration) {
+TweenHandle CharacterOffset(TweenRunner* runner, CharacterOffsetsTarget& text, int index, Vector3 to, float duration) {
   // The text may be rewritten meanwhile: an index past its characters is left alone.
   CharacterOffsetsTarget* c = &text;
   auto get = [c, index] {

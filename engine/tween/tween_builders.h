@@ -35,9 +35,8 @@ TweenRunner* Installed() {
 }
 
 template <class T>
-inline constexpr bool kTweenable = std::is_same_v<T, float> || std::is_same_v<T, int> ||
-                                   std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                                   std::is_same_v<T, Color>;
+inline constexpr bool kTweenable = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
+                                   std::is_same_v<T, Vector3> || std::is_same_v<T, Color>;
 
 TweenHandle Take(TweenRunner* runner, std::shared_ptr<Tween> tween, Object* target);
 
@@ -54,11 +53,9 @@ TweenHandle MoveAnchored(TweenRunner* runner, AnchoredPositionTarget& target, Ve
 SequenceHandle MakeSequence(TweenRunner* runner);
 TweenHandle Punch(TweenRunner* runner, Transform& transform, Vector3 punch, float duration, int vibrato,
                   float elasticity, bool scale);
-TweenHandle Shake(TweenRunner* runner, Transform& transform, Vector3 strength, float duration, int vibrato,
-                  bool scale);
+TweenHandle Shake(TweenRunner* runner, Transform& transform, Vector3 strength, float duration, int vibrato, bool scale);
 TweenHandle DelayedCall(TweenRunner* runner, float delay, std::function<void()> call, bool realTime);
-TweenHandle CharacterOffset(TweenRunner* runner, CharacterOffsetsTarget& text, int index, Vector3 to,
-                            float duration);
+TweenHandle CharacterOffset(TweenRunner* runner, CharacterOffsetsTarget& text, int index, Vector3 to, float duration);
 
 template <class T>
 TweenHandle To(TweenRunner* runner, Object* target, std::function<T()> getter, std::function<void(T)> setter, T to,
@@ -69,8 +66,7 @@ TweenHandle To(TweenRunner* runner, Object* target, std::function<T()> getter, s
 }
 
 template <class T>
-TweenHandle Value(TweenRunner* runner, Object* target, T from, T to, float duration,
-                  std::function<void(T)> onValue) {
+TweenHandle Value(TweenRunner* runner, Object* target, T from, T to, float duration, std::function<void(T)> onValue) {
   static_assert(kTweenable<T>, "tweens take float, int, Vector2, Vector3 or Color");
   if (!runner) return {};
   return Take(runner, std::make_shared<ValueTween<T>>(from, to, std::move(onValue), duration), target);

@@ -42,8 +42,7 @@ class TweenEngineApi {
   static TweenHandle Rotate(Transform& t, Vector3 euler, float duration, RotateMode mode = RotateMode::Shortest) {
     return tween_builders::Rotate(Runner(), t, euler, duration, false, mode);
   }
-  static TweenHandle RotateLocal(Transform& t, Vector3 euler, float duration,
-                                 RotateMode mode = RotateMode::Shortest) {
+  static TweenHandle RotateLocal(Transform& t, Vector3 euler, float duration, RotateMode mode = RotateMode::Shortest) {
     return tween_builders::Rotate(Runner(), t, euler, duration, true, mode);
   }
   // By Euler angles in degrees from where it stands at the start, any number of turns

@@ -17,16 +17,30 @@ class BasicTweenHandle {
   BasicTweenHandle() = default;
   explicit BasicTweenHandle(const std::shared_ptr<Tween>& tween) : tween_(tween) {}
 
-  Self SetDelay(float seconds) const { return Do([&](Tween& t) { t.SetDelay(seconds); }); }
+  Self SetDelay(float seconds) const {
+    return Do([&](Tween& t) { t.SetDelay(seconds); });
+  }
   Self SetLoops(int loops, LoopType type = LoopType::Restart) const {
     return Do([&](Tween& t) { t.SetLoops(loops, type); });
   }
-  Self SetEase(Ease ease) const { return Do([&](Tween& t) { t.SetEase(ease); }); }
-  Self SetEase(const AnimationCurve& curve) const { return Do([&](Tween& t) { t.SetEase(curve); }); }
-  Self SetTimeScale(float scale) const { return Do([&](Tween& t) { t.SetTimeScale(scale); }); }
-  Self SetRealTime(bool on = true) const { return Do([&](Tween& t) { t.SetRealTime(on); }); }
-  Self SetTarget(Object* target) const { return Do([&](Tween& t) { t.SetTarget(target); }); }
-  Self OnUpdate(std::function<void()> call) const { return Do([&](Tween& t) { t.SetOnUpdate(std::move(call)); }); }
+  Self SetEase(Ease ease) const {
+    return Do([&](Tween& t) { t.SetEase(ease); });
+  }
+  Self SetEase(const AnimationCurve& curve) const {
+    return Do([&](Tween& t) { t.SetEase(curve); });
+  }
+  Self SetTimeScale(float scale) const {
+    return Do([&](Tween& t) { t.SetTimeScale(scale); });
+  }
+  Self SetRealTime(bool on = true) const {
+    return Do([&](Tween& t) { t.SetRealTime(on); });
+  }
+  Self SetTarget(Object* target) const {
+    return Do([&](Tween& t) { t.SetTarget(target); });
+  }
+  Self OnUpdate(std::function<void()> call) const {
+    return Do([&](Tween& t) { t.SetOnUpdate(std::move(call)); });
+  }
   Self OnComplete(std::function<void()> call) const {
     return Do([&](Tween& t) { t.SetOnComplete(std::move(call)); });
   }
@@ -48,8 +62,12 @@ class BasicTweenHandle {
     auto t = tween_.lock();
     return t ? static_cast<float>(t->elapsed()) : 0.0f;
   }
-  void Complete() const { Do([](Tween& t) { t.Complete(); }); }
-  void Kill(bool complete = false) const { Do([&](Tween& t) { t.Kill(complete); }); }
+  void Complete() const {
+    Do([](Tween& t) { t.Complete(); });
+  }
+  void Kill(bool complete = false) const {
+    Do([&](Tween& t) { t.Kill(complete); });
+  }
 
   std::shared_ptr<Tween> tween() const { return tween_.lock(); }
   explicit operator bool() const { return active(); }
@@ -76,12 +94,18 @@ class SequenceHandle final : public BasicTweenHandle<SequenceHandle> {
   // Lets a sequence go inside another one.
   operator TweenHandle() const { return TweenHandle(tween()); }  // NOLINT
 
-  SequenceHandle Append(const TweenHandle& t) const { return Build([&](Sequence& s) { s.Append(t.tween()); }); }
-  SequenceHandle Join(const TweenHandle& t) const { return Build([&](Sequence& s) { s.Join(t.tween()); }); }
+  SequenceHandle Append(const TweenHandle& t) const {
+    return Build([&](Sequence& s) { s.Append(t.tween()); });
+  }
+  SequenceHandle Join(const TweenHandle& t) const {
+    return Build([&](Sequence& s) { s.Join(t.tween()); });
+  }
   SequenceHandle Insert(float atSeconds, const TweenHandle& t) const {
     return Build([&](Sequence& s) { s.Insert(atSeconds, t.tween()); });
   }
-  SequenceHandle AppendInterval(float seconds) const { return Build([&](Sequence& s) { s.AppendInterval(seconds); }); }
+  SequenceHandle AppendInterval(float seconds) const {
+    return Build([&](Sequence& s) { s.AppendInterval(seconds); });
+  }
   SequenceHandle AppendCallback(std::function<void()> call) const {
     return Build([&](Sequence& s) { s.AppendCallback(std::move(call)); });
   }

@@ -10,14 +10,14 @@ namespace engine {
 RotateByTween::RotateByTween(Transform& transform, Vector3 degrees, float duration, Space space)
     : Tween(duration), transform_(&transform), degrees_(degrees), space_(space) {}
 
-void RotateByTween::Startup() {
-  start_ = space_ == Space::Self ? transform_->localRotation() : transform_->rotation();
-}
+void RotateByTween::Startup() { start_ = space_ == Space::Self ? transform_->localRotation() : transform_->rotation(); }
 
 void RotateByTween::Apply(float p) {
   Quaternion turn = Quaternion::Euler(degrees_ * Eased(p));
-  if (space_ == Space::Self) transform_->SetLocalRotation(start_ * turn);
-  else transform_->SetRotation(turn * start_);
+  if (space_ == Space::Self)
+    transform_->SetLocalRotation(start_ * turn);
+  else
+    transform_->SetRotation(turn * start_);
 }
 
 OffsetTween::OffsetTween(Getter getter, Setter setter, float duration)
@@ -42,7 +42,9 @@ Vector3 PunchTween::Offset(float p) const {
 }
 
 ShakeTween::ShakeTween(Getter getter, Setter setter, Vector3 strength, float duration, int vibrato)
-    : OffsetTween(std::move(getter), std::move(setter), duration), strength_(strength), vibrato_(std::max(1, vibrato)) {}
+    : OffsetTween(std::move(getter), std::move(setter), duration),
+      strength_(strength),
+      vibrato_(std::max(1, vibrato)) {}
 
 void ShakeTween::Startup() {
   OffsetTween::Startup();

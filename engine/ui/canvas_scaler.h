@@ -15,7 +15,10 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 class CanvasScaler final : public Component {
  public:
   ScaleMode uiScaleMode() const { return mode_; }
-  void SetUiScaleMode(ScaleMode m) { mode_ = m; Apply(); }
+  void SetUiScaleMode(ScaleMode m) {
+    mode_ = m;
+    Apply();
+  }
   Vector2 referenceResolution() const { return referenceResolution_; }
   // Each side at least 1.
   void SetReferenceResolution(Vector2 r);

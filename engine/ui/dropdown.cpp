@@ -123,8 +123,10 @@ void Dropdown::Hide() {
 
 void Dropdown::OnPointerClick(PointerEventData& e) {
   if (e.button != PointerButton::Left || !IsInteractable()) return;
-  if (IsExpanded()) Hide();
-  else Show();
+  if (IsExpanded())
+    Hide();
+  else
+    Show();
 }
 
 void Dropdown::OnDisable() {

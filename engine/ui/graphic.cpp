@@ -17,9 +17,7 @@ void Graphic::Awake() { RectTransform::Of(gameObject()); }
 
 RectTransform& Graphic::rectTransform() { return RectTransform::Of(gameObject()); }
 
-const RectTransform& Graphic::rectTransform() const {
-  return RectTransform::Of(const_cast<GameObject&>(gameObject()));
-}
+const RectTransform& Graphic::rectTransform() const { return RectTransform::Of(const_cast<GameObject&>(gameObject())); }
 
 Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
 

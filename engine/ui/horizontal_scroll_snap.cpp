@@ -25,7 +25,8 @@ int HorizontalScrollSnap::pageCount() const { return static_cast<int>(Pages().si
 
 float HorizontalScrollSnap::PageWidth() const {
   ScrollRect* sr = scrollRect();
-  RectTransform* view = sr && sr->viewport() ? sr->viewport() : &RectTransform::Of(const_cast<GameObject&>(gameObject()));
+  RectTransform* view =
+      sr && sr->viewport() ? sr->viewport() : &RectTransform::Of(const_cast<GameObject&>(gameObject()));
   return view->size().x;
 }
 

@@ -17,7 +17,8 @@ namespace engine::ui {
 
 namespace InputAxes {
 // Defines or redefines an axis.
-void Define(std::string_view name, std::initializer_list<KeyCode> positive, std::initializer_list<KeyCode> negative = {});
+void Define(std::string_view name, std::initializer_list<KeyCode> positive,
+            std::initializer_list<KeyCode> negative = {});
 bool IsDefined(std::string_view name);
 float GetAxis(std::string_view name);
 float GetAxisRaw(std::string_view name);

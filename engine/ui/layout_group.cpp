@@ -103,8 +103,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis) {
       ChildSizes(*child, axis, min, preferred, flexible);
       const float required = Mathf::Clamp(inner, min, flexible > 0 ? size : preferred);
       const float start = StartOffset(axis, required);
-      if (control) SetChildAlongAxis(*child, axis, start, required);
-      else SetChildAlongAxis(*child, axis, start + (required - Along(child->sizeDelta(), axis)) * alignment);
+      if (control)
+        SetChildAlongAxis(*child, axis, start, required);
+      else
+        SetChildAlongAxis(*child, axis, start + (required - Along(child->sizeDelta(), axis)) * alignment);
     }
     return;
   }
@@ -112,8 +114,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis) {
   float flexibleMultiplier = 0;
   const float surplus = size - totalPreferred(axis);
   if (surplus > 0) {
-    if (totalFlexible(axis) == 0) position = StartOffset(axis, totalPreferred(axis) - PaddingTotal(axis));
-    else flexibleMultiplier = surplus / totalFlexible(axis);
+    if (totalFlexible(axis) == 0)
+      position = StartOffset(axis, totalPreferred(axis) - PaddingTotal(axis));
+    else
+      flexibleMultiplier = surplus / totalFlexible(axis);
   }
   float minToPreferred = 0;
   if (totalMin(axis) != totalPreferred(axis))
@@ -122,8 +126,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis) {
     float min = 0, preferred = 0, flexible = 0;
     ChildSizes(*child, axis, min, preferred, flexible);
     float childSize = Mathf::LerpUnclamped(min, preferred, minToPreferred) + flexible * flexibleMultiplier;
-    if (control) SetChildAlongAxis(*child, axis, position, childSize);
-    else SetChildAlongAxis(*child, axis, position + (childSize - Along(child->sizeDelta(), axis)) * alignment);
+    if (control)
+      SetChildAlongAxis(*child, axis, position, childSize);
+    else
+      SetChildAlongAxis(*child, axis, position + (childSize - Along(child->sizeDelta(), axis)) * alignment);
     position += childSize + spacing_;
   }
 }
@@ -153,8 +159,8 @@ void GridLayoutGroup::CalculateLayoutInput(Axis axis) {
     minRows = constraintCount_;
   } else {
     const float width = RectTransform::Of(gameObject()).size().x;
-    const int columns = std::max(
-        1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
+    const int columns = std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
+                                                                (cellSize_.x + spacing_.x))));
     minRows = static_cast<int>(std::ceil(n / static_cast<float>(columns)));
   }
   const float space = padding().vertical() + (cellSize_.y + spacing_.y) * minRows - spacing_.y;

@@ -160,7 +160,8 @@ bool TryParseHtmlColor(std::string_view text, Color& out) {
     if (hex.size() <= 4) {
       for (size_t i = 0; i < hex.size(); ++i) c[i] = static_cast<float>(digits[i] * 17) / 255.0f;
     } else {
-      for (size_t i = 0; i < hex.size() / 2; ++i) c[i] = static_cast<float>(digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0f;
+      for (size_t i = 0; i < hex.size() / 2; ++i)
+        c[i] = static_cast<float>(digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0f;
     }
     out = Color(c[0], c[1], c[2], c[3]);
     return true;
@@ -170,11 +171,11 @@ bool TryParseHtmlColor(std::string_view text, Color& out) {
     uint8_t r, g, b;
   };
   static const Named names[] = {
-      {"aqua", 0, 255, 255},    {"black", 0, 0, 0},       {"blue", 0, 0, 255},       {"brown", 165, 42, 42},
-      {"cyan", 0, 255, 255},    {"darkblue", 0, 0, 160},  {"fuchsia", 255, 0, 255},  {"green", 0, 128, 0},
+      {"aqua", 0, 255, 255},    {"black", 0, 0, 0},       {"blue", 0, 0, 255},          {"brown", 165, 42, 42},
+      {"cyan", 0, 255, 255},    {"darkblue", 0, 0, 160},  {"fuchsia", 255, 0, 255},     {"green", 0, 128, 0},
       {"grey", 128, 128, 128},  {"gray", 128, 128, 128},  {"lightblue", 173, 216, 230}, {"lime", 0, 255, 0},
-      {"magenta", 255, 0, 255}, {"maroon", 128, 0, 0},    {"navy", 0, 0, 128},       {"olive", 128, 128, 0},
-      {"orange", 255, 165, 0},  {"purple", 128, 0, 128},  {"red", 255, 0, 0},        {"silver", 192, 192, 192},
+      {"magenta", 255, 0, 255}, {"maroon", 128, 0, 0},    {"navy", 0, 0, 128},          {"olive", 128, 128, 0},
+      {"orange", 255, 165, 0},  {"purple", 128, 0, 128},  {"red", 255, 0, 0},           {"silver", 192, 192, 192},
       {"teal", 0, 128, 128},    {"white", 255, 255, 255}, {"yellow", 255, 255, 0},
   };
   const std::string lower = Lower(text);

@@ -61,15 +61,19 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     min.x += delta.x;
     max.x += delta.x;
     const float maxOffset = view_.max.x - max.x, minOffset = view_.min.x - min.x;
-    if (minOffset < -0.001f) offset.x = minOffset;
-    else if (maxOffset > 0.001f) offset.x = maxOffset;
+    if (minOffset < -0.001f)
+      offset.x = minOffset;
+    else if (maxOffset > 0.001f)
+      offset.x = maxOffset;
   }
   if (vertical_) {
     min.y += delta.y;
     max.y += delta.y;
     const float maxOffset = view_.max.y - max.y, minOffset = view_.min.y - min.y;
-    if (maxOffset > 0.001f) offset.y = maxOffset;
-    else if (minOffset < -0.001f) offset.y = minOffset;
+    if (maxOffset > 0.001f)
+      offset.y = maxOffset;
+    else if (minOffset < -0.001f)
+      offset.y = minOffset;
   }
   return offset;
 }
@@ -233,8 +237,8 @@ void ScrollRect::LateUpdate() {
       if (movement_ == MovementType::Elastic && Get(offset, a) != 0) {
         float speed = Get(velocity_, a);
         const float smooth = scrolling_ ? elasticity_ * 3.0f : elasticity_;
-        At(position, a) = Mathf::SmoothDamp(Get(position, a), Get(position, a) + Get(offset, a), speed, smooth,
-                                            Mathf::Infinity, dt);
+        At(position, a) =
+            Mathf::SmoothDamp(Get(position, a), Get(position, a) + Get(offset, a), speed, smooth, Mathf::Infinity, dt);
         if (std::fabs(speed) < 1) speed = 0;
         At(velocity_, a) = speed;
       } else if (inertia_) {

@@ -81,7 +81,9 @@ class ScrollRect final : public Component,
   struct Box {
     Vector2 min, max;
     Vector2 size() const { return max - min; }
-    bool operator==(const Box& o) const { return min.x == o.min.x && min.y == o.min.y && max.x == o.max.x && max.y == o.max.y; }
+    bool operator==(const Box& o) const {
+      return min.x == o.min.x && min.y == o.min.y && max.x == o.max.x && max.y == o.max.y;
+    }
   };
   RectTransform& ViewRect() const;
   void UpdateBounds() const;

@@ -81,11 +81,21 @@ void Selectable::OnDisable() {
 Color Selectable::TintFor(SelectionState s) const {
   Color c = colors_.normalColor;
   switch (s) {
-    case SelectionState::Normal: c = colors_.normalColor; break;
-    case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-    case SelectionState::Pressed: c = colors_.pressedColor; break;
-    case SelectionState::Selected: c = colors_.selectedColor; break;
-    case SelectionState::Disabled: c = colors_.disabledColor; break;
+    case SelectionState::Normal:
+      c = colors_.normalColor;
+      break;
+    case SelectionState::Highlighted:
+      c = colors_.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      c = colors_.pressedColor;
+      break;
+    case SelectionState::Selected:
+      c = colors_.selectedColor;
+      break;
+    case SelectionState::Disabled:
+      c = colors_.disabledColor;
+      break;
   }
   return c * colors_.colorMultiplier;
 }

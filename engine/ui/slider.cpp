@@ -8,7 +8,7 @@ namespace engine::ui {
 
 Axis Slider::axis() const {
   return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? Axis::Horizontal
-                                                                                        : Axis::Vertical;
+                                                                                      : Axis::Vertical;
 }
 
 bool Slider::reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }

@@ -101,7 +101,8 @@ TextLayoutSettings Text::Settings(int size, bool wrap, bool truncate) const {
   TextLayoutSettings s;
   s.font = font();
   const auto& chars = Characters();
-  if (std::any_of(chars.begin(), chars.end(), [](const StyledCharacter& c) { return c.bold; })) s.boldFont = BoldOf(s.font);
+  if (std::any_of(chars.begin(), chars.end(), [](const StyledCharacter& c) { return c.bold; }))
+    s.boldFont = BoldOf(s.font);
   s.fontSize = size;
   s.sizeScale = static_cast<float>(size) / static_cast<float>(fontSize_);
   s.lineSpacing = lineSpacing_;

@@ -30,7 +30,7 @@ struct TextLayoutSettings {
 struct LaidCharacter {
   bool visible = false;  // draws a glyph (and was not truncated)
   int line = 0;
-  Rect rect;             // local canvas units (y up); zero width for spaces and breaks
+  Rect rect;  // local canvas units (y up); zero width for spaces and breaks
   std::shared_ptr<const Texture> atlas;
   Rect source;
   Color color = Color::white();
@@ -46,6 +46,7 @@ struct TextLayoutResult {
 };
 
 // `rect` is the local rectangle laid into (its width only matters when wrapping).
-TextLayoutResult LayoutText(const std::vector<StyledCharacter>& text, const TextLayoutSettings& settings, const Rect& rect);
+TextLayoutResult LayoutText(const std::vector<StyledCharacter>& text, const TextLayoutSettings& settings,
+                            const Rect& rect);
 
 }  // namespace engine::ui

@@ -57,8 +57,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
   const bool allowed = allowSwitchOff_;
   allowSwitchOff_ = true;
   for (Toggle* t : toggles()) {
-    if (notify) t->SetIsOn(false);
-    else t->SetIsOnWithoutNotify(false);
+    if (notify)
+      t->SetIsOn(false);
+    else
+      t->SetIsOnWithoutNotify(false);
   }
   allowSwitchOff_ = allowed;
 }

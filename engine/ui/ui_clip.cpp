@@ -98,13 +98,15 @@ bool ClipRequest(DrawRequest& r, const std::vector<Vector2>& clip) {
     };
     if (Upright(r.corners, 4) && Upright(clip.data(), clip.size())) {
       float x0 = clip[0].x, x1 = clip[0].x, y0 = clip[0].y, y1 = clip[0].y;
-      for (Vector2 c : clip) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+      for (Vector2 c : clip)
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
       Vector2 cut[4];
       for (int i = 0; i < 4; ++i) cut[i] = {Mathf::Clamp(r.corners[i].x, x0, x1), Mathf::Clamp(r.corners[i].y, y0, y1)};
       const Vector2 a = frame.ST(cut[0]), b = frame.ST(cut[2]);
       if (b.x - a.x <= 1e-6f || b.y - a.y <= 1e-6f) return false;
       const Rect s = r.source;
-      r.source = Rect(s.x + s.width * a.x, s.y + s.height * (1.0f - b.y), s.width * (b.x - a.x), s.height * (b.y - a.y));
+      r.source =
+          Rect(s.x + s.width * a.x, s.y + s.height * (1.0f - b.y), s.width * (b.x - a.x), s.height * (b.y - a.y));
       for (int i = 0; i < 4; ++i) r.corners[i] = cut[i];
       r.fit = FitQuad(r.corners, 0.35f);
       return true;
@@ -137,7 +139,8 @@ bool ClipRequest(DrawRequest& r, const std::vector<Vector2>& clip) {
     if (cut.empty()) continue;
     const int base = static_cast<int>(vertices.size());
     for (const Vertex& v : cut) vertices.push_back({v.p, v.c, v.uv});
-    for (int i = 1; i + 1 < static_cast<int>(cut.size()); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(cut.size()); ++i)
+      indices.insert(indices.end(), {base, base + i, base + i + 1});
   }
   if (indices.empty()) return false;
   r.vertices.swap(vertices);

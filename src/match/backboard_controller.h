@@ -26,9 +26,9 @@ class BackboardController final : public Component {
   bool ShatterBackBoard();
 
   int netStrikeTresholdForBreakSFX = 1;  // strikes before the one that plays the cracked sound
-  Ref<GameObject> backboardObject;        // the intact board
+  Ref<GameObject> backboardObject;       // the intact board
   Ref<BackboardShatterController> shatteredEffect;
-  int isShattered = 0;  // strikes so far
+  int isShattered = 0;           // strikes so far
   float minShatterRange = 0.6f;  // a strike reaches a random factor in this range...
   float maxShatterRange = 1.5f;  // ...times the strikes before it, from the board's centre
   float minShatterForce = 0.2f;  // ball movement per physics step a dunk needs to strike

@@ -124,8 +124,7 @@ int BallisticTrajectory::SolveQuadric(double c0, double c1, double c2, double& s
   return 2;
 }
 
-int BallisticTrajectory::SolveCubic(double c0, double c1, double c2, double c3, double& s0, double& s1,
-                                    double& s2) {
+int BallisticTrajectory::SolveCubic(double c0, double c1, double c2, double c3, double& s0, double& s1, double& s2) {
   s0 = s1 = s2 = kNaN;
   if (IsZero(c0)) return SolveQuadric(c1, c2, c3, s0, s1);
   // x^3 + A x^2 + B x + C = 0, then x = y - A/3 removes the square term: y^3 + 3p y + 2q = 0.

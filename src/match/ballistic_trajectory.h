@@ -19,8 +19,7 @@ class BallisticTrajectory final {
   // degrees above the plane perpendicular to gravity; the zero vector when there is none
   // (the target on or above the launch line, straight above or below, the same point, a
   // vertical angle or non-finite input).
-  static Vector3 HitTargetByAngle(Vector3 startPosition, Vector3 targetPosition, Vector3 gravityBase,
-                                  float limitAngle);
+  static Vector3 HitTargetByAngle(Vector3 startPosition, Vector3 targetPosition, Vector3 gravityBase, float limitAngle);
 
   // The part of AtoB perpendicular to gravity, and the part along it. Zero when gravity (or
   // the horizontal part) has no length.

@@ -81,8 +81,8 @@ struct BasketModel {
     }
   };
   struct PushAway {
-    int force = 150;      // newtons, towards the court's centre
-    float depth = 2.5f;   // behind the board's face
+    int force = 150;       // newtons, towards the court's centre
+    float depth = 2.5f;    // behind the board's face
     float height = 10.0f;  // from the foot up
     static constexpr auto JsonFields() {
       return std::tuple{JsonField{"force", &PushAway::force}, JsonField{"depth", &PushAway::depth},

@@ -51,8 +51,8 @@ void BuildShards(GameObject& shattered, const BasketModel::Backboard& b) {
   float h = b.height / static_cast<float>(b.shardRows);
   for (int row = 0; row < b.shardRows; ++row)
     for (int col = 0; col < b.shardColumns; ++col) {
-      Vector3 at{(static_cast<float>(col) + 0.5f) * w - b.width / 2, (static_cast<float>(row) + 0.5f) * h - b.height / 2,
-                 0};
+      Vector3 at{(static_cast<float>(col) + 0.5f) * w - b.width / 2,
+                 (static_cast<float>(row) + 0.5f) * h - b.height / 2, 0};
       GameObject* shard = Child(shattered, "Shard", at, "Backboard");
       auto* body = shard->AddComponent<Rigidbody>();
       body->SetKinematic(true);
@@ -80,8 +80,8 @@ std::string BasketTemplateBuilder::BasketTemplatePath(NetType type) {
 }
 
 void BasketTemplateBuilder::RegisterBasketTemplates() {
-  for (NetType type : {NetType::Simple, NetType::WaterBase, NetType::Large, NetType::SimpleHanging,
-                       NetType::SimpleBendedPole}) {
+  for (NetType type :
+       {NetType::Simple, NetType::WaterBase, NetType::Large, NetType::SimpleHanging, NetType::SimpleBendedPole}) {
     auto build = [type](GameObject& root) { Build(root, LoadBasketModel(type)); };
     Resources::RegisterTemplate(BasketTemplatePath(type),
                                 std::make_shared<Template>(std::string("Basket") + NetTypeName(type), build));
@@ -123,7 +123,9 @@ void BasketTemplateBuilder::Build(GameObject& root, const BasketModel& m) {
 
   GameObject* anchor = Child(*rim, "RimAnchor", {});
   for (auto [name, dz] : {std::pair{"RimFront", hoop.radius}, std::pair{"RimBack", -hoop.radius}})
-    Child(*anchor, name, centre + Vector3{0, 0, dz}, "Net")->AddComponent<CircleCollider2D>()->SetRadius(hoop.rimRadius);
+    Child(*anchor, name, centre + Vector3{0, 0, dz}, "Net")
+        ->AddComponent<CircleCollider2D>()
+        ->SetRadius(hoop.rimRadius);
   net->hoopAnchor = Child(*rim, "HoopAnchor", centre + Vector3{0, 0, hoop.radius});
 
   GameObject* netObject = Child(*rim, "Net", centre, "Net");

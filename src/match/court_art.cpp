@@ -22,9 +22,9 @@ constexpr float HoopRimFromTop = 14.0f / 110;      // the rim ellipse's centre b
 constexpr float BoardFaceWidth = 24.0f / 28, BoardFaceHeight = 196.0f / 200;
 // The floor's plank run between two plank lines, clear of the centre circle, and a patch of
 // plain boards below its centre line.
-constexpr float BackdropOverlap = 0.05f;  // world units
-constexpr float SkyRow = 2.0f / 270;        // the backdrop's top rows: plain sky
-constexpr float BoardTile = 10;             // world units, the floor boards' pictures
+constexpr float BackdropOverlap = 0.05f;   // world units
+constexpr float SkyRow = 2.0f / 270;       // the backdrop's top rows: plain sky
+constexpr float BoardTile = 10;            // world units, the floor boards' pictures
 constexpr float FloorBorder = 3.0f / 480;  // the outline down each end of the floor and backdrop
 constexpr float FloorRunFrom = 60.0f / 480, FloorRunTo = 180.0f / 480;
 constexpr Vector2 FloorPlainFrom{12.0f / 480, 40.0f / 60}, FloorPlainTo{48.0f / 480, 54.0f / 60};

@@ -29,11 +29,11 @@
 #include "src/presentation/match_end_animator.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
-#include "src/shell/audio_manager.h"
-#include "src/shell/scene_names.h"
 #include "src/profile/new_user_stage_controller.h"
+#include "src/shell/audio_manager.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/main_scene_loader.h"
+#include "src/shell/scene_names.h"
 #include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {

@@ -9,10 +9,10 @@
 namespace slamvik {
 
 namespace {
-constexpr float AirTip = 30;      // degrees the foot tips in the air
-constexpr float JumpBend = 5;     // degrees the knee bends on a jump
-constexpr float LandBend = 30;    // degrees the knee snaps on landing
-constexpr float LandSnap = 20;    // at most this many degrees of the foot's way back at once
+constexpr float AirTip = 30;        // degrees the foot tips in the air
+constexpr float JumpBend = 5;       // degrees the knee bends on a jump
+constexpr float LandBend = 30;      // degrees the knee snaps on landing
+constexpr float LandSnap = 20;      // at most this many degrees of the foot's way back at once
 constexpr float TurnSlack = 0.01f;  // degrees: nearer than this, the pose is left alone
 // The foot's shape is rebuilt whenever the foot turns on its leg, and a rebuilt shape meets
 // the ground afresh; a standing player's legs sway a little, so small errors are left.

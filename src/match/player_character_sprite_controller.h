@@ -118,9 +118,8 @@ class PlayerCharacterSpriteController final : public Component {
                                              MaskInteraction mask = MaskInteraction::None,
                                              bool stretchToParent = false);
   std::vector<SpriteRenderer*> AssignSprites(const Parents& parents, const Paths& paths,
-                                             const std::shared_ptr<Sprite>& sprite, Color colour,
-                                             int layerOffset = 0, float xOffset = 0, float yOffset = 0,
-                                             float xScale = 0, float yScale = 0,
+                                             const std::shared_ptr<Sprite>& sprite, Color colour, int layerOffset = 0,
+                                             float xOffset = 0, float yOffset = 0, float xScale = 0, float yScale = 0,
                                              MaskInteraction mask = MaskInteraction::None,
                                              bool stretchToParent = false);
   void AssignSprites(const Parents& parents, const std::string& path, const std::shared_ptr<Sprite>& sprite,
@@ -197,16 +196,16 @@ class PlayerCharacterSpriteController final : public Component {
   // ---- sprite slots: the sprite each layer last looked up ----
   std::shared_ptr<Sprite> face, headwear, arm, leftArmSleeve, leftArmAccessory, rightArmSleeve, rightArmAccessory, leg,
       sock, tail, leftLegSleeve, leftLegAccessory, rightLegSleeve, rightLegAccessory, frontHandSprite,
-      frontHandOutlineSprite, backHandSprite, backHandOutlineSprite, jerseyBase, jerseyInnerArmRing,
-      jerseyOuterArmRing, jerseyArmSkin, jerseyInnerNeckRing, jerseyOuterNeckRing, jerseyNeckSkin, jerseySleeve,
-      jerseyHood, jerseyNeckline, jerseyOverlay, jerseyOverlay2, jerseyEmblem, jerseyBadge, pantsPelvis, pantsShorts,
-      pantsBelt, pantsTrim, pantsOverlay, bootsBase;
+      frontHandOutlineSprite, backHandSprite, backHandOutlineSprite, jerseyBase, jerseyInnerArmRing, jerseyOuterArmRing,
+      jerseyArmSkin, jerseyInnerNeckRing, jerseyOuterNeckRing, jerseyNeckSkin, jerseySleeve, jerseyHood, jerseyNeckline,
+      jerseyOverlay, jerseyOverlay2, jerseyEmblem, jerseyBadge, pantsPelvis, pantsShorts, pantsBelt, pantsTrim,
+      pantsOverlay, bootsBase;
   std::shared_ptr<Sprite> faceOutline, headwearOutline, armOutline, leftArmOverlay2Outline, rightArmOverlay2Outline,
       jerseyBaseOutline, jerseyHoodOutline, pantsPelvisOutline, pantsShortsOutline, legOutline, bootsOutline,
       tailOutline;
   // Helmet layers: kept for authored rigs, drawn by nothing.
-  std::shared_ptr<Sprite> helmetBase, helmetBaseOutline, helmetBaseContour, helmetInterior, helmetVisor,
-      helmetOverlay1, helmetOverlay2, helmetOverlay3, helmetGuard, helmetGrill, helmetHinge, helmetEmblem;
+  std::shared_ptr<Sprite> helmetBase, helmetBaseOutline, helmetBaseContour, helmetInterior, helmetVisor, helmetOverlay1,
+      helmetOverlay2, helmetOverlay3, helmetGuard, helmetGrill, helmetHinge, helmetEmblem;
   std::string helmetMask = "HeadMask";
   Paths helmetBaseOutlineRenderers{"Outline"}, helmetBaseContourRenderers{"BaseContour"},
       helmetInteriorRenderers{"Interior"}, helmetVisorRenderers{"Visor"}, helmetBaseRenderers{"Base"},
@@ -218,9 +217,9 @@ class PlayerCharacterSpriteController final : public Component {
   // neck
   Paths faceRenderers, headwearRenderers, faceOutlineRenderers, headwearOutlineRenderers;
   // arm
-  Paths armLeftRenderers, armRightRenderers, armLeftGameplayRenderers, armLeftSleeveRenderers,
-      armRightSleeveRenderers, armLeftAccessoryRenderers, armRightAccessoryRenderers, armLeftOutlineRenderers,
-      armRightOutlineRenderers, leftArmOverlay2OutlineRenderers, rightArmOverlay2OutlineRenderers;
+  Paths armLeftRenderers, armRightRenderers, armLeftGameplayRenderers, armLeftSleeveRenderers, armRightSleeveRenderers,
+      armLeftAccessoryRenderers, armRightAccessoryRenderers, armLeftOutlineRenderers, armRightOutlineRenderers,
+      leftArmOverlay2OutlineRenderers, rightArmOverlay2OutlineRenderers;
   // pelvis
   Paths legRenderers, legSockRenderers, legLeftSleeveRenderers, legLeftAccessoryRenderers, legRightSleeveRenderers,
       legRightAccessoryRenderers, tailRenderers, tailOutlineRenderers, pantsPelvisRenderers, pantsBeltRenderers,

@@ -19,22 +19,45 @@ void PlayerGraphics::SetPartGraphic(const SO_PlayerGraphicAsset* asset, BodyPart
     if (renderer && sprite) renderer->SetSprite(sprite);
   };
   switch (part) {
-    case BodyPart::head: put(headSR, asset->head); break;
-    case BodyPart::face: put(faceSR, asset->face); break;
-    case BodyPart::torso: put(torsoSR, asset->torso); break;
-    case BodyPart::jersey: put(jerseySR, asset->jersey); break;
-    case BodyPart::logo: put(logoSR, asset->logo); break;
-    case BodyPart::ballArm: put(ballArmSR, asset->ballArm); break;
-    case BodyPart::backArm: put(backArmSR, asset->backArm); break;
-    case BodyPart::pelvis: put(pelvisSR, asset->pelvis); break;
-    case BodyPart::leftLeg: put(leftLegSR, asset->leftLeg); break;
-    case BodyPart::rightLeg: put(rightLegSR, asset->rightLeg); break;
+    case BodyPart::head:
+      put(headSR, asset->head);
+      break;
+    case BodyPart::face:
+      put(faceSR, asset->face);
+      break;
+    case BodyPart::torso:
+      put(torsoSR, asset->torso);
+      break;
+    case BodyPart::jersey:
+      put(jerseySR, asset->jersey);
+      break;
+    case BodyPart::logo:
+      put(logoSR, asset->logo);
+      break;
+    case BodyPart::ballArm:
+      put(ballArmSR, asset->ballArm);
+      break;
+    case BodyPart::backArm:
+      put(backArmSR, asset->backArm);
+      break;
+    case BodyPart::pelvis:
+      put(pelvisSR, asset->pelvis);
+      break;
+    case BodyPart::leftLeg:
+      put(leftLegSR, asset->leftLeg);
+      break;
+    case BodyPart::rightLeg:
+      put(rightLegSR, asset->rightLeg);
+      break;
     case BodyPart::sneaker:
       put(leftSneakerSR, asset->sneaker);
       put(rightSneakerSR, asset->sneaker);
       break;
-    case BodyPart::tail: put(tailSR, asset->tail); break;
-    case BodyPart::full: break;
+    case BodyPart::tail:
+      put(tailSR, asset->tail);
+      break;
+    case BodyPart::full:
+      break;
   }
 }
 

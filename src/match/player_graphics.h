@@ -64,8 +64,19 @@ class SO_PlayerGraphicDatabase final : public Asset {
 class PlayerGraphics final : public Component {
  public:
   enum class BodyPart {
-    head = 0, face = 1, torso = 2, jersey = 3, logo = 4, ballArm = 5, backArm = 6, pelvis = 7, leftLeg = 8,
-    rightLeg = 9, sneaker = 10, tail = 11, full = 12
+    head = 0,
+    face = 1,
+    torso = 2,
+    jersey = 3,
+    logo = 4,
+    ballArm = 5,
+    backArm = 6,
+    pelvis = 7,
+    leftLeg = 8,
+    rightLeg = 9,
+    sneaker = 10,
+    tail = 11,
+    full = 12
   };
 
   // Puts the asset's sprite of `part` on that part's renderer (both sneakers for sneaker);

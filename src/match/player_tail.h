@@ -25,10 +25,10 @@ class PlayerTail final : public Component {
     Quaternion startRotation;
   };
 
-  static constexpr float SwingLimit = 30;        // degrees
-  static constexpr float DegreesPerSpeed = 6;    // degrees per unit per second of the body
-  static constexpr float Stiffness = 60;         // 1 / s^2
-  static constexpr float Damping = 8;            // 1 / s
+  static constexpr float SwingLimit = 30;      // degrees
+  static constexpr float DegreesPerSpeed = 6;  // degrees per unit per second of the body
+  static constexpr float Stiffness = 60;       // 1 / s^2
+  static constexpr float Damping = 8;          // 1 / s
 
   void Start() override;
   void LateUpdate() override;

@@ -25,12 +25,11 @@ class SelfCorrection final : public Component {
 
   // Lets a side's players fall after a basket: Player2 stops the mirrored (left-facing) actor,
   // Player1 the other one.
-  void BasketBallController_onPlayerScored(PlayerEnum Player, Transform* NetAncor, bool explode,
-                                           GameObject* ball);
+  void BasketBallController_onPlayerScored(PlayerEnum Player, Transform* NetAncor, bool explode, GameObject* ball);
 
   bool Debugging = false;
-  float upForce = 150;   // newtons, standing
-  float airForce = 15;   // newtons, in the air
+  float upForce = 150;  // newtons, standing
+  float airForce = 15;  // newtons, in the air
   float selfCorrectionForce = 0;
   float offset = 35;  // units above the body's origin, unscaled
   Ref<PlayerMotor> player;

@@ -1,9 +1,9 @@
 #include "src/menu/chest_controller.h"
 
 #include "engine/core/log.h"
-#include "src/profile/new_user_stage_controller.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/profile/new_user_stage_controller.h"
 
 namespace slamvik {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "src/shell/single_instance.h"
 #include "engine/core/event.h"
 #include "src/profile/reward.h"
+#include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
 namespace slamvik {

@@ -1,7 +1,7 @@
 #include "src/menu/not_enough_funds_popup_controller.h"
 
-#include "src/shell/audio_manager.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/shell/audio_manager.h"
 
 namespace slamvik {
 

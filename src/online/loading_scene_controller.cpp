@@ -6,9 +6,9 @@
 #include "src/online/matchmaking_manager.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/profile/next_match_scenes.h"
 #include "src/profile/user_team.h"
 #include "src/shell/game_settings.h"
-#include "src/profile/next_match_scenes.h"
 #include "src/shell/host_screen_builder.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/match_ball_chooser.h"
@@ -68,9 +68,7 @@ void LoadingSceneController::PickOpponent() {
 }
 
 // The ball is drawn and shown at once: the reveal's second of suspense is left out.
-void LoadingSceneController::PickBall() {
-  PickMatchBallNow(ballChooser);
-}
+void LoadingSceneController::PickBall() { PickMatchBallNow(ballChooser); }
 
 // Only a league match took a fee before it came here (the court menu), and it is given back
 // once.

@@ -24,11 +24,16 @@ struct PromoBundle {
 
   static constexpr auto JsonFields() {
     using engine::JsonField;
-    return std::tuple{JsonField{"Invalid", &PromoBundle::Invalid},   JsonField{"Coins", &PromoBundle::Coins},
-                      JsonField{"Cash", &PromoBundle::Cash},         JsonField{"Players", &PromoBundle::Players},
-                      JsonField{"Jerseys", &PromoBundle::Jerseys},   JsonField{"Pants", &PromoBundle::Pants},
-                      JsonField{"Boots", &PromoBundle::Boots},       JsonField{"Emblems", &PromoBundle::Emblems},
-                      JsonField{"Balls", &PromoBundle::Balls},       JsonField{"AccessorySets", &PromoBundle::AccessorySets},
+    return std::tuple{JsonField{"Invalid", &PromoBundle::Invalid},
+                      JsonField{"Coins", &PromoBundle::Coins},
+                      JsonField{"Cash", &PromoBundle::Cash},
+                      JsonField{"Players", &PromoBundle::Players},
+                      JsonField{"Jerseys", &PromoBundle::Jerseys},
+                      JsonField{"Pants", &PromoBundle::Pants},
+                      JsonField{"Boots", &PromoBundle::Boots},
+                      JsonField{"Emblems", &PromoBundle::Emblems},
+                      JsonField{"Balls", &PromoBundle::Balls},
+                      JsonField{"AccessorySets", &PromoBundle::AccessorySets},
                       JsonField{"XP", &PromoBundle::XP}};
   }
 };

@@ -26,8 +26,7 @@ class UserNotification final {
   static constexpr auto JsonFields() {
     using engine::JsonField;
     return std::tuple{JsonField{"Id", &UserNotification::Id}, JsonField{"Type", &UserNotification::Type},
-                      JsonField{"CreatedAt", &UserNotification::CreatedAt},
-                      JsonField{"Data", &UserNotification::Data}};
+                      JsonField{"CreatedAt", &UserNotification::CreatedAt}, JsonField{"Data", &UserNotification::Data}};
   }
 };
 

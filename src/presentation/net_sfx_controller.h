@@ -18,7 +18,7 @@ class NetSFXController final : public Component {
   // Plays the backboard-smashed sound once, over whatever the basket plays.
   void BoardTotalCracked();
 
-  Ref<AudioSource> source;  // found on this object when not set
+  Ref<AudioSource> source;         // found on this object when not set
   int boardTotalCrackedCount = 0;  // times played, for tests
 };
 

@@ -15,9 +15,9 @@ constexpr size_t KeyBytes = 32;
 engine::Crypto::AesCbc256 CipherFor(std::string_view password, std::string_view salt, std::string_view initialVector) {
   const SaveStoreSettings& defaults = SaveStoreSettings::Current();
   engine::Bytes saltBytes = engine::BytesOf(salt.empty() ? std::string_view(defaults.salt) : salt);
-  engine::Bytes ivBytes = engine::BytesOf(initialVector.empty() ? std::string_view(defaults.initVector) : initialVector);
-  const engine::Bytes& key =
-      engine::Crypto::CachedPbkdf2HmacSha1(password, saltBytes, AES::KeyIterations, KeyBytes);
+  engine::Bytes ivBytes =
+      engine::BytesOf(initialVector.empty() ? std::string_view(defaults.initVector) : initialVector);
+  const engine::Bytes& key = engine::Crypto::CachedPbkdf2HmacSha1(password, saltBytes, AES::KeyIterations, KeyBytes);
   return engine::Crypto::AesCbc256(key, std::move(ivBytes));
 }
 
@@ -31,8 +31,8 @@ std::string WithoutTrailingNuls(engine::Bytes plain) {
 const std::string& AES::_SALT() { return SaveStoreSettings::Current().salt; }
 const std::string& AES::_INITVECTOR() { return SaveStoreSettings::Current().initVector; }
 
-std::optional<std::string> AES::TryEncrypt(std::string_view plainText, std::string_view password,
-                                           std::string_view salt, std::string_view initialVector) {
+std::optional<std::string> AES::TryEncrypt(std::string_view plainText, std::string_view password, std::string_view salt,
+                                           std::string_view initialVector) {
   auto cipher = CipherFor(password, salt, initialVector).Encrypt(engine::BytesOf(plainText));
   if (!cipher) return std::nullopt;
   return engine::Crypto::Base64Encode(*cipher);
@@ -48,8 +48,8 @@ engine::Bytes AES::EncryptToBytes(std::string_view plainText, std::string_view p
   return EncryptToBytes(engine::BytesOf(plainText), password, salt, initialVector);
 }
 
-engine::Bytes AES::EncryptToBytes(const engine::Bytes& plainTextBytes, std::string_view password,
-                                  std::string_view salt, std::string_view initialVector) {
+engine::Bytes AES::EncryptToBytes(const engine::Bytes& plainTextBytes, std::string_view password, std::string_view salt,
+                                  std::string_view initialVector) {
   return CipherFor(password, salt, initialVector).Encrypt(plainTextBytes).value_or(engine::Bytes());
 }
 

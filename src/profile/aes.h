@@ -27,8 +27,8 @@ class AES final {
                              std::string_view initialVector = {});
   static std::optional<std::string> TryEncrypt(std::string_view plainText, std::string_view password,
                                                std::string_view salt = {}, std::string_view initialVector = {});
-  static engine::Bytes EncryptToBytes(std::string_view plainText, std::string_view password,
-                                      std::string_view salt = {}, std::string_view initialVector = {});
+  static engine::Bytes EncryptToBytes(std::string_view plainText, std::string_view password, std::string_view salt = {},
+                                      std::string_view initialVector = {});
   static engine::Bytes EncryptToBytes(const engine::Bytes& plainTextBytes, std::string_view password,
                                       std::string_view salt = {}, std::string_view initialVector = {});
 

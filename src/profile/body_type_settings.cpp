@@ -42,8 +42,7 @@ void BodyTypeSettings::ApplyBodyType(Transform* character) const {
   PlaceAll(c, shortsPath, ShortsXOffset, ShortsYOffset, ShortsXScale, ShortsYScale);
   PlaceAll(c, shortsUpperPath, ShortsUpperXOffset, ShortsUpperYOffset, ShortsUpperXScale, ShortsUpperYScale);
   PlaceAll(c, shortsLowerPath, ShortsLowerXOffset, ShortsLowerYOffset, ShortsLowerXScale, ShortsLowerYScale);
-  PlaceAll(c, shortsOverlayPath, ShortsOverlayXOffset, ShortsOverlayYOffset, ShortsOverlayXScale,
-           ShortsOverlayYScale);
+  PlaceAll(c, shortsOverlayPath, ShortsOverlayXOffset, ShortsOverlayYOffset, ShortsOverlayXScale, ShortsOverlayYScale);
 }
 
 }  // namespace slamvik

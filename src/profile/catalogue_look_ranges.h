@@ -18,11 +18,11 @@ struct Range {
 inline constexpr Range Face{1, 6};
 inline constexpr Range Headwear{0, 5};  // 0: bare head
 inline constexpr Range ArmType{1, 2};
-inline constexpr Range ArmSleeve{0, 3};  // 0: none
+inline constexpr Range ArmSleeve{0, 3};           // 0: none
 inline constexpr Range PlayerArmAccessory{0, 0};  // accessories come from the accessory set
 inline constexpr Range LegType{1, 2};
 inline constexpr Range PlayerSockType{0, 2};  // not drawn: every player wears "Sock2"
-inline constexpr Range LegSleeve{0, 3};  // 0: none
+inline constexpr Range LegSleeve{0, 3};       // 0: none
 inline constexpr Range PlayerLegAccessory{0, 0};
 inline constexpr Range TailType{0, 3};  // 0: no tail
 inline constexpr Range Flag{0, 1};      // TailUseSkinTone, StarterItem
@@ -32,11 +32,11 @@ inline constexpr Range Stat{0, 99};
 inline constexpr std::array<int, 4> SkinTones{0xF2C9A0, 0xD9A066, 0xA86B3C, 0x6B4226};
 
 // Jerseys.
-inline constexpr Range JerseyOverlay{0, 6};   // 0: plain
-inline constexpr Range JerseyOverlay2{0, 4};  // 0: plain
-inline constexpr Range RingType{1, 3};        // neck and arm rings and their skin cut-outs
+inline constexpr Range JerseyOverlay{0, 6};      // 0: plain
+inline constexpr Range JerseyOverlay2{0, 4};     // 0: plain
+inline constexpr Range RingType{1, 3};           // neck and arm rings and their skin cut-outs
 inline constexpr Range JerseyAbsentLayer{0, 0};  // Sleeve, NeckLine and Hood (see docs/content.md)
-inline constexpr Range BadgeType{0, 3};       // 0: no badge; drawn on kit jerseys only
+inline constexpr Range BadgeType{0, 3};          // 0: no badge; drawn on kit jerseys only
 
 // Pants.
 inline constexpr Range Belt{1, 1};

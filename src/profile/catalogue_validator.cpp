@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <tuple>
 #include <set>
-#include <type_traits>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "src/match/match_scenes.h"
-#include "src/profile/catalogue_look_ranges.h"
 #include "src/profile/catalogue_loader.h"
+#include "src/profile/catalogue_look_ranges.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/user_player.h"
 #include "src/shell/csv_int_table.h"
@@ -75,8 +75,8 @@ class Validation {
 
   void InRange(const std::string& where, const char* field, int value, LookRanges::Range range) {
     if (!range.Contains(value))
-      Fail(where, std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(range.min) +
-                      ".." + std::to_string(range.max));
+      Fail(where, std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(range.min) + ".." +
+                      std::to_string(range.max));
   }
 
   void Colour(const std::string& where, const char* field, int value) {
@@ -86,7 +86,8 @@ class Validation {
   }
 
   template <class T>
-  void Colours(const std::string& where, const T& record, std::initializer_list<std::pair<const char*, int T::*>> fields) {
+  void Colours(const std::string& where, const T& record,
+               std::initializer_list<std::pair<const char*, int T::*>> fields) {
     for (const auto& [name, member] : fields) Colour(where, name, record.*member);
   }
 
@@ -97,7 +98,8 @@ class Validation {
     InRange(where, "StarterItem", item.StarterItem, LookRanges::Flag);
     Colour(where, "CardColor", item.CardColor);
     if (item.UnlockCost < 0) Fail(where, "UnlockCost is below 0");
-    if (item.KitItem && !c_.GetKit(item.KitId)) Fail(where, "names kit " + std::to_string(item.KitId) + ", which does not exist");
+    if (item.KitItem && !c_.GetKit(item.KitId))
+      Fail(where, "names kit " + std::to_string(item.KitId) + ", which does not exist");
   }
 
   // Calls f(records, file, kind) for every item kind.
@@ -193,12 +195,18 @@ class Validation {
     if (j.Emblem != 0 && !c_.GetEmblem(j.Emblem))
       Fail(where, "names emblem " + std::to_string(j.Emblem) + ", which does not exist");
     Colours(where, j,
-            {{"ColorBase", &Jersey::ColorBase}, {"ColorOverlay", &Jersey::ColorOverlay},
-             {"ColorOverlay2", &Jersey::ColorOverlay2}, {"ColorNeckline", &Jersey::ColorNeckline},
-             {"ColorHood", &Jersey::ColorHood}, {"ColorSleeve", &Jersey::ColorSleeve},
-             {"ColorNeckInnerRing", &Jersey::ColorNeckInnerRing}, {"ColorNeckOuterRing", &Jersey::ColorNeckOuterRing},
-             {"ColorArmInnerRing", &Jersey::ColorArmInnerRing}, {"ColorArmOuterRing", &Jersey::ColorArmOuterRing},
-             {"ColorArm", &Jersey::ColorArm}, {"ColorNumber", &Jersey::ColorNumber}});
+            {{"ColorBase", &Jersey::ColorBase},
+             {"ColorOverlay", &Jersey::ColorOverlay},
+             {"ColorOverlay2", &Jersey::ColorOverlay2},
+             {"ColorNeckline", &Jersey::ColorNeckline},
+             {"ColorHood", &Jersey::ColorHood},
+             {"ColorSleeve", &Jersey::ColorSleeve},
+             {"ColorNeckInnerRing", &Jersey::ColorNeckInnerRing},
+             {"ColorNeckOuterRing", &Jersey::ColorNeckOuterRing},
+             {"ColorArmInnerRing", &Jersey::ColorArmInnerRing},
+             {"ColorArmOuterRing", &Jersey::ColorArmOuterRing},
+             {"ColorArm", &Jersey::ColorArm},
+             {"ColorNumber", &Jersey::ColorNumber}});
   }
 
   void PantsRecord(const Pants& p) {
@@ -206,10 +214,14 @@ class Validation {
     InRange(where, "Belt", p.Belt, LookRanges::Belt);
     InRange(where, "LegOverlay1", p.LegOverlay1, LookRanges::LegOverlay);
     Colours(where, p,
-            {{"ColorBase", &Pants::ColorBase}, {"ColorLegLower", &Pants::ColorLegLower},
-             {"ColorLegTop", &Pants::ColorLegTop}, {"ColorBeltLower", &Pants::ColorBeltLower},
-             {"ColorBeltTop", &Pants::ColorBeltTop}, {"ColorContour", &Pants::ColorContour},
-             {"ColorLegOverlay1", &Pants::ColorLegOverlay1}, {"ColorNumber", &Pants::ColorNumber}});
+            {{"ColorBase", &Pants::ColorBase},
+             {"ColorLegLower", &Pants::ColorLegLower},
+             {"ColorLegTop", &Pants::ColorLegTop},
+             {"ColorBeltLower", &Pants::ColorBeltLower},
+             {"ColorBeltTop", &Pants::ColorBeltTop},
+             {"ColorContour", &Pants::ColorContour},
+             {"ColorLegOverlay1", &Pants::ColorLegOverlay1},
+             {"ColorNumber", &Pants::ColorNumber}});
   }
 
   void BootsRecord(const Boots& b) {
@@ -217,7 +229,8 @@ class Validation {
     InRange(where, "Base", b.Base, LookRanges::BootsBase);
     if (b.Brand.empty() || b.Brand.find('_') != std::string::npos) Fail(where, "Brand must be a name without \"_\"");
     std::string code = b.Brand + "_" + std::to_string(b.Base);
-    if (b.ShortCode != code) Fail(where, "ShortCode must be Brand_Base (\"" + code + "\"): it names the boots' sprites");
+    if (b.ShortCode != code)
+      Fail(where, "ShortCode must be Brand_Base (\"" + code + "\"): it names the boots' sprites");
   }
 
   void AccessoryRecord(const AccessorySet& a) {
@@ -230,7 +243,8 @@ class Validation {
     InRange(where, "SockType", a.SockType, R::SetSockType);
     Colours(where, a,
             {{"LeftArmAccessoryCol", &AccessorySet::LeftArmAccessoryCol},
-             {"RightArmAccessoryCol", &AccessorySet::RightArmAccessoryCol}, {"SockCol", &AccessorySet::SockCol},
+             {"RightArmAccessoryCol", &AccessorySet::RightArmAccessoryCol},
+             {"SockCol", &AccessorySet::SockCol},
              {"LeftLegAccessoryCol", &AccessorySet::LeftLegAccessoryCol},
              {"RightLegAccessoryCol", &AccessorySet::RightLegAccessoryCol}});
   }
@@ -242,7 +256,8 @@ class Validation {
       if (!item)
         Fail(where, std::string("a variant names ") + kind + " " + std::to_string(id) + ", which does not exist");
       else if (!item->KitItem || item->KitId != k.Id)
-        Fail(where, std::string("a variant names ") + kind + " " + std::to_string(id) + ", which is not an item of this kit");
+        Fail(where,
+             std::string("a variant names ") + kind + " " + std::to_string(id) + ", which is not an item of this kit");
     };
     for (const auto& v : k.Variants) {
       partOf(v.jersey.get(), "jersey", v.Jersey);
@@ -301,7 +316,8 @@ class Validation {
       if (std::string_view(kind) != "accessory set" && std::string_view(kind) != "kit") Starter(records, file, kind);
     });
     for (const char* code : {"default", "slamvik2"}) {
-      bool found = std::any_of(c_.Emblems.begin(), c_.Emblems.end(), [&](const auto& e) { return Lower(e->ShortCode) == code; });
+      bool found =
+          std::any_of(c_.Emblems.begin(), c_.Emblems.end(), [&](const auto& e) { return Lower(e->ShortCode) == code; });
       if (!found) Fail(f_.emblems, std::string("needs the emblem \"") + code + "\"");
     }
   }
@@ -352,7 +368,8 @@ class Validation {
       ++line;
       bool blank = row.find_first_not_of(" \t\r") == std::string_view::npos;
       if (line > 1 && !blank && CsvIntTable::ParseRows("header\n" + std::string(row), columns).empty())
-        Fail(file + " line " + std::to_string(line), "not " + std::to_string(columns) + " whole numbers; the row is skipped");
+        Fail(file + " line " + std::to_string(line),
+             "not " + std::to_string(columns) + " whole numbers; the row is skipped");
       if (end == std::string_view::npos) break;
       start = end + 1;
     }
@@ -373,7 +390,8 @@ class Validation {
     }
     std::set<std::pair<int, int>> rows;
     for (const auto& row : c_.ItemUpradeDatas) {
-      std::string where = f_.itemUpgrades + ", rarity " + std::to_string(row.Rarity) + " level " + std::to_string(row.Level);
+      std::string where =
+          f_.itemUpgrades + ", rarity " + std::to_string(row.Rarity) + " level " + std::to_string(row.Level);
       if (!rows.insert({row.Rarity, row.Level}).second) Fail(where, "repeats an earlier row");
       if (row.Level < 2 || row.Level > 10) Fail(where, "training levels run from 2 to 10");
       if (row.Quantity <= 0 || row.Cost < 0 || row.XP < 0 || row.StatsIncrease < 0)
@@ -391,14 +409,23 @@ class Validation {
     for (const auto& e : items) {
       std::string item = "an entry of type " + std::to_string(e.ItemType) + " id " + std::to_string(e.ItemId);
       switch (static_cast<ItemType>(e.ItemType)) {
-        case ItemType::Player: case ItemType::Jersey: case ItemType::Pants: case ItemType::Boots:
-        case ItemType::Emblem: case ItemType::Kit: case ItemType::AccessorySet: case ItemType::Basketball:
+        case ItemType::Player:
+        case ItemType::Jersey:
+        case ItemType::Pants:
+        case ItemType::Boots:
+        case ItemType::Emblem:
+        case ItemType::Kit:
+        case ItemType::AccessorySet:
+        case ItemType::Basketball:
           if (!c_.GetItem(e.ItemType, e.ItemId)) Fail(where, item + " names an item that does not exist");
           break;
         case ItemType::Chest:
           if (!c_.GetPack(e.ItemId)) Fail(where, item + " names a pack that does not exist");
           break;
-        case ItemType::Gems: case ItemType::Coins: case ItemType::DraftTickets: case ItemType::MiniGamePass:
+        case ItemType::Gems:
+        case ItemType::Coins:
+        case ItemType::DraftTickets:
+        case ItemType::MiniGamePass:
           if (e.ItemQuantity < 0) Fail(where, item + " has a quantity below 0");
           break;
         default:
@@ -413,7 +440,9 @@ class Validation {
     UniqueIds(c_.BundleGroups, f_.bundleGroups, "bundle group");
     for (const auto& g : c_.BundleGroups)
       for (int id : g->BundleIds)
-        if (!c_.GetBundle(id)) Fail(Label(f_.bundleGroups, "bundle group", *g), "names bundle " + std::to_string(id) + ", which does not exist");
+        if (!c_.GetBundle(id))
+          Fail(Label(f_.bundleGroups, "bundle group", *g),
+               "names bundle " + std::to_string(id) + ", which does not exist");
     UniqueIds(c_.Tournaments, f_.tournaments, "tournament");
     for (const auto& t : c_.Tournaments) {
       std::string where = Label(f_.tournaments, "tournament", *t);
@@ -422,7 +451,8 @@ class Validation {
         Fail(where, "names bundle " + std::to_string(t->rewardBundleId) + ", which does not exist");
     }
     auto bundleRef = [&](int id, const char* what) {
-      if (id != 0 && !c_.GetBundle(id)) Fail(f_.settings, std::string(what) + " names bundle " + std::to_string(id) + ", which does not exist");
+      if (id != 0 && !c_.GetBundle(id))
+        Fail(f_.settings, std::string(what) + " names bundle " + std::to_string(id) + ", which does not exist");
     };
     for (int id : refs.miniGameRewardBundles) bundleRef(id, "MiniGameRewardBundles");
     bundleRef(refs.freeMiniGameRewardSet, "FreeMiniGameRewardSet");
@@ -445,7 +475,8 @@ class Validation {
     for (const auto& ch : c_.Championships)
       for (int id : ch->StageIds)
         if (!ItemCollection::FindById(c_.ChampionshipStages, id))
-          Fail(Label(f_.championships, "championship", *ch), "names stage " + std::to_string(id) + ", which does not exist");
+          Fail(Label(f_.championships, "championship", *ch),
+               "names stage " + std::to_string(id) + ", which does not exist");
   }
 
   void Ratings() {

@@ -8,7 +8,9 @@
 
 namespace slamvik {
 
-DeleteUserProfile::DeleteUserProfile() { RegisterCall("ForceDeleteUser", [this] { ForceDeleteUser(); }); }
+DeleteUserProfile::DeleteUserProfile() {
+  RegisterCall("ForceDeleteUser", [this] { ForceDeleteUser(); });
+}
 
 void DeleteUserProfile::ForceDeleteUser() {
   using H = MainGameDataHolder;

@@ -17,17 +17,17 @@ class Item : public Asset {
   enum class ItemRarity { Common = 1, Rare = 2, Epic = 3 };
   enum class ItemExclusivity { None = 0, SeasonPass = 1, MiniGame = 2, DailyDeal = 3, PromoBundle = 4 };
 
-  int Id = 0;              // unique within its kind, above 0
-  std::string ShortCode;   // names the item's sprites
+  int Id = 0;             // unique within its kind, above 0
+  std::string ShortCode;  // names the item's sprites
   std::string FirstName;
   std::string SecondName;
-  int Rarity = 1;          // an ItemRarity value
+  int Rarity = 1;  // an ItemRarity value
   bool KitItem = false;
   int KitId = 0;
-  int CardColor = 0;       // RGB as the hexadecimal digits of the number
-  int StarterItem = 0;     // 1: the starter team, pack and gear may hand it out
-  int UnlockCost = 0;      // coins or cash by the purchase settings; draft points for players
-  int Exclusivity = 0;     // an ItemExclusivity value
+  int CardColor = 0;    // RGB as the hexadecimal digits of the number
+  int StarterItem = 0;  // 1: the starter team, pack and gear may hand it out
+  int UnlockCost = 0;   // coins or cash by the purchase settings; draft points for players
+  int Exclusivity = 0;  // an ItemExclusivity value
 
   // The base fields, for the JsonFields() of each kind.
   static constexpr auto ItemJsonFields() {

@@ -41,23 +41,30 @@ class Jersey final : public Item {
 
   static constexpr auto JsonFields() {
     using engine::JsonField;
-    return std::tuple_cat(
-        ItemJsonFields(),
-        std::tuple{JsonField{"Overlay", &Jersey::Overlay}, JsonField{"Overlay2", &Jersey::Overlay2},
-                   JsonField{"Sleeve", &Jersey::Sleeve}, JsonField{"NeckRingType", &Jersey::NeckRingType},
-                   JsonField{"ArmRingType", &Jersey::ArmRingType}, JsonField{"NeckLine", &Jersey::NeckLine},
-                   JsonField{"Hood", &Jersey::Hood}, JsonField{"BadgeType", &Jersey::BadgeType},
-                   JsonField{"Emblem", &Jersey::Emblem}, JsonField{"ColorBase", &Jersey::ColorBase},
-                   JsonField{"ColorOverlay", &Jersey::ColorOverlay}, JsonField{"ColorOverlay2", &Jersey::ColorOverlay2},
-                   JsonField{"ColorNeckline", &Jersey::ColorNeckline}, JsonField{"ColorHood", &Jersey::ColorHood},
-                   JsonField{"ColorSleeve", &Jersey::ColorSleeve},
-                   JsonField{"ColorNeckInnerRing", &Jersey::ColorNeckInnerRing},
-                   JsonField{"ColorNeckOuterRing", &Jersey::ColorNeckOuterRing},
-                   JsonField{"ColorArmInnerRing", &Jersey::ColorArmInnerRing},
-                   JsonField{"ColorArmOuterRing", &Jersey::ColorArmOuterRing}, JsonField{"ColorArm", &Jersey::ColorArm},
-                   JsonField{"ColorNumber", &Jersey::ColorNumber}, JsonField{"Overlay2Scale", &Jersey::Overlay2Scale},
-                   JsonField{"Overlay2XPosition", &Jersey::Overlay2XPosition},
-                   JsonField{"Overlay2YPosition", &Jersey::Overlay2YPosition}});
+    return std::tuple_cat(ItemJsonFields(), std::tuple{JsonField{"Overlay", &Jersey::Overlay},
+                                                       JsonField{"Overlay2", &Jersey::Overlay2},
+                                                       JsonField{"Sleeve", &Jersey::Sleeve},
+                                                       JsonField{"NeckRingType", &Jersey::NeckRingType},
+                                                       JsonField{"ArmRingType", &Jersey::ArmRingType},
+                                                       JsonField{"NeckLine", &Jersey::NeckLine},
+                                                       JsonField{"Hood", &Jersey::Hood},
+                                                       JsonField{"BadgeType", &Jersey::BadgeType},
+                                                       JsonField{"Emblem", &Jersey::Emblem},
+                                                       JsonField{"ColorBase", &Jersey::ColorBase},
+                                                       JsonField{"ColorOverlay", &Jersey::ColorOverlay},
+                                                       JsonField{"ColorOverlay2", &Jersey::ColorOverlay2},
+                                                       JsonField{"ColorNeckline", &Jersey::ColorNeckline},
+                                                       JsonField{"ColorHood", &Jersey::ColorHood},
+                                                       JsonField{"ColorSleeve", &Jersey::ColorSleeve},
+                                                       JsonField{"ColorNeckInnerRing", &Jersey::ColorNeckInnerRing},
+                                                       JsonField{"ColorNeckOuterRing", &Jersey::ColorNeckOuterRing},
+                                                       JsonField{"ColorArmInnerRing", &Jersey::ColorArmInnerRing},
+                                                       JsonField{"ColorArmOuterRing", &Jersey::ColorArmOuterRing},
+                                                       JsonField{"ColorArm", &Jersey::ColorArm},
+                                                       JsonField{"ColorNumber", &Jersey::ColorNumber},
+                                                       JsonField{"Overlay2Scale", &Jersey::Overlay2Scale},
+                                                       JsonField{"Overlay2XPosition", &Jersey::Overlay2XPosition},
+                                                       JsonField{"Overlay2YPosition", &Jersey::Overlay2YPosition}});
   }
 };
 

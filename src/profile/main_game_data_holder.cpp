@@ -18,8 +18,8 @@
 #include "src/profile/game_result_tracker.h"
 #include "src/profile/save_data.h"
 #include "src/profile/save_file_formats.h"
-#include "src/shell/main_scene_loader.h"
 #include "src/shell/ad_manager.h"
+#include "src/shell/main_scene_loader.h"
 
 namespace slamvik {
 

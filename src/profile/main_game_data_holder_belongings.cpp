@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "src/shell/ad_manager.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_file_formats.h"

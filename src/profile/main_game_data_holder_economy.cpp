@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/culture/text_case.h"
-#include "src/shell/ad_manager.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/shell/ad_manager.h"
 
 namespace slamvik {
 

@@ -131,9 +131,9 @@ class OfflineProfileData final {
       unlockedBasketballs;
   // At most four; an entry whose PackId is 0 is an empty slot.
   std::vector<std::shared_ptr<UserChest>> userChests;
-  std::vector<int> rewardChests;  // reward packs waiting to be opened
+  std::vector<int> rewardChests;                             // reward packs waiting to be opened
   std::map<int, std::vector<BundleItem>> tournamentRewards;  // by tournament Index
-  std::shared_ptr<UserTeam> userTeam;  // empty until the starter team or the team file
+  std::shared_ptr<UserTeam> userTeam;                        // empty until the starter team or the team file
   // The next match's opponent and ball, set by the matchmaking screen and the ball chooser;
   // not saved.
   std::shared_ptr<UserTeam> opponentUserTeam;
@@ -142,9 +142,9 @@ class OfflineProfileData final {
   std::shared_ptr<Basketball> matchBall;
   bool opponentBall = false;
   std::shared_ptr<Kit> userTeamKit;
-  std::shared_ptr<UserTournament> userTournament;      // empty when none is running
-  std::unique_ptr<UserSeasonPass> userSeasonPass;       // empty until the season-pass screen makes one
-  std::map<int, int> userTournamentsWon;                // tournament id to wins
+  std::shared_ptr<UserTournament> userTournament;                  // empty when none is running
+  std::unique_ptr<UserSeasonPass> userSeasonPass;                  // empty until the season-pass screen makes one
+  std::map<int, int> userTournamentsWon;                           // tournament id to wins
   std::vector<int> TierWinnings = std::vector<int>(TierCount, 0);  // coins won per court tier
   bool maxLevelReached = false;
   std::unique_ptr<UserChampionship> userChampionship;  // empty when none is running

@@ -42,22 +42,32 @@ std::string Player::GetHeight() const {
 
 const char* Player::BodyTypeName(BodyType type) {
   switch (type) {
-    case BodyType::Male_Normal: return "Male_Normal";
-    case BodyType::Male_OldSchool: return "Male_OldSchool";
-    case BodyType::Male_Large: return "Male_Large";
-    case BodyType::Female_Normal: return "Female_Normal";
+    case BodyType::Male_Normal:
+      return "Male_Normal";
+    case BodyType::Male_OldSchool:
+      return "Male_OldSchool";
+    case BodyType::Male_Large:
+      return "Male_Large";
+    case BodyType::Female_Normal:
+      return "Female_Normal";
   }
   return "";
 }
 
 const char* Player::ExpressionName(Expression expression) {
   switch (expression) {
-    case Expression::Normal: return "Normal";
-    case Expression::Happy: return "Happy";
-    case Expression::Smug: return "Smug";
-    case Expression::Shocked: return "Shocked";
-    case Expression::Angry: return "Angry";
-    case Expression::Dead: return "Dead";
+    case Expression::Normal:
+      return "Normal";
+    case Expression::Happy:
+      return "Happy";
+    case Expression::Smug:
+      return "Smug";
+    case Expression::Shocked:
+      return "Shocked";
+    case Expression::Angry:
+      return "Angry";
+    case Expression::Dead:
+      return "Dead";
   }
   return "";
 }

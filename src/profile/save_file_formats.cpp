@@ -27,8 +27,7 @@ bool IsBlank(std::string_view text) {
 // one after a trailing ",", are skipped silently).
 std::optional<int> StrictNumber(std::string_view piece, std::string_view origin) {
   auto n = ParseNumber(piece);
-  if (!n && !IsBlank(piece))
-    Log::Error(Log::Text(origin, ": '", piece, "' is not a number; the entry is skipped"));
+  if (!n && !IsBlank(piece)) Log::Error(Log::Text(origin, ": '", piece, "' is not a number; the entry is skipped"));
   return n;
 }
 

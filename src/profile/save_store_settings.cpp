@@ -15,7 +15,8 @@ const SaveStoreSettings& SaveStoreSettings::Current() { return InForce(); }
 
 bool SaveStoreSettings::Configure(SaveStoreSettings settings) {
   if (!settings.valid()) {
-    engine::Log::Error("The save store's settings were refused: the vector must be 16 bytes and the pass phrase and salt not empty");
+    engine::Log::Error(
+        "The save store's settings were refused: the vector must be 16 bytes and the pass phrase and salt not empty");
     return false;
   }
   InForce() = std::move(settings);

@@ -1,7 +1,5 @@
 #include "src/shell/color_utils.h"
 
-#include "engine/ui/rich_text.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "engine/ui/rich_text.h"
 #include "src/shell/color_extensions.h"
 
 namespace slamvik::ColorUtils {
@@ -64,12 +63,18 @@ Color ColorFromHSV(double hue, double saturation, double value) {
   int q = ToByte(full * (1.0 - f * saturation));
   int t = ToByte(full * (1.0 - (1.0 - f) * saturation));
   switch (sector) {
-    case 0: return FromArgb(255, v, t, p);
-    case 1: return FromArgb(255, q, v, p);
-    case 2: return FromArgb(255, p, v, t);
-    case 3: return FromArgb(255, p, q, v);
-    case 4: return FromArgb(255, t, p, v);
-    default: return FromArgb(255, v, p, q);
+    case 0:
+      return FromArgb(255, v, t, p);
+    case 1:
+      return FromArgb(255, q, v, p);
+    case 2:
+      return FromArgb(255, p, v, t);
+    case 3:
+      return FromArgb(255, p, q, v);
+    case 4:
+      return FromArgb(255, t, p, v);
+    default:
+      return FromArgb(255, v, p, q);
   }
 }
 

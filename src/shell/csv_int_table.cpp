@@ -19,7 +19,8 @@ std::optional<std::vector<int>> ParseRow(std::string_view line, size_t columns) 
   size_t start = 0;
   while (true) {
     size_t comma = line.find(',', start);
-    std::string_view cell = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::string_view cell =
+        line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     auto value = engine::Culture::ParseInt(cell);
     if (!value) return std::nullopt;
     row.push_back(*value);

@@ -47,13 +47,18 @@ std::string AddOrdinal(int value) {
   switch (value % 100) {
     case 11:
     case 12:
-    case 13: return text + "th";
+    case 13:
+      return text + "th";
   }
   switch (value % 10) {
-    case 1: return text + "st";
-    case 2: return text + "nd";
-    case 3: return text + "rd";
-    default: return text + "th";
+    case 1:
+      return text + "st";
+    case 2:
+      return text + "nd";
+    case 3:
+      return text + "rd";
+    default:
+      return text + "th";
   }
 }
 

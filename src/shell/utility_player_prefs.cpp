@@ -14,9 +14,13 @@ struct Transform {
   int offset;
 };
 constexpr Transform Transforms[] = {
-    {Utility_PlayerPrefs::MOD_1, 0},  {Utility_PlayerPrefs::MOD_2, 0}, {Utility_PlayerPrefs::MOD_3, 17},
-    {Utility_PlayerPrefs::MOD_4, 0},  {Utility_PlayerPrefs::MOD_1 * Utility_PlayerPrefs::MOD_2, 0},
-    {Utility_PlayerPrefs::MOD_2 * Utility_PlayerPrefs::MOD_3, 29}, {Utility_PlayerPrefs::MOD_3 * Utility_PlayerPrefs::MOD_4, 0},
+    {Utility_PlayerPrefs::MOD_1, 0},
+    {Utility_PlayerPrefs::MOD_2, 0},
+    {Utility_PlayerPrefs::MOD_3, 17},
+    {Utility_PlayerPrefs::MOD_4, 0},
+    {Utility_PlayerPrefs::MOD_1 * Utility_PlayerPrefs::MOD_2, 0},
+    {Utility_PlayerPrefs::MOD_2 * Utility_PlayerPrefs::MOD_3, 29},
+    {Utility_PlayerPrefs::MOD_3 * Utility_PlayerPrefs::MOD_4, 0},
 };
 const Transform& TransformOf(int scrambleType) {
   return scrambleType >= 0 && scrambleType <= 5 ? Transforms[scrambleType] : Transforms[6];
@@ -31,7 +35,9 @@ void Utility_PlayerPrefs::SaveIntMD5(std::string_view key, int value) {
   engine::Preferences::SetInt(GetMD5EncryptedKey(key), value);
 }
 
-int Utility_PlayerPrefs::loadIntMD5(std::string_view key) { return engine::Preferences::GetInt(GetMD5EncryptedKey(key), 0); }
+int Utility_PlayerPrefs::loadIntMD5(std::string_view key) {
+  return engine::Preferences::GetInt(GetMD5EncryptedKey(key), 0);
+}
 
 int Utility_PlayerPrefs::loadBoolMD5(std::string_view key) {
   return engine::Preferences::GetInt(GetMD5EncryptedKey(key), 1);

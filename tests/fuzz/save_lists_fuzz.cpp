@@ -17,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)F::UserPlayersToText(players);
       break;
     }
-    case 1: case 2: case 3: case 4: {
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
       std::vector<int> ids;
       F::TextToIdList(std::string(in.text), static_cast<F::IdListRule>(in.choice % 10 - 1), ids, "fuzz");
       (void)F::IdListToText(ids);

@@ -2,6 +2,8 @@
 // press and pause ranges of a skill, and in a 1v1 match a holder with a clear path that goes
 // to its basket and scores, and a defender that chases the user's holder.
 
+#include "src/match/ai_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <ostream>
 
 #include "engine/physics/rigidbody_2d.h"
-#include "src/match/ai_controller.h"
 #include "src/match/dunk_arm_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/match/player_controller.h"
@@ -190,7 +191,8 @@ class AIInMatch : public MatchTest {
   AI_Controller* AI(PlayerMotor* m) const { return m->GetComponentInParent<AI_Controller>(); }
   float X(PlayerMotor* m) const { return m->Rigidbody()->position().x; }
   void Give(PlayerMotor* m) {
-    ASSERT_TRUE(StepUntil([&] { return ball()->BasketBallCollider_OnBallGrabbed(m, m->dunkArmController->myHandTransform); }, 2));
+    ASSERT_TRUE(StepUntil(
+        [&] { return ball()->BasketBallCollider_OnBallGrabbed(m, m->dunkArmController->myHandTransform); }, 2));
     ASSERT_TRUE(m->hasBall);
   }
   // Moves a player by dx along the court: its body's object carries the limbs.

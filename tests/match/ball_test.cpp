@@ -148,14 +148,12 @@ TEST_P(ThrowZone, ReportsTwoInsideAndThreeOutsideTheLine) {
   EXPECT_EQ(zone, c.zone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spots, ThrowZone,
-                         ::testing::Values(ZoneCase{"UserUnderTheBasket", true, 14, 2},
-                                           ZoneCase{"UserJustInside", true, 6.8f, 2},
-                                           ZoneCase{"UserJustOutside", true, 6.4f, 3},
-                                           ZoneCase{"UserFromOwnHalf", true, -2, 3},
-                                           ZoneCase{"ComputerInside", false, -10, 2},
-                                           ZoneCase{"ComputerOutside", false, 2, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Spots, ThrowZone,
+    ::testing::Values(ZoneCase{"UserUnderTheBasket", true, 14, 2}, ZoneCase{"UserJustInside", true, 6.8f, 2},
+                      ZoneCase{"UserJustOutside", true, 6.4f, 3}, ZoneCase{"UserFromOwnHalf", true, -2, 3},
+                      ZoneCase{"ComputerInside", false, -10, 2}, ZoneCase{"ComputerOutside", false, 2, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace slamvik::testing

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -78,11 +78,11 @@ TEST_P(SolvedThrowTest, ABallLaunchedAtTheSolvedVelocityPassesThroughTheTarget) 
   EXPECT_LT(miss, 0.25f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartsTargetsAndAngles, SolvedThrowTest,
-    ::testing::Values(Shot{{0, 0}, {10, 0}, 45}, Shot{{-4, 1}, {12, 3.1f}, 50}, Shot{{2, 2}, {12, 3.1f}, 60},
-                      Shot{{4, -1}, {12, 3.1f}, 70}, Shot{{10.8f, 1.5f}, {12, 3.1f}, 65},
-                      Shot{{-2, 1}, {-12, 3.1f}, 55}, Shot{{0, 4}, {-6, -2}, 30}, Shot{{0, 5}, {4, 0}, -20}));
+INSTANTIATE_TEST_SUITE_P(StartsTargetsAndAngles, SolvedThrowTest,
+                         ::testing::Values(Shot{{0, 0}, {10, 0}, 45}, Shot{{-4, 1}, {12, 3.1f}, 50},
+                                           Shot{{2, 2}, {12, 3.1f}, 60}, Shot{{4, -1}, {12, 3.1f}, 70},
+                                           Shot{{10.8f, 1.5f}, {12, 3.1f}, 65}, Shot{{-2, 1}, {-12, 3.1f}, 55},
+                                           Shot{{0, 4}, {-6, -2}, 30}, Shot{{0, 5}, {4, 0}, -20}));
 
 struct NoSolution {
   const char* what;

@@ -198,15 +198,15 @@ TEST_P(BasketModelTest, UnusableValuesFallBackToTheDefaultsWithAnError) {
   EXPECT_EQ(m.net.columns, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, BasketModelTest,
-    ::testing::Values(ModelCase{R"({"hoop": {"radius": 0.8}})", false, 0.8f},
-                      ModelCase{R"({"hoop": {"radius": 0.8}, "net": {"columns": "eight"}})", true, 0.8f},
-                      ModelCase{R"({"hoop": {"radius": -1}})", true, 0.7f},
-                      ModelCase{R"({"hoop": {"radius": 0.1, "rimRadius": 0.07}})", true, 0.7f},
-                      ModelCase{R"({"net": {"columns": 1}})", true, 0.7f},
-                      ModelCase{R"({"support": {"kind": "Balloon"}})", true, 0.7f},
-                      ModelCase{"not a basket", true, 0.7f}, ModelCase{"[1, 2]", true, 0.7f}));
+INSTANTIATE_TEST_SUITE_P(Texts, BasketModelTest,
+                         ::testing::Values(ModelCase{R"({"hoop": {"radius": 0.8}})", false, 0.8f},
+                                           ModelCase{R"({"hoop": {"radius": 0.8}, "net": {"columns": "eight"}})", true,
+                                                     0.8f},
+                                           ModelCase{R"({"hoop": {"radius": -1}})", true, 0.7f},
+                                           ModelCase{R"({"hoop": {"radius": 0.1, "rimRadius": 0.07}})", true, 0.7f},
+                                           ModelCase{R"({"net": {"columns": 1}})", true, 0.7f},
+                                           ModelCase{R"({"support": {"kind": "Balloon"}})", true, 0.7f},
+                                           ModelCase{"not a basket", true, 0.7f}, ModelCase{"[1, 2]", true, 0.7f}));
 
 TEST_F(BasketTest, AMissingModelFileBuildsTheDefaultBasketWithAnError) {
   Resources::ClearContentRoots();

@@ -80,7 +80,8 @@ TEST_P(SolvedThrowIntoBasketTest, ScoresFromAcrossTheCourt) {
   Vector3 v = Brendor::Physics::BallisticTrajectory::HitTargetByAngle(from, aim, {0, -9.81f, 0}, GetParam().angle);
   ASSERT_GT(v.magnitude(), 0);
   Ball(from, v);
-  EXPECT_TRUE(StepUntil([&] { return scores == 1; }, 4)) << gc->ballRef->transform().position().x << " " << gc->ballRef->transform().position().y;
+  EXPECT_TRUE(StepUntil([&] { return scores == 1; }, 4))
+      << gc->ballRef->transform().position().x << " " << gc->ballRef->transform().position().y;
   EXPECT_EQ(gc->leftTeamScore, 3);
 }
 

@@ -1,10 +1,11 @@
 // Faces in a match: a basket cheers the scoring side and crosses the other, and every face
 // goes back to Normal on its own a few seconds later.
+#include "src/match/face_animator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "src/match/face_animator.h"
 #include "src/match/head_look_controller.h"
 #include "src/match/player_character_sprite_controller.h"
 #include "tests/match/basket_fixture.h"

@@ -13,11 +13,11 @@
 #include "engine/physics/hinge_joint_2d.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "src/match/actor_spawner.h"
 #include "src/match/match_physics.h"
 #include "src/match/match_scenes.h"
 #include "src/match/player_motor.h"
 #include "src/match/player_rig.h"
-#include "src/match/actor_spawner.h"
 #include "tests/match/content_roots.h"
 #include "tests/support/runtime_fixture.h"
 

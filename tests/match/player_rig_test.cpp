@@ -1,12 +1,13 @@
 // The player templates and their rig files: every body type's rig is valid content, the rig
 // carries the drawing's child paths, tags and layers, and broken rig files fall back.
 
+#include "src/match/player_rig.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/physics/collider_2d.h"
-#include "src/match/player_rig.h"
 #include "tests/match/player_fixture.h"
 
 namespace slamvik::testing {
@@ -58,14 +59,29 @@ TEST_P(RigBodyType, BuildsTheNamedPartsOfTheDrawing) {
       {"Pivot/NeckJoint", {"Head/Face", "Head/Headwear", "Head/FaceOutline", "Head/HeadwearOutline"}},
       {"Pivot/LeftShoulder",
        {"LeftArm", "LeftArm2", "LeftArmSleeve", "LeftArmAccessory", "LeftArmOutline", "LeftArmOverlay2Outline"}},
-      {"Pivot/RightShoulder", {"RightArm", "RightArmSleeve", "RightArmAccessory", "RightArmOutline",
-                               "RightArmOverlay2Outline"}},
+      {"Pivot/RightShoulder",
+       {"RightArm", "RightArmSleeve", "RightArmAccessory", "RightArmOutline", "RightArmOverlay2Outline"}},
       {"Pivot/Pelvis",
-       {"RightLegJoint/RightLeg", "LeftLegJoint/LeftLeg", "RightLegJoint/RightLegSock", "LeftLegJoint/LeftLegSock",
-        "RightLegJoint/RightLegSleeve", "LeftLegJoint/LeftLegOverlay2", "TailJoint/Tail", "TailJoint/GFXTail",
-        "TailJoint/TailOutline", "Pelvis", "PelvisBelt", "PelvisBeltUpper", "PelvisBeltLower", "PelvisOutline",
-        "RightLegJoint/RightLegShorts/RightLegOverlay", "LeftLegJoint/LeftLegShorts", "RightLegJoint/RightLegTrimUpper",
-        "LeftLegJoint/LeftLegTrimLower", "RightLegJoint/RightLegOutline", "LeftLegJoint/LeftLegShortsOutline"}},
+       {"RightLegJoint/RightLeg",
+        "LeftLegJoint/LeftLeg",
+        "RightLegJoint/RightLegSock",
+        "LeftLegJoint/LeftLegSock",
+        "RightLegJoint/RightLegSleeve",
+        "LeftLegJoint/LeftLegOverlay2",
+        "TailJoint/Tail",
+        "TailJoint/GFXTail",
+        "TailJoint/TailOutline",
+        "Pelvis",
+        "PelvisBelt",
+        "PelvisBeltUpper",
+        "PelvisBeltLower",
+        "PelvisOutline",
+        "RightLegJoint/RightLegShorts/RightLegOverlay",
+        "LeftLegJoint/LeftLegShorts",
+        "RightLegJoint/RightLegTrimUpper",
+        "LeftLegJoint/LeftLegTrimLower",
+        "RightLegJoint/RightLegOutline",
+        "LeftLegJoint/LeftLegShortsOutline"}},
       {"Pivot/PlayerBody/Torso",
        {"Jersey", "Jersey/JerseyOverlay", "Jersey/JerseyOverlay2", "JerseyArmSkin", "JerseyNeckSkin",
         "JerseyArmInnerRing", "JerseyNeckOuterRing", "JerseyHood", "JerseyNeckline", "JerseyEmblem", "JerseyBadge",
@@ -153,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A partial rig file keeps the built-in values for what it leaves out.
 TEST_F(Rig, PartialFileKeepsTheOtherValues) {
   std::filesystem::create_directories(dataDir / "Data" / "Rigs");
-  std::ofstream(dataDir / "Data" / "Rigs" / "Test_partial.json") << R"({ "GravityScale": 1.5, "Head": { "Radius": 0.5 } })";
+  std::ofstream(dataDir / "Data" / "Rigs" / "Test_partial.json")
+      << R"({ "GravityScale": 1.5, "Head": { "Radius": 0.5 } })";
   Resources::AddContentRoot(dataDir);
   PlayerRigSettings rig = LoadPlayerRig("Test_partial");
   PlayerRigSettings builtIn;

@@ -7,8 +7,8 @@
 
 #include "src/menu/beta_menu_controller.h"
 #include "src/menu/beta_profile_ui_controller.h"
-#include "src/profile/new_user_stage_controller.h"
 #include "src/online/data_manager.h"
+#include "src/profile/new_user_stage_controller.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace slamvik::testing {

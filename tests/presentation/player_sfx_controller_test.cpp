@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Sounds, PlayerSoundShares,
                          ::testing::Values(ShareCase{"jump", [](PlayerSFXController& s) { s.OnJump(); }, 0.39},
                                            ShareCase{"land", [](PlayerSFXController& s) { s.OnLand(); }, 0.19},
                                            ShareCase{"hit", [](PlayerSFXController& s) { s.onHitDunker(); }, 0.39},
-                                           ShareCase{"ground", [](PlayerSFXController& s) { s.onHeadHitGround(); }, 1.0}),
+                                           ShareCase{"ground", [](PlayerSFXController& s) { s.onHeadHitGround(); },
+                                                     1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

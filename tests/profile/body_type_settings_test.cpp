@@ -1,10 +1,11 @@
 // The body type's placements put straight onto a rig by path.
+#include "src/profile/body_type_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "src/profile/body_type_settings.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace slamvik::testing {

@@ -16,7 +16,8 @@ using namespace engine;
 class SpriteBakerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("slamvik-bake-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = fs::temp_directory_path() /
+          ("slamvik-bake-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir / "src");
   }
@@ -73,7 +74,8 @@ TEST_F(SpriteBakerTest, BakedSheetLoadsWithNamesPivotsAndColours) {
   EXPECT_EQ(jersey->size(), Vector2(0.4f, 0.2f)) << "scale keeps the world size";
   EXPECT_EQ(sheet->Find("Body")->size(), Vector2(0.2f, 0.6f));
   const Rect& jr = jersey->rect();
-  Rgba8 centre = jersey->texture()->pixels().At(static_cast<int>(jr.x + jr.width / 2), static_cast<int>(jr.y + jr.height / 2));
+  Rgba8 centre =
+      jersey->texture()->pixels().At(static_cast<int>(jr.x + jr.width / 2), static_cast<int>(jr.y + jr.height / 2));
   EXPECT_EQ(centre, (Rgba8{0, 255, 0, 255}));
   Resources::ClearContentRoots();
   SpriteSheets::ClearCache();
@@ -85,7 +87,8 @@ TEST_F(SpriteBakerTest, BrokenSourcesFailWithTheFileNamed) {
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("Bad.svg"), std::string::npos) << r.error;
   fs::remove(dir / "src" / "Bad.svg");
-  std::ofstream(dir / "src" / "NoSize.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)";
+  std::ofstream(dir / "src" / "NoSize.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)";
   r = spritebake::BakeSheet(dir / "src", "Broken", dir / "out");
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("width and a height"), std::string::npos) << r.error;
@@ -99,7 +102,8 @@ TEST(BakedContent, SampleSheetIsBakedIntoTheBuildContentRoot) {
   auto square = SpriteSheets::Find("Art/SpriteSheets/Samples", "Square_Red");
   ASSERT_TRUE(square);
   const Rect& r = square->rect();
-  EXPECT_EQ(square->texture()->pixels().At(static_cast<int>(r.x + 16), static_cast<int>(r.y + 16)), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(square->texture()->pixels().At(static_cast<int>(r.x + 16), static_cast<int>(r.y + 16)),
+            (Rgba8{255, 0, 0, 255}));
   EXPECT_TRUE(SpriteSheets::Find("Art/SpriteSheets/Samples", "Ball"));
   EXPECT_EQ(SpriteSheets::Find("Art/SpriteSheets/Samples", "Arrow")->pivot(), Vector2(0.5f, 0));
   Resources::ClearContentRoots();

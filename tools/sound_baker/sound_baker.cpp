@@ -59,8 +59,10 @@ Track Loop(double bpm, int bars, const std::vector<int>& bassRoots, const std::v
       t.Tone(at, beat * 0.9, Note(root + (b == 2 ? 7 : 0)), Note(root + (b == 2 ? 7 : 0)), Wave::Triangle, 0.45,
              {0.005, 0, 0.05});
       if (drums) {
-        if (b % 2 == 0) Kick(t, at);
-        else Snare(t, at);
+        if (b % 2 == 0)
+          Kick(t, at);
+        else
+          Snare(t, at);
         Hat(t, at + beat / 2);
       }
     }
@@ -81,29 +83,34 @@ std::vector<Clip> Clips() {
       // ---- interface and reward sounds, played by name ----
       {"PopUp", [] { return Blip(0.12, 420, 980, Wave::Sine, 0.05); }},
       {"PopDown", [] { return Blip(0.12, 900, 340, Wave::Sine, 0.05); }},
-      {"Press", [] {
+      {"Press",
+       [] {
          Track t(Rate, 0.06);
          t.Tone(0, 0.04, 1400, 1100, Wave::Square, 0.4, {0.001, 0.01, 0.01});
          t.Noise(0, 0.02, 0.3, 8000, 4000, {0.0005, 0.004, 0.005});
          return t;
        }},
-      {"Toggle", [] {
+      {"Toggle",
+       [] {
          Track t(Rate, 0.12);
          t.Tone(0, 0.04, 800, 800, Wave::Square, 0.4, {0.001, 0.012, 0.01});
          t.Tone(0.06, 0.05, 1200, 1200, Wave::Square, 0.4, {0.001, 0.012, 0.01});
          return t;
        }},
-      {"Swish", [] {
+      {"Swish",
+       [] {
          Track t(Rate, 0.35);
          t.Noise(0, 0.35, 0.9, 600, 7000, {0.12, 0, 0.18}, 300);
          return t;
        }},
-      {"ShortWhoosh", [] {
+      {"ShortWhoosh",
+       [] {
          Track t(Rate, 0.25);
          t.Noise(0, 0.25, 0.9, 3000, 400, {0.05, 0, 0.12}, 200);
          return t;
        }},
-      {"CashRegister", [] {
+      {"CashRegister",
+       [] {
          Track t(Rate, 0.7);
          t.Noise(0, 0.06, 0.5, 5000, 2000, {0.001, 0.02, 0.02}, 500);
          t.Tone(0.08, 0.6, 1318.5, 1318.5, Wave::Sine, 0.5, {0.002, 0.2, 0.05});
@@ -111,68 +118,80 @@ std::vector<Clip> Clips() {
          t.Tone(0.08, 0.6, 2637.0, 2637.0, Wave::Sine, 0.2, {0.002, 0.1, 0.05});
          return t;
        }},
-      {"SoftErrorNoFunds", [] {
+      {"SoftErrorNoFunds",
+       [] {
          Track t(Rate, 0.34);
          t.Tone(0, 0.15, 233, 220, Wave::Square, 0.35, {0.005, 0, 0.03});
          t.Tone(0.17, 0.17, 196, 175, Wave::Square, 0.35, {0.005, 0, 0.05});
          return t;
        }},
-      {"SmallSuccess", [] {
+      {"SmallSuccess",
+       [] {
          Track t(Rate, 0.4);
          Melody(t, 0, {{72, 0.08}, {76, 0.08}, {79, 0.24}}, Wave::Triangle, 0.6, 0.15);
          return t;
        }},
-      {"FireImpact", [] {
+      {"FireImpact",
+       [] {
          Track t(Rate, 0.7);
          t.Tone(0, 0.6, 90, 38, Wave::Sine, 0.9, {0.002, 0.2, 0.05});
          t.Noise(0, 0.6, 0.7, 4000, 300, {0.002, 0.15, 0.1});
          return t;
        }},
-      {"LevelUp", [] {
+      {"LevelUp",
+       [] {
          Track t(Rate, 0.8);
          Melody(t, 0, {{72, 0.1}, {76, 0.1}, {79, 0.1}, {84, 0.45}}, Wave::Square, 0.45, 0.3);
          Melody(t, 0, {{60, 0.3}, {67, 0.45}}, Wave::Triangle, 0.4);
          return t;
        }},
-      {"Special&Powerup35", [] {
+      {"Special&Powerup35",
+       [] {
          Track t(Rate, 0.8);
          t.Tone(0, 0.8, 300, 1500, Wave::Square, 0.35, {0.01, 0, 0.15}, 0.6);
          t.Tone(0, 0.8, 450, 2250, Wave::Sine, 0.25, {0.01, 0, 0.15});
          return t;
        }},
-      {"Special&Powerup36", [] {
+      {"Special&Powerup36",
+       [] {
          Track t(Rate, 0.9);
-         Melody(t, 0, {{67, 0.07}, {71, 0.07}, {74, 0.07}, {79, 0.07}, {83, 0.07}, {86, 0.5}}, Wave::Triangle, 0.5, 0.2);
+         Melody(t, 0, {{67, 0.07}, {71, 0.07}, {74, 0.07}, {79, 0.07}, {83, 0.07}, {86, 0.5}}, Wave::Triangle, 0.5,
+                0.2);
          t.Noise(0.35, 0.5, 0.12, 12000, 9000, {0.02, 0.2, 0.1}, 6000);
          return t;
        }},
       {"MessagePop", [] { return Blip(0.09, 600, 1250, Wave::Sine, 0.04); }},
-      {"8bitCoin", [] {
+      {"8bitCoin",
+       [] {
          Track t(Rate, 0.3);
          t.Tone(0, 0.06, Note(83), Note(83), Wave::Square, 0.45, {0.001, 0, 0.005});
          t.Tone(0.06, 0.24, Note(88), Note(88), Wave::Square, 0.45, {0.001, 0.1, 0.03});
          return t;
        }},
-      {"CrystalRewardTick", [] {
+      {"CrystalRewardTick",
+       [] {
          Track t(Rate, 0.1);
          t.Tone(0, 0.1, 2637, 2637, Wave::Sine, 0.6, {0.001, 0.025, 0.01});
          t.Tone(0, 0.1, 5274, 5274, Wave::Sine, 0.2, {0.001, 0.015, 0.01});
          return t;
        }},
-      {"ElectroShockLightning3", [] {
+      {"ElectroShockLightning3",
+       [] {
          Track t(Rate, 1.0);
          t.Tone(0, 1.0, 60, 55, Wave::Saw, 0.35, {0.005, 0.5, 0.1});
          t.Clicks(0, 0.9, 120, 0.8, 9000);
          t.Noise(0, 0.12, 0.8, 9000, 2000, {0.001, 0.04, 0.02}, 500);
          return t;
        }},
-      {"Thunderstorm", [] {
+      {"Thunderstorm",
+       [] {
          Track t(Rate, 3.0);
          t.Noise(0, 0.3, 0.9, 6000, 800, {0.001, 0.08, 0.05}, 300);
          t.Noise(0.05, 2.95, 0.9, 300, 90, {0.2, 1.2, 0.6});
          return t;
        }},
-      {"Cartoon fast happy shout-full", [] {
+      {"Cartoon fast happy shout-full",
+       [] {
          // A "yahoo": a buzzy voice-like tone rising and falling, with a breathy edge.
          Track t(Rate, 0.8);
          t.Tone(0, 0.28, 280, 520, Wave::Saw, 0.45, {0.02, 0, 0.04}, 0.3);
@@ -183,92 +202,107 @@ std::vector<Clip> Clips() {
        }},
 
       // ---- the ball, the players, the backboard and the match buttons ----
-      {"BallGrab1", [] {
+      {"BallGrab1",
+       [] {
          Track t(Rate, 0.08);
          t.Noise(0, 0.08, 0.8, 2500, 800, {0.001, 0.02, 0.01}, 150);
          return t;
        }},
-      {"BallGrab2", [] {
+      {"BallGrab2",
+       [] {
          Track t(Rate, 0.08);
          t.Noise(0, 0.08, 0.8, 3200, 1000, {0.001, 0.015, 0.01}, 200);
          t.Tone(0, 0.05, 180, 120, Wave::Sine, 0.3, {0.001, 0.02, 0.01});
          return t;
        }},
       {"BallGrabHighlight", [] { return Blip(0.1, 1500, 1900, Wave::Triangle, 0.04); }},
-      {"BallDunked", [] {
+      {"BallDunked",
+       [] {
          Track t(Rate, 0.6);
          t.Tone(0, 0.5, 520, 520, Wave::Sine, 0.4, {0.001, 0.12, 0.05});
          t.Tone(0, 0.5, 1230, 1230, Wave::Sine, 0.25, {0.001, 0.08, 0.05});
          t.Noise(0.05, 0.5, 0.5, 5000, 2500, {0.05, 0.15, 0.1}, 1500);
          return t;
        }},
-      {"BallHitDunker", [] {
+      {"BallHitDunker",
+       [] {
          Track t(Rate, 0.15);
          t.Tone(0, 0.15, 160, 90, Wave::Sine, 0.8, {0.001, 0.04, 0.02});
          t.Noise(0, 0.04, 0.4, 2000, 800, {0.001, 0.01, 0.01});
          return t;
        }},
-      {"BallBounceGround1", [] {
+      {"BallBounceGround1",
+       [] {
          Track t(Rate, 0.2);
          t.Tone(0, 0.2, 130, 60, Wave::Sine, 0.9, {0.001, 0.05, 0.02});
          t.Noise(0, 0.03, 0.5, 3000, 1000, {0.0005, 0.008, 0.01});
          return t;
        }},
-      {"BallBounceGround2", [] {
+      {"BallBounceGround2",
+       [] {
          Track t(Rate, 0.2);
          t.Tone(0, 0.2, 115, 55, Wave::Sine, 0.9, {0.001, 0.055, 0.02});
          t.Noise(0, 0.03, 0.45, 2600, 900, {0.0005, 0.008, 0.01});
          return t;
        }},
-      {"BallBounceBackboard", [] {
+      {"BallBounceBackboard",
+       [] {
          Track t(Rate, 0.25);
          t.Tone(0, 0.25, 210, 180, Wave::Triangle, 0.7, {0.001, 0.05, 0.02});
          t.Noise(0, 0.05, 0.6, 4000, 1500, {0.0005, 0.012, 0.01}, 300);
          return t;
        }},
-      {"BallBounceRing", [] {
+      {"BallBounceRing",
+       [] {
          Track t(Rate, 0.6);
          for (double f : {523.0, 1231.0, 1847.0, 2760.0})
            t.Tone(0, 0.6, f, f * 0.998, Wave::Sine, 0.3 * 523.0 / f + 0.1, {0.0005, 0.15, 0.05});
          return t;
        }},
       {"PlayerJump", [] { return Blip(0.14, 220, 560, Wave::Triangle, 0.06); }},
-      {"PlayerLand", [] {
+      {"PlayerLand",
+       [] {
          Track t(Rate, 0.16);
          t.Tone(0, 0.16, 100, 50, Wave::Sine, 0.8, {0.001, 0.04, 0.02});
          t.Noise(0, 0.05, 0.3, 1500, 500, {0.001, 0.015, 0.01});
          return t;
        }},
-      {"PlayerThrow", [] {
+      {"PlayerThrow",
+       [] {
          Track t(Rate, 0.2);
          t.Noise(0, 0.2, 0.7, 1200, 5000, {0.04, 0, 0.1}, 400);
          return t;
        }},
-      {"PlayerHeadHitRing", [] {
+      {"PlayerHeadHitRing",
+       [] {
          Track t(Rate, 0.5);
          t.Tone(0, 0.5, 740, 735, Wave::Sine, 0.4, {0.0005, 0.1, 0.05});
          t.Tone(0, 0.3, 300, 180, Wave::Sine, 0.4, {0.001, 0.08, 0.03}, 1.0);
          return t;
        }},
-      {"PlayerHeadHitGround", [] {
+      {"PlayerHeadHitGround",
+       [] {
          Track t(Rate, 0.3);
          t.Tone(0, 0.3, 320, 140, Wave::Sine, 0.7, {0.001, 0.08, 0.03});
          t.Tone(0, 0.12, 90, 50, Wave::Sine, 0.6, {0.001, 0.04, 0.02});
          return t;
        }},
-      {"PlayerDunkerHitDunker", [] {
+      {"PlayerDunkerHitDunker",
+       [] {
          Track t(Rate, 0.18);
          t.Tone(0, 0.18, 140, 80, Wave::Sine, 0.8, {0.001, 0.05, 0.02});
          t.Noise(0, 0.06, 0.5, 2500, 700, {0.001, 0.015, 0.01});
          return t;
        }},
-      {"Buzzer", [] {
+      {"Buzzer",
+       [] {
          Track t(Rate, 1.2);
          t.Tone(0, 1.2, 220, 220, Wave::Square, 0.4, {0.01, 0, 0.05});
          t.Tone(0, 1.2, 223, 223, Wave::Saw, 0.3, {0.01, 0, 0.05});
          return t;
        }},
-      {"BackboardSmash", [] {
+      {"BackboardSmash",
+       [] {
          Track t(Rate, 1.3);
          t.Noise(0, 0.3, 0.9, 9000, 3000, {0.001, 0.08, 0.05}, 600);
          for (int k = 0; k < 24; ++k) {
@@ -280,13 +314,15 @@ std::vector<Clip> Clips() {
        }},
       {"ButtonClick", [] { return Blip(0.05, 1800, 1500, Wave::Square, 0.012); }},
       {"ButtonBack", [] { return Blip(0.07, 1100, 700, Wave::Square, 0.018); }},
-      {"ShotMade", [] {
+      {"ShotMade",
+       [] {
          Track t(Rate, 0.7);
          t.Noise(0, 0.3, 0.5, 5000, 2500, {0.03, 0.1, 0.1}, 1500);
          Melody(t, 0.1, {{76, 0.08}, {79, 0.08}, {84, 0.35}}, Wave::Triangle, 0.5, 0.2);
          return t;
        }},
-      {"StageFailed", [] {
+      {"StageFailed",
+       [] {
          Track t(Rate, 1.0);
          t.Tone(0, 0.3, Note(67), Note(66), Wave::Saw, 0.35, {0.01, 0, 0.05});
          t.Tone(0.32, 0.3, Note(65), Note(64), Wave::Saw, 0.35, {0.01, 0, 0.05});
@@ -294,7 +330,8 @@ std::vector<Clip> Clips() {
          return t;
        }},
       {"OpponentCandidate", [] { return Blip(0.05, 900, 900, Wave::Square, 0.015); }},
-      {"OpponentConfirmed", [] {
+      {"OpponentConfirmed",
+       [] {
          Track t(Rate, 0.6);
          Melody(t, 0, {{79, 0.1}, {86, 0.45}}, Wave::Triangle, 0.55, 0.25);
          t.Tone(0, 0.55, Note(67), Note(67), Wave::Sine, 0.3, {0.005, 0.3, 0.05});
@@ -302,38 +339,44 @@ std::vector<Clip> Clips() {
        }},
 
       // ---- the crowd ----
-      {"CrowdAmbience", [] {
+      {"CrowdAmbience",
+       [] {
          Track t(Rate, 6.0);
          t.Noise(0, 6.0, 0.8, 900, 900, {0.3, 0, 0.3}, 150);
          for (int k = 0; k < 6; ++k) t.Swell(k, 1.0, 0.75);
          return t;
        }},
-      {"CrowdCheer", [] {
+      {"CrowdCheer",
+       [] {
          Track t(Rate, 3.0);
          t.Noise(0, 3.0, 0.9, 1500, 2500, {0.4, 0, 1.0}, 250);
          t.Clicks(0.2, 2.5, 60, 0.3, 5000);
          return t;
        }},
-      {"CrowdBoo", [] {
+      {"CrowdBoo",
+       [] {
          Track t(Rate, 2.0);
-         for (double f : {140.0, 150.0, 163.0, 171.0})
-           t.Tone(0, 2.0, f, f * 0.85, Wave::Saw, 0.2, {0.3, 0, 0.5}, 0.2);
+         for (double f : {140.0, 150.0, 163.0, 171.0}) t.Tone(0, 2.0, f, f * 0.85, Wave::Saw, 0.2, {0.3, 0, 0.5}, 0.2);
          t.Noise(0, 2.0, 0.2, 500, 400, {0.3, 0, 0.5});
          return t;
        }},
-      {"CrowdApplause", [] {
+      {"CrowdApplause",
+       [] {
          Track t(Rate, 3.0);
          t.Clicks(0, 3.0, 400, 0.6, 6000);
          t.Swell(0, 3.0, 0.3);
          return t;
        }},
-      {"CrowdLaughter", [] {
+      {"CrowdLaughter",
+       [] {
          Track t(Rate, 2.0);
-         for (int k = 0; k < 10; ++k) t.Tone(k * 0.18, 0.12, 330 - k * 6, 300 - k * 6, Wave::Saw, 0.35, {0.01, 0.05, 0.03});
+         for (int k = 0; k < 10; ++k)
+           t.Tone(k * 0.18, 0.12, 330 - k * 6, 300 - k * 6, Wave::Saw, 0.35, {0.01, 0.05, 0.03});
          t.Noise(0, 2.0, 0.15, 2000, 1500, {0.1, 0, 0.5}, 300);
          return t;
        }},
-      {"CrowdIncident", [] {
+      {"CrowdIncident",
+       [] {
          Track t(Rate, 0.6);
          t.Tone(0, 0.25, 2100, 2300, Wave::Sine, 0.6, {0.01, 0, 0.03}, 0.3);
          t.Tone(0.3, 0.3, 2300, 1900, Wave::Sine, 0.6, {0.01, 0, 0.05}, 0.3);
@@ -341,29 +384,34 @@ std::vector<Clip> Clips() {
        }},
 
       // ---- music: menu, match, win, lose, rematch ----
-      {"MusicMenu", [] {
-         return Loop(120, 8, {48, 53, 55, 48}, {72, 0, 76, 79, 76, 0, 74, 72, 69, 72, 74, 0, 76, 74, 72, 0}, Wave::Square,
-                     true);
+      {"MusicMenu",
+       [] {
+         return Loop(120, 8, {48, 53, 55, 48}, {72, 0, 76, 79, 76, 0, 74, 72, 69, 72, 74, 0, 76, 74, 72, 0},
+                     Wave::Square, true);
        }},
-      {"MusicMatch", [] {
-         return Loop(140, 8, {45, 45, 48, 50}, {69, 72, 76, 72, 69, 0, 76, 0, 74, 72, 71, 72, 74, 0, 0, 0}, Wave::Square,
-                     true);
+      {"MusicMatch",
+       [] {
+         return Loop(140, 8, {45, 45, 48, 50}, {69, 72, 76, 72, 69, 0, 76, 0, 74, 72, 71, 72, 74, 0, 0, 0},
+                     Wave::Square, true);
        }},
-      {"MusicWin", [] {
+      {"MusicWin",
+       [] {
          Track t(MusicRate, 3.0);
          Melody(t, 0, {{67, 0.15}, {72, 0.15}, {76, 0.15}, {79, 0.45}, {76, 0.15}, {79, 1.0}}, Wave::Square, 0.35, 0.5);
          Melody(t, 0, {{48, 0.9}, {55, 0.6}, {48, 1.0}}, Wave::Triangle, 0.45);
          t.Normalize(0.7);
          return t;
        }},
-      {"MusicLose", [] {
+      {"MusicLose",
+       [] {
          Track t(MusicRate, 3.0);
          Melody(t, 0, {{67, 0.4}, {66, 0.4}, {65, 0.4}, {64, 1.2}}, Wave::Triangle, 0.45, 0.8);
          Melody(t, 0, {{43, 1.2}, {40, 1.4}}, Wave::Triangle, 0.4);
          t.Normalize(0.7);
          return t;
        }},
-      {"MusicRematch", [] {
+      {"MusicRematch",
+       [] {
          return Loop(150, 4, {45, 44, 43, 44}, {57, 0, 57, 0, 60, 0, 57, 59}, Wave::Saw, true);
        }},
   };

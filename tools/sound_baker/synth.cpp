@@ -11,10 +11,14 @@ constexpr double Pi = 3.14159265358979323846;
 
 double Shape(Wave w, double phase) {  // phase in [0, 1)
   switch (w) {
-    case Wave::Sine: return std::sin(2 * Pi * phase);
-    case Wave::Square: return phase < 0.5 ? 0.8 : -0.8;
-    case Wave::Triangle: return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
-    case Wave::Saw: return 2 * phase - 1;
+    case Wave::Sine:
+      return std::sin(2 * Pi * phase);
+    case Wave::Square:
+      return phase < 0.5 ? 0.8 : -0.8;
+    case Wave::Triangle:
+      return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+    case Wave::Saw:
+      return 2 * phase - 1;
   }
   return 0;
 }

@@ -202,8 +202,8 @@ BakeResult BakeSheet(const fs::path& sourceDir, const std::string& sheet, const 
   index["sprites"] = nlohmann::json::array();
   for (size_t i = 0; i < sources.size(); ++i) {
     const Placement& p = places[i];
-    nlohmann::json s = {{"name", p.name}, {"x", p.x}, {"y", p.y}, {"w", p.width}, {"h", p.height},
-                        {"pivot", {sources[i].pivotX, sources[i].pivotY}}};
+    nlohmann::json s = {{"name", p.name}, {"x", p.x},      {"y", p.y},
+                        {"w", p.width},   {"h", p.height}, {"pivot", {sources[i].pivotX, sources[i].pivotY}}};
     if (sources[i].ppu != settings.pixelsPerUnit) s["pixelsPerUnit"] = sources[i].ppu * settings.scale;
     index["sprites"].push_back(s);
   }

@@ -1,7 +1,8 @@
 // Animators: states driven by parameters, clips that move objects, events at clip times.
+#include "engine/animation/animator.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"

@@ -17,7 +17,8 @@ TEST(AudioMixer, DecibelsAndGainConvertWithoutMinusInfinity) {
   EXPECT_NEAR(Audio::DecibelsToGain(-6.0206f), 0.5f, 1e-5f);
   EXPECT_EQ(Audio::DecibelsToGain(-80.0f), 0.0f);
   EXPECT_EQ(Audio::DecibelsToGain(-INFINITY), 0.0f);
-  for (float db = -79.0f; db <= 20.0f; db += 3.5f) EXPECT_NEAR(Audio::GainToDecibels(Audio::DecibelsToGain(db)), db, 1e-3f);
+  for (float db = -79.0f; db <= 20.0f; db += 3.5f)
+    EXPECT_NEAR(Audio::GainToDecibels(Audio::DecibelsToGain(db)), db, 1e-3f);
 }
 
 TEST(AudioMixer, TheFourChannelsAreExposedByName) {

@@ -15,9 +15,9 @@ TEST(SoundContent, EveryClipTheGameNamesIsBaked) {
   Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
   const char* names[] = {
       // effects played by name
-      "PopUp", "PopDown", "Press", "Toggle", "Swish", "CashRegister", "SoftErrorNoFunds", "SmallSuccess",
-      "FireImpact", "LevelUp", "Special&Powerup35", "Special&Powerup36", "MessagePop", "8bitCoin",
-      "CrystalRewardTick", "ShortWhoosh", "ElectroShockLightning3", "Thunderstorm", "Cartoon fast happy shout-full",
+      "PopUp", "PopDown", "Press", "Toggle", "Swish", "CashRegister", "SoftErrorNoFunds", "SmallSuccess", "FireImpact",
+      "LevelUp", "Special&Powerup35", "Special&Powerup36", "MessagePop", "8bitCoin", "CrystalRewardTick", "ShortWhoosh",
+      "ElectroShockLightning3", "Thunderstorm", "Cartoon fast happy shout-full",
       // match sounds
       "BallGrab1", "BallGrab2", "BallGrabHighlight", "BallDunked", "BallHitDunker", "BallBounceGround1",
       "BallBounceGround2", "BallBounceBackboard", "BallBounceRing", "PlayerJump", "PlayerLand", "PlayerThrow",

@@ -1,7 +1,8 @@
+#include "engine/core/date_time.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
-#include "engine/core/date_time.h"
 
 namespace engine {
 namespace {

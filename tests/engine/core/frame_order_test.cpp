@@ -29,7 +29,9 @@ class StageRecorder final : public RuntimeSystem {
 class Probe final : public Component {
  public:
   Trace* t = nullptr;
-  Probe() { RegisterCall("Delayed", [this] { t->push_back("delayed-call"); }); }
+  Probe() {
+    RegisterCall("Delayed", [this] { t->push_back("delayed-call"); });
+  }
   void Start() override { t->push_back("start"); }
   void FixedUpdate() override { t->push_back("fixed-update"); }
   void Update() override { t->push_back("update"); }
@@ -64,9 +66,9 @@ TEST_F(FrameOrder, StagesRunInTheDocumentedOrder) {
   Destroy(p, 0.01f);
   t.clear();
   Step(1, 0.02f);
-  EXPECT_EQ(t, (Trace{"input", "fixed-update", "world-step", "contacts", "routine-after-step", "update",
-                      "routine-next-frame", "delayed-call", "tweens", "late-update", "draw", "routine-end-of-frame",
-                      "frame-end", "destroy"}));
+  EXPECT_EQ(
+      t, (Trace{"input", "fixed-update", "world-step", "contacts", "routine-after-step", "update", "routine-next-frame",
+                "delayed-call", "tweens", "late-update", "draw", "routine-end-of-frame", "frame-end", "destroy"}));
 }
 
 TEST_F(FrameOrder, PhysicsStepsFollowScaledTime) {
@@ -113,6 +115,7 @@ TEST_F(FrameOrder, SystemAddedDuringAStageJoinsFromTheNextStage) {
       // The insert grows the system list while it is being walked.
       if (!Runtime::Current().GetSystem<StageRecorder>()) Runtime::Current().AddSystem<StageRecorder>(t_);
     }
+
    private:
     Trace* t_;
   };

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/math.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -10,8 +10,8 @@ TEST(Quaternion, EulerRoundTripsAndReadsZIn0To360) {
     Vector3 in, out;
   };
   const Case cases[] = {
-      {{0, 0, 30}, {0, 0, 30}},     {{0, 0, -30}, {0, 0, 330}},    {{0, 0, 390}, {0, 0, 30}},
-      {{10, 20, 30}, {10, 20, 30}}, {{0, 180, 45}, {0, 180, 45}},  {{-20, 0, 0}, {340, 0, 0}},
+      {{0, 0, 30}, {0, 0, 30}},     {{0, 0, -30}, {0, 0, 330}},   {{0, 0, 390}, {0, 0, 30}},
+      {{10, 20, 30}, {10, 20, 30}}, {{0, 180, 45}, {0, 180, 45}}, {{-20, 0, 0}, {340, 0, 0}},
   };
   for (const auto& c : cases) {
     Vector3 e = Quaternion::Euler(c.in).eulerAngles();

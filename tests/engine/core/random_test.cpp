@@ -1,8 +1,8 @@
+#include "engine/core/random.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "engine/core/random.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,9 @@
+#include "engine/core/scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
 #include "tests/support/runtime_fixture.h"
 
 namespace slamvik {

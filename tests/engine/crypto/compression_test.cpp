@@ -37,11 +37,12 @@ TEST(Compression, CorruptTruncatedOrOversizedInputIsRefusedWithAReason) {
   Bytes corrupt = packed;
   corrupt[corrupt.size() / 2] ^= 0xff;
   corrupt[1] ^= 0x01;  // header check fails
-  const Case cases[] = {{"truncated", Bytes(packed.begin(), packed.begin() + packed.size() / 2), Compression::DefaultMaxInflated},
-                        {"corrupt", corrupt, Compression::DefaultMaxInflated},
-                        {"empty", {}, Compression::DefaultMaxInflated},
-                        {"not zlib", BytesOf("plain text"), Compression::DefaultMaxInflated},
-                        {"too large", packed, 1000}};
+  const Case cases[] = {
+      {"truncated", Bytes(packed.begin(), packed.begin() + packed.size() / 2), Compression::DefaultMaxInflated},
+      {"corrupt", corrupt, Compression::DefaultMaxInflated},
+      {"empty", {}, Compression::DefaultMaxInflated},
+      {"not zlib", BytesOf("plain text"), Compression::DefaultMaxInflated},
+      {"too large", packed, 1000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;

@@ -31,8 +31,12 @@ TEST(Digest, Sha256MatchesFips180) {
 }
 
 TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
-  const std::pair<const char*, const char*> vectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+  const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
                                                          {"foobar", "Zm9vYmFy"}};
   for (auto [plain, coded] : vectors) {
     EXPECT_EQ(Crypto::Base64Encode(std::string_view(plain)), coded);
@@ -44,8 +48,8 @@ TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
 }
 
 TEST(Base64, DecodingIsStrict) {
-  for (const char* bad : {"Zg", "Zg=", "Zm9v YmFy", "Zm9v\nYmFy", "Zg=a", "Z===", "=Zg=", "Zm9v*mFy", "Zg==Zg==",
-                          "{\"coins\":1}"}) {
+  for (const char* bad :
+       {"Zg", "Zg=", "Zm9v YmFy", "Zm9v\nYmFy", "Zg=a", "Z===", "=Zg=", "Zm9v*mFy", "Zg==Zg==", "{\"coins\":1}"}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(Crypto::Base64Decode(bad), std::nullopt);
   }

@@ -90,10 +90,10 @@ TEST_F(DateFormat, TextWithAnOffsetReadsAsLocalTime) {
 }
 
 TEST_F(DateFormat, TextThatDoesNotParseReadsAsNothing) {
-  for (const char* bad : {"", "   ", "13/01/2024 00:00:00", "02/30/2024", "02/29/2023", "01/01/2024 24:00:00",
-                          "01/01/2024 10:60:00", "Monday, 05 March 2024", "yesterday", "01/01/10000",
-                          "2024-03-05T14:07:09+99:00", "1/1/2024 13:00 PM", "01/01/2024 00:00:00 extra",
-                          "99999999999999999999/1/1", "\xff\xfe"}) {
+  for (const char* bad :
+       {"", "   ", "13/01/2024 00:00:00", "02/30/2024", "02/29/2023", "01/01/2024 24:00:00", "01/01/2024 10:60:00",
+        "Monday, 05 March 2024", "yesterday", "01/01/10000", "2024-03-05T14:07:09+99:00", "1/1/2024 13:00 PM",
+        "01/01/2024 00:00:00 extra", "99999999999999999999/1/1", "\xff\xfe"}) {
     EXPECT_EQ(Culture::ParseDateTime(bad), std::nullopt) << bad;
   }
   EXPECT_EQ(Culture::ParseDateTimeExact("2024-03-05", "dd/MM/yyyy"), std::nullopt);

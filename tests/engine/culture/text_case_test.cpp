@@ -28,9 +28,10 @@ TEST(TextCase, TitleCase) {
     const char* out;
   };
   const Case cases[] = {
-      {"hello wORLD", "Hello World"},   {"NBA finals", "NBA Finals"}, {"o'neil's ball", "O'neil's Ball"},
-      {"jean-luc picard", "Jean-Luc Picard"}, {"élodie  ÉCLAIR", "Élodie  ÉCLAIR"}, {"ǆemal", "ǅemal"},
-      {"1st place", "1St Place"},        {"", ""},
+      {"hello wORLD", "Hello World"},       {"NBA finals", "NBA Finals"},
+      {"o'neil's ball", "O'neil's Ball"},   {"jean-luc picard", "Jean-Luc Picard"},
+      {"élodie  ÉCLAIR", "Élodie  ÉCLAIR"}, {"ǆemal", "ǅemal"},
+      {"1st place", "1St Place"},           {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Culture::ToTitleCase(c.in), c.out) << c.in;
 }

@@ -28,10 +28,10 @@ struct Profile {
   std::vector<Slot> slots;
   Slot featured;
   static constexpr auto JsonFields() {
-    return std::tuple{JsonField{"userName", &Profile::userName}, JsonField{"coins", &Profile::coins},
-                      JsonField{"lastSeen", &Profile::lastSeen}, JsonField{"volume", &Profile::volume},
+    return std::tuple{JsonField{"userName", &Profile::userName},         JsonField{"coins", &Profile::coins},
+                      JsonField{"lastSeen", &Profile::lastSeen},         JsonField{"volume", &Profile::volume},
                       JsonField{"tutorialDone", &Profile::tutorialDone}, JsonField{"best", &Profile::best},
-                      JsonField{"players", &Profile::players}, JsonField{"slots", &Profile::slots},
+                      JsonField{"players", &Profile::players},           JsonField{"slots", &Profile::slots},
                       JsonField{"featured", &Profile::featured}};
   }
 };

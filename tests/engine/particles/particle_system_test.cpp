@@ -1,8 +1,9 @@
 // Particle systems: bursts and emission counts, life, motion, modules, spaces, the interface
 // variant, all stepped headless.
+#include "engine/particles/particle_system.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/particles/particle_system.h"
 #include "tests/engine/render/render_test_support.h"
 
 namespace slamvik::testing {

@@ -35,8 +35,8 @@ TEST_F(DrawQueueTest, SortsByLayerThenOrderThenDepthFarthestFirst) {
   };
   // Created in a shuffled order so only the sort key can put them right.
   const Case cases[] = {
-      {"front-0", "Foreground", 0, 0},   {"default-5-near", "Default", 5, -1}, {"back-9", "Background", 9, 0},
-      {"default-5-far", "Default", 5, 3}, {"default--2", "Default", -2, 0},    {"back--100", "Background", -100, 0},
+      {"front-0", "Foreground", 0, 0},    {"default-5-near", "Default", 5, -1}, {"back-9", "Background", 9, 0},
+      {"default-5-far", "Default", 5, 3}, {"default--2", "Default", -2, 0},     {"back--100", "Background", -100, 0},
   };
   for (auto& c : cases) SpriteAt(c.name, SolidSprite(Color::red()), {0, 0, c.z}, c.order)->SetSortingLayerName(c.layer);
   Step();
@@ -119,7 +119,8 @@ TEST_F(MaskTest, VisibilityFollowsInteractionRangeAndOverlap) {
   Step();
   auto reqs = b.requests();
   for (auto& c : cases) {
-    auto it = std::find_if(reqs.begin(), reqs.end(), [&](const DrawRequest& r) { return GameObjectName(r.sourceId) == c.name; });
+    auto it = std::find_if(reqs.begin(), reqs.end(),
+                           [&](const DrawRequest& r) { return GameObjectName(r.sourceId) == c.name; });
     EXPECT_EQ(it != reqs.end(), c.drawn) << c.name;
     if (it != reqs.end()) {
       EXPECT_EQ(it->masks.size(), c.masks) << c.name;

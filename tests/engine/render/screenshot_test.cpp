@@ -36,12 +36,13 @@ TEST_F(ScreenshotTest, HeadlessScreenshotIsAPngShowingTheSpritesColours) {
   UseOffscreen();
   OrthoCamera(5, Color::blue());
   SpriteAt("red", SolidSprite(Color::red(), 100, 100, 50), {0, 0, 0});             // 2x2 units
-  SpriteAt("green", SolidSprite(Color::green(), 50, 50, 50), {3, 1, 0}, 1);       // 1x1 units
+  SpriteAt("green", SolidSprite(Color::green(), 50, 50, 50), {3, 1, 0}, 1);        // 1x1 units
   SpriteAt("covered", SolidSprite(Color::black(), 50, 50, 50), {0.5f, 0, 0}, -1);  // under red
   Step();
   const auto file = dataDir / "shot.png";
   ASSERT_TRUE(system->SaveScreenshot(file));
-  if (const char* keep = std::getenv("SLAMVIK_KEEP_SCREENSHOTS")) system->SaveScreenshot(std::string(keep) + "/scene.png");
+  if (const char* keep = std::getenv("SLAMVIK_KEEP_SCREENSHOTS"))
+    system->SaveScreenshot(std::string(keep) + "/scene.png");
 
   std::ifstream in(file, std::ios::binary);
   char sig[8] = {};
@@ -64,8 +65,8 @@ TEST_F(ScreenshotTest, InsideMaskShowsOnlyWhereTheMaskIsAndOutsideTheReverse) {
   auto* maskGo = GameObject::Create("Mask");
   maskGo->transform().SetPosition({-3, 0, 0});
   auto* mask = maskGo->AddComponent<SpriteMask>();
-  mask->SetSprite(DiscSprite(Color::white(), 100));  // radius 0.5 units at 100 ppu
-  maskGo->transform().SetLocalScale({4, 4, 1});        // radius 2 units
+  mask->SetSprite(DiscSprite(Color::white(), 100));                                    // radius 0.5 units at 100 ppu
+  maskGo->transform().SetLocalScale({4, 4, 1});                                        // radius 2 units
   auto* inside = SpriteAt("inside", SolidSprite(Color::red(), 400, 400), {-3, 0, 0});  // 4x4 square
   inside->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
   auto* outside = SpriteAt("outside", SolidSprite(Color::green(), 400, 400), {3, 0, 0});
@@ -211,7 +212,8 @@ TEST_F(ScreenshotTest, SampleSceneFromTheBakedSheetDrawsThroughAPerspectiveCamer
   };
   // Tints multiply: the red square tinted (0.2, 0.3, 1) is dark red, the floor (0.85, ...) red.
   EXPECT_TRUE(Near(at({-2.6f, 1.2f, 0}), Rgba8{51, 0, 0, 255}, 12)) << "the square shows inside the star";
-  EXPECT_TRUE(Near(at({-2.6f + 0.3f, 1.2f - 0.3f, 0}), Rgba8{140, 199, 242, 255}, 12)) << "sky between the star's points";
+  EXPECT_TRUE(Near(at({-2.6f + 0.3f, 1.2f - 0.3f, 0}), Rgba8{140, 199, 242, 255}, 12))
+      << "sky between the star's points";
   EXPECT_TRUE(Near(at({0, -1.2f, 1}), Rgba8{217, 0, 0, 255}, 12)) << "floor";
   Resources::ClearContentRoots();
   SpriteSheets::ClearCache();

@@ -129,8 +129,9 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileStartsEmptyAndIsKeptAside) {
 }
 
 TEST_F(PreferenceStoreTest, UnknownEntriesAreSkippedAndTheRestKept) {
-  AtomicFile::Write(dataDir / "p.json",
-                    R"({"format":1,"values":{"ok":{"int":5},"odd":{"colour":1},"big":{"int":9999999999},"t":{"text":"x"}}})");
+  AtomicFile::Write(
+      dataDir / "p.json",
+      R"({"format":1,"values":{"ok":{"int":5},"odd":{"colour":1},"big":{"int":9999999999},"t":{"text":"x"}}})");
   PreferenceStore s(dataDir / "p.json");
   EXPECT_EQ(s.GetInt("ok"), 5);
   EXPECT_EQ(s.GetString("t"), "x");

@@ -1,10 +1,11 @@
+#include "engine/tween/ease.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "engine/tween/animation_curve.h"
-#include "engine/tween/ease.h"
 
 namespace engine {
 namespace {

@@ -15,7 +15,6 @@ namespace {
 
 class SequenceTest : public testing::TweenFixture {
  protected:
-
   // Calls A at 0, a 0.5 s move ending with B, C after it, D inserted at 0.25, E after a
   // 0.2 s interval; the sequence's own completion writes "!".
   SequenceHandle Lettered(GameObject* box) {

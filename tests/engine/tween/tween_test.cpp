@@ -26,7 +26,7 @@ TEST_F(TweenTest, MoveReadsItsStartAfterTheDelayAndLandsOnTheEnd) {
   int completions = 0;
   MotionTweens::MoveLocal(box->transform(), {10, 0, 0}, 1.0f).SetDelay(0.5f).OnComplete([&] { ++completions; });
   box->transform().SetLocalPosition({2, 0, 0});  // before the delay ends: this is the start
-  Frames(10);  // 0.5 s: the delay is just over, nothing moved yet
+  Frames(10);                                    // 0.5 s: the delay is just over, nothing moved yet
   EXPECT_NEAR(box->transform().localPosition().x, 2.0f, 1e-4f);
   EXPECT_TRUE(MotionTweens::IsTweening(box));
   Frames(10);  // halfway, linear by default in this engine
@@ -46,8 +46,8 @@ TEST_F(TweenTest, LoopsEndWhereTheirTypeAndCountSay) {
     float end;
   };
   const Case cases[] = {
-      {1, LoopType::Yoyo, 10},    {2, LoopType::Yoyo, 0},    {3, LoopType::Yoyo, 10},
-      {4, LoopType::Yoyo, 0},     {3, LoopType::Restart, 10}, {0, LoopType::Yoyo, 10},
+      {1, LoopType::Yoyo, 10}, {2, LoopType::Yoyo, 0},     {3, LoopType::Yoyo, 10},
+      {4, LoopType::Yoyo, 0},  {3, LoopType::Restart, 10}, {0, LoopType::Yoyo, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.loops << " loops, yoyo " << (c.type == LoopType::Yoyo));
@@ -170,7 +170,9 @@ TEST_F(TweenTest, KillTweensOnDestroyEndsThemWithTheObjectCompletingWhenAsked) {
     GameObject* box = Make();
     box->AddComponent<KillTweensOnDestroy>()->complete = complete;
     float xAtEnd = -1;
-    MotionTweens::MoveLocalX(box->transform(), 10, 1.0f).OnComplete([&] { xAtEnd = box->transform().localPosition().x; });
+    MotionTweens::MoveLocalX(box->transform(), 10, 1.0f).OnComplete([&] {
+      xAtEnd = box->transform().localPosition().x;
+    });
     bool called = false;
     ValueTweens::DelayedCall(5, [&] { called = true; }).SetTarget(box);
     Frames(4);
@@ -215,8 +217,8 @@ TEST_F(TweenTest, TheEnginesHaveTheirOwnDefaultEases) {
   MotionTweens::MoveLocalX(a->transform(), 10, 1.0f);
   ValueTweens::MoveLocalX(b->transform(), 10, 1.0f);
   Frames(10);
-  EXPECT_NEAR(a->transform().localPosition().x, 5.0f, 1e-3f);   // linear
-  EXPECT_NEAR(b->transform().localPosition().x, 7.5f, 1e-3f);   // out-quad
+  EXPECT_NEAR(a->transform().localPosition().x, 5.0f, 1e-3f);  // linear
+  EXPECT_NEAR(b->transform().localPosition().x, 7.5f, 1e-3f);  // out-quad
 }
 
 TEST_F(TweenTest, AuthoredCurveAsEaseCanBringTheValueBack) {
@@ -272,10 +274,13 @@ TEST_F(TweenTest, ValuesOfEveryKindReachTheirEnds) {
   Vector2 v2;
   float f = 0;
   ValueTweens::Value<int>(owner, 0, 3, 1.0f, [&](int v) { ints.push_back(v); }).SetEase(Ease::Linear);
-  ValueTweens::Value<Color>(owner, Color::black(), Color::white(), 1.0f, [&](Color c) { colour = c; })
-      .SetEase(Ease::Linear);
-  ValueTweens::To<Vector2>(owner, [&] { return v2; }, [&](Vector2 v) { v2 = v; }, {2, 4}, 1.0f);
-  ValueTweens::To<float>(owner, [&] { return f; }, [&](float v) { f = v; }, -1.0f, 0.5f);
+  ValueTweens::Value<Color>(owner, Color::black(), Color::white(), 1.0f, [&](Color c) {
+    colour = c;
+  }).SetEase(Ease::Linear);
+  ValueTweens::To<Vector2>(
+      owner, [&] { return v2; }, [&](Vector2 v) { v2 = v; }, {2, 4}, 1.0f);
+  ValueTweens::To<float>(
+      owner, [&] { return f; }, [&](float v) { f = v; }, -1.0f, 0.5f);
   Frames(10);
   EXPECT_NEAR(colour.r, 0.5f, 1e-3f);
   Frames(11);
@@ -291,7 +296,8 @@ TEST_F(TweenTest, DelayedCallsFireOnceInScaledOrRealTime) {
   int real = 0;
   int killed = 0;
   ValueTweens::DelayedCall(0.5f, [&] { ++scaled; });
-  ValueTweens::DelayedCall(0.5f, [&] { ++real; }, true);
+  ValueTweens::DelayedCall(
+      0.5f, [&] { ++real; }, true);
   TweenHandle dropped = ValueTweens::DelayedCall(0.2f, [&] { ++killed; });
   dropped.Kill();
   Time::SetTimeScale(0);

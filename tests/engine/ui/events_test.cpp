@@ -188,7 +188,8 @@ TEST_F(EventsTest, PointerEventsComeInOrderWithTheirData) {
   MoveTo(Centre + Vector2(50, 10));
   Release(Centre + Vector2(50, 10));
   MoveTo(Centre + Vector2(-300, 0));
-  EXPECT_EQ(rec->events, (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "up", "click", "end", "exit"}));
+  EXPECT_EQ(rec->events,
+            (std::vector<std::string>{"enter", "down", "begin", "drag", "drag", "up", "click", "end", "exit"}));
   EXPECT_EQ(rec->deltas, (std::vector<Vector2>{{15, 0}, {30, 10}})) << "each move since the last event";
   EXPECT_EQ(rec->pressedObjects[1], nullptr) << "down comes before the press is given";
   EXPECT_EQ(rec->pressedObjects[3], &target.gameObject());

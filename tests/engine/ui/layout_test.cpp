@@ -186,7 +186,9 @@ TEST_F(LayoutTest, RowsAndColumnsSpreadTheirChildren) {
   LayoutRebuilder::ForceRebuildLayoutImmediate(row);
   // Inside 480 wide, 40 of spacing: 100 + 50 + the rest (290).
   const float left = -250;
-  auto x = [&](int i) { return kids[static_cast<size_t>(i)]->rect().xMin() + kids[static_cast<size_t>(i)]->transform().localPosition().x; };
+  auto x = [&](int i) {
+    return kids[static_cast<size_t>(i)]->rect().xMin() + kids[static_cast<size_t>(i)]->transform().localPosition().x;
+  };
   EXPECT_NEAR(x(0), left + 10, 1e-3f);
   EXPECT_NEAR(kids[0]->rect().width, 100, 1e-3f);
   EXPECT_NEAR(x(1), left + 130, 1e-3f);

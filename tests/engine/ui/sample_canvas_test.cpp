@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/sdl_backend.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/polyline.h"
@@ -34,7 +34,8 @@ std::shared_ptr<Sprite> Disc(int size, Color c) {
   const float r = size * 0.5f;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
-      if ((x + 0.5f - r) * (x + 0.5f - r) + (y + 0.5f - r) * (y + 0.5f - r) <= r * r) img.Set(x, y, Rgba8::FromColor(c));
+      if ((x + 0.5f - r) * (x + 0.5f - r) + (y + 0.5f - r) * (y + 0.5f - r) <= r * r)
+        img.Set(x, y, Rgba8::FromColor(c));
   return Sprite::FromTexture(std::make_shared<Texture>(std::move(img), "disc"), "disc");
 }
 
@@ -92,7 +93,8 @@ TEST_F(SampleCanvasTest, SampleScreenShowsInAHeadlessScreenshot) {
   column->SetChildForceExpandHeight(false);
   content.gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
   scroll->SetContent(&content);
-  const char* names[] = {"Rex Dunkwell", "Mo Hoops", "Lin Swish", "Ada Rim", "Gus Backboard", "Ivy Alley", "Tom Oop", "Zed Net"};
+  const char* names[] = {"Rex Dunkwell",  "Mo Hoops",  "Lin Swish", "Ada Rim",
+                         "Gus Backboard", "Ivy Alley", "Tom Oop",   "Zed Net"};
   for (int i = 0; i < 8; ++i) {
     Image& row = Panel("Row", content, {0, 0}, {0, 0});
     row.SetSprite(Frame());
@@ -156,7 +158,8 @@ TEST_F(SampleCanvasTest, SampleScreenShowsInAHeadlessScreenshot) {
   pipCam->SetBackgroundColor(Color::FromBytes(110, 40, 160));
   pipCam->SetTargetTexture(pip);
   auto* subject = GameObject::Create("Subject")->AddComponent<SpriteRenderer>();
-  subject->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(engine::Image(100, 100, Rgba8{255, 0, 0, 255})), "red"));
+  subject->SetSprite(
+      Sprite::FromTexture(std::make_shared<Texture>(engine::Image(100, 100, Rgba8{255, 0, 0, 255})), "red"));
   subject->transform().SetPosition({50, 0, 0});
   RawImage* view3d = Box("Pip", canvas, {830, -350}, {160, 160}).gameObject().AddComponent<RawImage>();
   view3d->SetTexture(pip);
@@ -164,18 +167,22 @@ TEST_F(SampleCanvasTest, SampleScreenShowsInAHeadlessScreenshot) {
 
   const auto file = dataDir / "ui_sample.png";
   ASSERT_TRUE(render.SaveScreenshot(file));
-  if (const char* keep = std::getenv("SLAMVIK_KEEP_SCREENSHOTS")) render.SaveScreenshot(std::string(keep) + "/ui_sample.png");
+  if (const char* keep = std::getenv("SLAMVIK_KEEP_SCREENSHOTS"))
+    render.SaveScreenshot(std::string(keep) + "/ui_sample.png");
   auto png = engine::Image::LoadPng(file);
   ASSERT_TRUE(png);
   ASSERT_EQ(png->width(), 960);
   // Canvas units are half a pixel here: canvas (x, y) is pixel (480 + x/2, 270 - y/2).
   auto at = [&](float x, float y) { return png->At(static_cast<int>(480 + x / 2), static_cast<int>(270 - y / 2)); };
-  auto near = [](Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12; };
+  auto near = [](Rgba8 a, Rgba8 b) {
+    return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
+  };
   EXPECT_TRUE(near(at(500 - 200, 220), Rgba8{40, 170, 80, 255})) << "the play button";
   EXPECT_TRUE(near(at(500 + 200, 50), Rgba8{240, 140, 30, 255})) << "the store button";
   EXPECT_TRUE(near(at(120, 220), Rgba8{230, 60, 70, 255})) << "the badge's middle";
   EXPECT_TRUE(near(at(120 - 100, 220), Rgba8{24, 44, 84, 255})) << "kept round: the box's sides are empty";
-  EXPECT_TRUE(near(at(120 - 30, 50 - 30), Rgba8{120, 200, 255, 255})) << "the cool-down fills from the bottom clockwise";
+  EXPECT_TRUE(near(at(120 - 30, 50 - 30), Rgba8{120, 200, 255, 255}))
+      << "the cool-down fills from the bottom clockwise";
   EXPECT_TRUE(near(at(120 + 30, 50 + 40), Rgba8{120, 200, 255, 255}));
   EXPECT_TRUE(near(at(120 + 30, 50 - 30), Rgba8{24, 44, 84, 255})) << "its last 30% is empty";
   EXPECT_TRUE(near(at(70, -140), Rgba8{40, 170, 80, 255})) << "the toggle's mark";

@@ -1,11 +1,12 @@
 // Interface text: rich-text markup, line breaks and wrapping, alignment, truncation,
 // best fit, preferred sizes, upper case and per-character offsets.
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/tween/value_tweens.h"
 #include "engine/ui/rich_text.h"
-#include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace slamvik::testing {
@@ -142,9 +143,7 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndWrapBetweenWords) {
 
 TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle) {
   Text& t = Label("ab\nabcd", {400, 300});
-  auto centreOf = [&](int from, int to) {
-    return (t.characterRect(from).xMin() + t.characterRect(to).xMax()) * 0.5f;
-  };
+  auto centreOf = [&](int from, int to) { return (t.characterRect(from).xMin() + t.characterRect(to).xMax()) * 0.5f; };
   t.SetAlignment(TextAnchor::MiddleCenter);
   EXPECT_NEAR(centreOf(0, 1), 0, 2.0f);
   EXPECT_NEAR(centreOf(3, 6), 0, 2.0f);
