@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -104,6 +105,18 @@ void PrintProfile(std::FILE* out) {
   for (int coins : holder->ProfileData->TierWinnings) tiers += (tiers.empty() ? "" : ", ") + std::to_string(coins);
   std::fprintf(out, "tier winnings: %s\n", tiers.c_str());
   std::fflush(out);
+}
+
+// The login's answers are waited for between the start-up frames (within a bound), so each
+// arrives in the same frame in every run and a seed plays the same match.
+void AwaitAnswersInFlight() {
+  constexpr auto Bound = std::chrono::seconds(3);
+  HttpSystem& http = HttpSystem::Current();
+  const auto until = std::chrono::steady_clock::now() + Bound;
+  while (http.inFlight() > 0 && std::chrono::steady_clock::now() < until) {
+    http.WaitForActivity(10);
+    http.OnInput();
+  }
 }
 
 void RegisterScenes(std::optional<int> playersPerTeam) {
@@ -224,6 +237,7 @@ int RunGame(const CommandLine& options) {
     for (int frame = 0; frame < StartUpFrameLimit; ++frame) {
       const MainGameDataHolder* holder = MainGameDataHolder::Current();
       if (holder && holder->Initialised()) break;
+      AwaitAnswersInFlight();
       runtime.Frame(options.frameTime);
     }
     runtime.Frame(options.frameTime);
