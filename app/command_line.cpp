@@ -9,6 +9,17 @@
 namespace slamvik {
 
 namespace {
+bool IsLoopbackHttpAddress(const std::string& url) {
+  std::string rest = url.substr(7);
+  std::string host = rest.substr(0, rest.find_first_of("/?#"));
+  if (host.rfind("[::1]", 0) == 0) return host.size() == 5 || host[5] == ':';
+  host = host.substr(0, host.find(':'));
+  bool dotted = !host.empty() && host.find_first_not_of("0123456789.") == std::string::npos;
+  return host == "localhost" || (dotted && host.rfind("127.", 0) == 0);
+}
+}  // namespace
+
+namespace {
 bool ParseInt(const std::string& s, long long& out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -126,6 +137,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--server-url") {
       if (!value(i, a, v) || (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0))
         return refuse("--server-url needs an http:// or https:// address");
+      // Plain http carries the device id, the account's only key, unprotected: loopback only.
+      if (v.rfind("http://", 0) == 0 && !IsLoopbackHttpAddress(v))
+        return refuse("--server-url takes plain http:// only for a loopback address (127.0.0.1, localhost, [::1])");
+      if (!v.empty() && v.back() != '/') v += '/';
       o.serverUrl = v;
     } else if (a == "--script") {
       if (!value(i, a, v) || v.empty()) return refuse("--script needs a file path");

@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/storage/preference_store.h"
+#include "server/game_server.h"
 #include "src/competitions/playoff_series_controller.h"
 #include "src/competitions/rematch_controller.h"
 #include "src/lockerroom/basketball_chooser.h"
@@ -72,6 +74,9 @@ std::unique_ptr<RenderBackend> MakeBackend(bool headless, std::unique_ptr<Window
 // A script line that fails ends the run with this code (bad options and scripts give 2).
 constexpr int ScriptFailedExitCode = 3;
 
+// The embedded game server's store, in the data folder.
+constexpr const char* EmbeddedServerDatabase = "GameServer.sqlite";
+
 // The save store's pass phrase may be replaced by the environment (kept out of the command
 // line, which other users of the machine can read); it is never printed.
 constexpr const char* PassPhraseVariable = "SLAMVIK_SAVE_PASS_PHRASE";
@@ -100,6 +105,18 @@ void PrintProfile(std::FILE* out) {
   for (int coins : holder->ProfileData->TierWinnings) tiers += (tiers.empty() ? "" : ", ") + std::to_string(coins);
   std::fprintf(out, "tier winnings: %s\n", tiers.c_str());
   std::fflush(out);
+}
+
+// The login's answers are waited for between the start-up frames (within a bound), so each
+// arrives in the same frame in every run and a seed plays the same match.
+void AwaitAnswersInFlight() {
+  constexpr auto Bound = std::chrono::seconds(3);
+  HttpSystem& http = HttpSystem::Current();
+  const auto until = std::chrono::steady_clock::now() + Bound;
+  while (http.inFlight() > 0 && std::chrono::steady_clock::now() < until) {
+    http.WaitForActivity(10);
+    http.OnInput();
+  }
 }
 
 void RegisterScenes(std::optional<int> playersPerTeam) {
@@ -144,7 +161,24 @@ int RunGame(const CommandLine& options) {
   // after its last line.
   const bool interfaceScript = script && script->hasInterfaceLines();
 
-  if (!options.serverUrl.empty()) Http::SetBaseAddress(options.serverUrl);
+  // Without an address of its own the game runs its server inside itself, as a phone's
+  // would be somewhere else; it answers until the run ends.
+  std::unique_ptr<server::GameServer> embeddedServer;
+  if (options.serverUrl.empty()) {
+    server::ServerOptions serverOptions;
+    serverOptions.databaseFile = (std::filesystem::path(options.dataDir) / EmbeddedServerDatabase).string();
+    serverOptions.log = [](const std::string&) {};  // the client's own lines say what happened
+    std::string error;
+    embeddedServer = server::GameServer::Start(serverOptions, &error);
+    if (embeddedServer) {
+      Http::SetBaseAddress(embeddedServer->url());
+      Log::Info("game server: embedded at " + embeddedServer->url());
+    } else {
+      Log::Error("game server: the embedded server did not start (" + error + "); the game plays offline");
+    }
+  } else {
+    Http::SetBaseAddress(options.serverUrl);
+  }
   if (options.headless) Platform::UseDummyDrivers();
   std::unique_ptr<Window> window;  // outlives the runtime, whose renderer draws into it
   // A headless run that keeps no picture draws nothing: no renderer, and no debug shapes of
@@ -203,6 +237,7 @@ int RunGame(const CommandLine& options) {
     for (int frame = 0; frame < StartUpFrameLimit; ++frame) {
       const MainGameDataHolder* holder = MainGameDataHolder::Current();
       if (holder && holder->Initialised()) break;
+      AwaitAnswersInFlight();
       runtime.Frame(options.frameTime);
     }
     runtime.Frame(options.frameTime);

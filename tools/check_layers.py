@@ -30,7 +30,7 @@ GAME_LAYERS = [
     ["slamvik_presentation", "slamvik_lockerroom", "slamvik_menu"],
     ["slamvik_app"],
 ]
-ROOTS = ["engine", "src", "app", "bench"]
+ROOTS = ["engine", "src", "server", "app", "bench"]
 LIBRARY_CALL = re.compile(r"\b(slamvik_library|slamvik_bench)\(\s*([A-Za-z0-9_]+)([^)]*)\)")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"((src|engine)/([A-Za-z0-9_]+)/[^"]*)"')
 
@@ -151,6 +151,8 @@ def main():
                         errors.append(f"{where}: includes {m.group(1)} but {name}'s DEPENDS does not name {target}")
                     if name.startswith("engine_") and target.startswith("slamvik_"):
                         errors.append(f"{where}: the engine includes the game ({m.group(1)})")
+                    if name.startswith("slamvik_server") and target.startswith("slamvik_"):
+                        errors.append(f"{where}: the game server includes the game ({m.group(1)})")
                     if name in layer and target in layer and layer[target] >= layer[name] and not allowed((name, target)):
                         how = "beside" if layer[target] == layer[name] else "above"
                         errors.append(f"{where}: {name} includes {m.group(1)} from {target}, which stands {how} it")

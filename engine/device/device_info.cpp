@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -38,7 +39,19 @@ std::string FirstLineStartingWith(const char* file, std::string_view prefix) {
 }
 }  // namespace
 
+namespace {
+std::optional<std::string>& GivenIdentifier() {
+  static std::optional<std::string> id;
+  return id;
+}
+}  // namespace
+
+void SetUniqueIdentifier(std::optional<std::string> id) { GivenIdentifier() = std::move(id); }
+
 std::string uniqueIdentifier() {
+  if (GivenIdentifier()) return *GivenIdentifier();
+  // A phone's id is its own; a test's runs of the executable may give the machine one.
+  if (const char* given = std::getenv(UniqueIdVariable); given && *given) return given;
   std::string id = Preferences::GetString(UniqueIdKey);
   if (!id.empty()) return id;
   id = Crypto::NewGuid();

@@ -1,6 +1,7 @@
 #pragma once
 // What the game may ask of the machine it runs on.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@ namespace engine::Device {
 // identity, and with it the server profile, stays the same from run to run.
 std::string uniqueIdentifier();
 inline constexpr std::string_view UniqueIdKey = "deviceUniqueIdentifier";
+// When set in the environment, the machine's id.
+inline constexpr const char* UniqueIdVariable = "SLAMVIK_DEVICE_ID";
+// Makes uniqueIdentifier() answer `id` as a device would (a phone may give "" or "n/a");
+// nothing puts the stored one back. Reset with the process state.
+void SetUniqueIdentifier(std::optional<std::string> id);
 
 // "Linux 6.1.0 (Debian GNU/Linux 12 (bookworm))" and the like.
 std::string operatingSystem();

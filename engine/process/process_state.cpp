@@ -35,6 +35,7 @@ void ResetProcessState() {
   AudioClip::ClearCache();
   Http::SetBaseAddress("");
   Device::ClearOpenedURLs();
+  Device::SetUniqueIdentifier(std::nullopt);
 }
 
 }  // namespace engine

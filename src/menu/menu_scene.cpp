@@ -4,7 +4,11 @@
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
 #include "src/menu/menu_layout_behaviours.h"
-#include "src/menu/start_up_login_stand_in.h"
+#include "src/online/fb_login.h"
+#include "src/online/game_server_data_provider.h"
+#include "src/online/login_manager.h"
+#include "src/online/profile_backup_manager.h"
+#include "src/online/server_data_popup.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
 #include "src/shell/scene_transition_builder.h"
@@ -21,7 +25,14 @@ void RegisterMenuScene() {
     holder->enableGatchaSystem = true;  // packs are won on the courts
     AudioManager::CreateFromContent();
     BuildSceneTransition();
-    GameObject::Create("StartUpLogin")->AddComponent<StartUpLoginStandIn>();
+    // The game-server client and the backup queue are kept across loads (a later copy
+    // removes itself); the login and the server-profile popup belong to the scene.
+    GameObject::Create("GameServerDataProvider")->AddComponent<GameServerDataProvider>();
+    GameObject::Create("ProfileBackupManager")->AddComponent<ProfileBackupManager>();
+    GameObject* login = GameObject::Create("LoginManager");
+    login->AddComponent<LoginManager>();
+    login->AddComponent<FBLogin>();
+    GameObject::Create("ServerDataPopup")->AddComponent<ServerDataPopup>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
     ui::UiLayout::Build(MenuSceneLayout);
   });

@@ -1,5 +1,6 @@
 #include "src/online/server_data_popup.h"
 
+#include "engine/core/log.h"
 #include "src/online/data_manager.h"
 #include "src/online/login_manager.h"
 #include "src/profile/main_game_data_holder.h"
@@ -28,9 +29,20 @@ void ServerDataPopup::BTN_LoadServerProfile() {
   if (MainGameDataHolder* holder = MainGameDataHolder::Current()) holder->LoadServerProfile();
 }
 
-void ServerDataPopup::BTN_DeleteServerProfile() { DataManager::Current()->UserProfile_Delete(); }
+void ServerDataPopup::BTN_DeleteServerProfile() {
+  DataManager* data = DataManager::Current();
+  deleteRequested_ = true;
+  deleteFor_ = data->CurrentDataProvider ? data->CurrentDataProvider->userId : 0;
+  data->UserProfile_Delete();
+}
 
-void ServerDataPopup::OnProfileDeleted(int) {
+void ServerDataPopup::OnProfileDeleted(int userId) {
+  // Only the answer to this popup's own request, for this user, may cost the local files.
+  if (!deleteRequested_ || userId != deleteFor_) {
+    Log::Warning("Server profile: a deletion this popup did not ask for; the local files stay");
+    return;
+  }
+  deleteRequested_ = false;
   showPopup = false;
   panelOpen = false;
   if (MainGameDataHolder* holder = MainGameDataHolder::Current()) holder->DELETE_ALL_DATA();

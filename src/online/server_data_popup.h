@@ -34,7 +34,9 @@ class ServerDataPopup final : public SingleInstance<ServerDataPopup> {
   void Open();
   // The server deleted its copy: the local files go too and the login starts again, which
   // brings the (now blank) server copy back.
-  void OnProfileDeleted(int);
+  void OnProfileDeleted(int userId);
+  bool deleteRequested_ = false;
+  int deleteFor_ = 0;
 };
 
 }  // namespace slamvik

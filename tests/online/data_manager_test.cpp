@@ -42,8 +42,8 @@ TEST_F(DataManagerTest, EachRequestRaisesItsStaticEventWithItsArguments) {
       DataManager::OnGetAssetUpdateTime.Subscribe([&](int t) { log.push_back("asset time " + std::to_string(t)); }));
   c.push_back(DataManager::OnRequestAssets.Subscribe([&](int t) { log.push_back("assets " + std::to_string(t)); }));
   c.push_back(
-      DataManager::OnUserProfileBackup.Subscribe([&](const std::string& text) { log.push_back("backup " + text); }));
-  c.push_back(DataManager::OnUserProfileDelete.Subscribe([&] { log.push_back("delete"); }));
+      DataManager::OnBackupProfile.Subscribe([&](const std::string& text) { log.push_back("backup " + text); }));
+  c.push_back(DataManager::OnDeleteProfile.Subscribe([&] { log.push_back("delete"); }));
 
   manager->Login("device-1");
   manager->RequestNotifications();

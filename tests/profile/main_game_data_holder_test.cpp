@@ -37,7 +37,9 @@ class HolderTest : public ProfileTest {
   void AddLoginScene() {
     auto* provider = GameObject::Create("Provider")->AddComponent<DataProvider>();
     provider->playerPrefsDeviceID = "device-1";
+    provider->userId = 1;
     DataManager::Current()->DataProviders = {provider};
+    DataManager::Current()->CurrentDataProvider = provider;
     popup = GameObject::Create("ServerDataPopup")->AddComponent<ServerDataPopup>();
     login = GameObject::Create("Login")->AddComponent<LoginManager>();
   }
@@ -194,7 +196,7 @@ TEST_F(HolderTest, DeletingTheServersCopyStartsTheLoginAgain) {
   MainGameDataHolder* holder = StartedHolder();
   WriteEncrypted("/UserJerseys.csv", "9");
   std::vector<int> deletes;
-  Own(DataManager::OnUserProfileDelete.Subscribe([&] { deletes.push_back(1); }));
+  Own(DataManager::OnDeleteProfile.Subscribe([&] { deletes.push_back(1); }));
   DataManager::OnProfileReceived.Raise(ServerCopy("Ann"));
   popup->BTN_DeleteServerProfile();
   EXPECT_EQ(deletes.size(), 1u);
@@ -205,6 +207,20 @@ TEST_F(HolderTest, DeletingTheServersCopyStartsTheLoginAgain) {
   DataManager::OnProfileReceived.Raise("");
   EXPECT_EQ(loaded, 1);
   EXPECT_TRUE(holder->ProfileData->unlockedJerseys.empty());
+}
+
+TEST_F(HolderTest, ADeletionThePopupDidNotAskForLeavesTheLocalFiles) {
+  AddLoginScene();
+  StartedHolder();
+  WriteEncrypted("/UserJerseys.csv", "9");
+  DataManager::OnProfileDeleted.Raise(1);  // nobody asked
+  EXPECT_TRUE(FileExists("/UserJerseys.csv"));
+  DataManager::OnProfileReceived.Raise(ServerCopy("Ann"));
+  popup->BTN_DeleteServerProfile();
+  DataManager::OnProfileDeleted.Raise(2);  // another user's
+  EXPECT_TRUE(FileExists("/UserJerseys.csv"));
+  EXPECT_TRUE(popup->showPopup);
+  EXPECT_EQ(logins.size(), 1u) << "no second login";
 }
 
 TEST_F(HolderTest, ThePopupOpensOnceTheLoginHasFinished) {
