@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/match/basket_outlook_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/shell/sprite_manager.h"
 
@@ -70,8 +71,10 @@ std::shared_ptr<Sprite> Cut(const Sprite& s, float x0, float y0, float x1, float
 // The floor picture at the centre, its plank runs (cut clear of the centre circle) repeated out
 // to the floor's ends, mirrored on the left, and its plain boards below down to FloorDepth. At
 // one scale, so its lines keep the weight of the players' lines.
-void AttachFloor(Transform& parent, const std::shared_ptr<Sprite>& floor) {
+void AttachFloor(Transform& court, const std::shared_ptr<Sprite>& floor) {
   const float scale = CourtArt::FloorScale;
+  // One holder, so the floor's tint reaches every piece of it.
+  Transform& parent = GameObject::Create(CourtArt::FloorArtName, &court)->transform();
   // Without the picture's end borders, so the runs carry on from it.
   auto middle = Cut(*floor, FloorBorder, 0, 1 - FloorBorder, 1);
   auto* centre = Picture(parent, "CourtFloorPicture", middle, CourtArt::FloorLayer);
@@ -157,13 +160,30 @@ void CourtArt::AttachCourtPictures(Transform& parent, std::string_view shortCode
   }
 }
 
-void CourtArt::AttachBasketPictures(GameObject& basket, const BasketModel& m) {
-  EnsureSortingLayers();
-  const std::string& model = m.name;
-  Transform& root = basket.transform();
+namespace {
+// The basket's art sets, by id: the court look (City, Forest, Street), the Beach look in
+// sun-bleached paint, the Tutorial look in training grey.
+struct BasketArtSet {
+  const char* name;
+  int id;
+  Color tint;
+};
+const BasketArtSet BasketArtSets[] = {
+    {"Court", 0, Color::white()},
+    {"Beach", 1, Color(1.0f, 0.93f, 0.78f, 1)},
+    {"Tutorial", 2, Color(0.72f, 0.74f, 0.78f, 1)},
+};
 
+struct BasketSprites {
+  std::shared_ptr<Sprite> hoop, board, support;
+};
+
+// One set's hoop, backboard and support pictures; the holders made, in that order.
+std::vector<Ref<GameObject>> AttachBasketSet(Transform& root, const BasketModel& m, const BasketSprites& art,
+                                             const BasketArtSet& set) {
+  std::vector<Ref<GameObject>> parts;
   if (Transform* rim = root.Find("Rim")) {
-    auto hoop = Find(Sheet::Baskets, model + "_Hoop");
+    const auto& hoop = art.hoop;
     if (hoop && hoop->size().x > 0) {
       // On the rim, so it wobbles with it; the rim pivots at the board, the hoop's centre is
       // in front of it.
@@ -171,31 +191,36 @@ void CourtArt::AttachBasketPictures(GameObject& basket, const BasketModel& m) {
       holder->transform().SetLocalPosition({0, 0, m.hoop.radius + m.hoop.rimRadius + m.hoop.backboardGap});
       holder->transform().SetLocalRotation(FacePicture);
       float scale = (m.hoop.radius + m.hoop.rimRadius) / (HoopRimHalfWidth * hoop->size().x);
-      auto* r = Picture(holder->transform(), "Hoop", hoop, BasketFrontLayer);
+      auto* r = Picture(holder->transform(), "Hoop", hoop, CourtArt::BasketFrontLayer);
       float rimY = hoop->localMax().y - HoopRimFromTop * hoop->size().y;
       r->transform().SetLocalPosition({0, -rimY * scale, 0});
       r->transform().SetLocalScale({scale, scale, 1});
+      r->SetColor(set.tint);
+      parts.emplace_back(holder);
     }
   }
   if (Transform* intact = root.Find("Backboard/BackboardIntact")) {
-    auto board = Find(Sheet::Baskets, model + "_Backboard");
+    const auto& board = art.board;
     if (board && board->size().x > 0 && board->size().y > 0) {
       // Under the intact board, so a shattered board hides its picture with it.
       GameObject* holder = GameObject::Create("BackboardPicture", intact);
       holder->transform().SetLocalRotation(FacePicture);
-      auto* r = Picture(holder->transform(), "Backboard", board, BasketBackLayer, 1);
+      auto* r = Picture(holder->transform(), "Backboard", board, CourtArt::BasketBackLayer, 1);
       r->transform().SetLocalScale({m.backboard.thickness / (BoardFaceWidth * board->size().x),
                                     m.backboard.height / (BoardFaceHeight * board->size().y), 1});
+      r->SetColor(set.tint);
+      parts.emplace_back(holder);
     }
   }
-  auto support = Find(Sheet::Baskets, model + "_Support");
-  if (!support || support->size().y <= 0) return;
+  const auto& support = art.support;
+  if (!support || support->size().y <= 0) return parts;
   const float boardFrontZ = -(m.hoop.radius + m.hoop.rimRadius + m.hoop.backboardGap);
   const float boardBackZ = boardFrontZ - m.backboard.thickness;
   const float boardTopY = m.hoop.height - m.backboard.bottomBelowRim + m.backboard.height;
   GameObject* holder = GameObject::Create("SupportPicture", &root);
   holder->transform().SetLocalRotation(FacePicture);
-  auto* r = Picture(holder->transform(), "Support", support, BasketBackLayer, 0);
+  auto* r = Picture(holder->transform(), "Support", support, CourtArt::BasketBackLayer, 0);
+  r->SetColor(set.tint);
   const Vector2 size = support->size();
   if (m.support.kind == "Hanging") {
     // Chains from the board's top up out of the picture.
@@ -208,6 +233,20 @@ void CourtArt::AttachBasketPictures(GameObject& basket, const BasketModel& m) {
     r->transform().SetLocalScale({1, sy, 1});
     r->transform().SetLocalPosition({0, -support->localMin().y * sy, 0});
   }
+  parts.emplace_back(holder);
+  return parts;
+}
+}  // namespace
+
+void CourtArt::AttachBasketPictures(GameObject& basket, const BasketModel& m) {
+  EnsureSortingLayers();
+  const BasketSprites art{Find(Sheet::Baskets, m.name + "_Hoop"), Find(Sheet::Baskets, m.name + "_Backboard"),
+                          Find(Sheet::Baskets, m.name + "_Support")};
+  auto* outlook = basket.AddComponent<BasketOutlookController>();
+  for (const BasketArtSet& set : BasketArtSets)
+    outlook->setsOfBasketComponents.push_back({set.name, set.id, AttachBasketSet(basket.transform(), m, art, set)});
+  // The court look's set until a level-select button asks for another.
+  outlook->EnableBasketSet(0);
 }
 
 }  // namespace slamvik

@@ -19,6 +19,8 @@ inline constexpr const char* BackgroundLayer = "CourtBackground";
 inline constexpr const char* FloorLayer = "CourtFloor";
 inline constexpr const char* BasketBackLayer = "BasketBack";
 inline constexpr const char* BasketFrontLayer = "BasketFront";
+// The object every floor picture hangs under.
+inline constexpr const char* FloorArtName = "CourtFloorArt";
 
 // The backdrop stands this far behind the court (world z), so it moves less than the court
 // as the camera follows the play.
@@ -40,9 +42,10 @@ void EnsureSortingLayers();
 // Backdrop and floor of the court `shortCode` under `parent`; the floor picture's top edge lies
 // on CourtFloorTop, and the floor is as wide as the solid floor.
 void AttachCourtPictures(Transform& parent, std::string_view shortCode);
-// The basket's pictures onto a basket built by BasketTemplateBuilder (names its parts by path).
-// They are drawn for the left basket (court to the picture's right); the right basket's turn
-// mirrors them.
+// The basket's pictures onto a basket built by BasketTemplateBuilder (names its parts by path),
+// in three art sets under a BasketOutlookController (the court look shown, the Beach and
+// Tutorial looks hidden). They are drawn for the left basket (court to the picture's right);
+// the right basket's turn mirrors them.
 void AttachBasketPictures(GameObject& basket, const BasketModel& model);
 }  // namespace CourtArt
 

@@ -18,6 +18,7 @@
 #include "src/match/camera_controller.h"
 #include "src/match/court_art.h"
 #include "src/match/delayed_game_setup.h"
+#include "src/match/floor_spawner.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/level_starter.h"
 #include "src/match/match_physics.h"
@@ -66,6 +67,7 @@ void BuildGameScene(Scene&) {
   controllerObject->AddComponent<BallSpawner>();
   controllerObject->AddComponent<ActorSpawner>();
   controllerObject->AddComponent<NetSpawner>();
+  controllerObject->AddComponent<FloorSpawner>();
   controllerObject->AddComponent<TeamAIController>();
   auto* particles = controllerObject->AddComponent<GameplayParticleController>();
   auto* gc = controllerObject->AddComponent<GameplayController>();

@@ -191,7 +191,9 @@ void PlayerMotor::Hop(bool forward, float extraForce) {
   Vector2 v = thisRB2D->velocity();
   bool grounded = Grounded();
   if (grounded) {
-    if (facingLeft && !hasBall) forceCorrectionToCatchBall = CatchBallCorrection;
+    // The catch-up lengthens full hops only: a hop the computer shortened to close on a target
+    // stays short, or a defender would leap over a holder standing still, again and again.
+    if (facingLeft && !hasBall && forceCorrectionToCatchBall >= 1) forceCorrectionToCatchBall = CatchBallCorrection;
     Vector2 impulse = forward ? ForwardImpulse : BackwardImpulse;
     float a = impulseForce * r;
     v = {forceCorrectionToCatchBall * (impulse.x + CarriedVelocityShare * v.x - extraForce) * a, impulse.y * a};

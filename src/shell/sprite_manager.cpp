@@ -45,6 +45,7 @@ void SpriteManager::LoadAllSprites() {
   LoadSpritesheet("Emblems", TeamEmblemSprites);
   LoadSpritesheet("Packs", PackSprites);
   LoadSpritesheet("Tournaments", TournamentEmblemSprites);
+  LoadPileSprites();
   loaded = true;
   if (!OnSpritesLoaded.empty()) OnSpritesLoaded.Raise();
 }
@@ -59,6 +60,21 @@ void SpriteManager::Add(SpriteTable& table, std::string key, std::shared_ptr<Spr
   if (!added)
     Log::Error("Sprite sheet '" + std::string(sheet) + "': sprite '" + sprite->name() + "' gives the key '" +
                it->first + "' that '" + it->second->name() + "' already has; the first is kept");
+}
+
+void SpriteManager::LoadPileSprites() {
+  SpriteTable currency;
+  LoadSpritesheet(PileSheet, currency);
+  auto piles = [&currency](std::string_view prefix, std::vector<std::shared_ptr<Sprite>>& out) {
+    out.clear();
+    for (int i = 0; i < PileCount; ++i) {
+      auto it = currency.find(std::string(prefix) + std::to_string(i));
+      // A missing pile leaves a hole, so the larger ones keep their amounts.
+      out.push_back(it != currency.end() ? it->second : nullptr);
+    }
+  };
+  piles("Coins", coinSprites);
+  piles("Cash", gemSprites);
 }
 
 void SpriteManager::LoadMultipleSpritesheet(std::string_view name, SpriteTable& table) {

@@ -37,6 +37,8 @@ class SpriteManager final : public SingleInstance<SpriteManager, InstanceKind::S
   // Where every sheet lives, and the flag shown for a country that has none.
   static constexpr std::string_view SheetRoot = "Art/SpriteSheets/";
   static constexpr std::string_view DefaultFlag = "united-states-of-america";
+  static constexpr std::string_view PileSheet = "Currency";
+  static constexpr int PileCount = 6;
 
   using SpritesLoadedEvent = Event<>;
   // Raised once at the end of LoadAllSprites.
@@ -66,6 +68,9 @@ class SpriteManager final : public SingleInstance<SpriteManager, InstanceKind::S
   void LoadBadgeSpritesheet(std::string_view name, SpriteTable& table);
   // Sheets name_3, name_4, ... up to the first that yields no sprite; key: n + "_" + sprite name.
   void LoadSpritesheetsIndexed(std::string_view name, SpriteTable& table);
+  // The coin piles "Coins0".."Coins5" and the cash (gem) piles "Cash0".."Cash5" of the
+  // "Currency" sheet into coinSprites and gemSprites.
+  void LoadPileSprites();
   // testingOutlineSpritesheet into CharacterOutlineSprites, by full name.
   void ReloadOutlineSpritesheet();
 

@@ -1,18 +1,21 @@
 // The court's and the baskets' pictures: every court and basket model finds its art, the
 // floor picture lies on the solid floor, the basket pictures sit on the physics parts and the
-// board's picture goes with the board.
+// board's picture goes with the board; a court look tints the floor and picks the basket's art set.
 #include "src/match/court_art.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/match/backboard_controller.h"
+#include "src/match/basket_outlook_controller.h"
 #include "src/match/basket_template_builder.h"
+#include "src/match/floor_spawner.h"
 #include "src/match/match_scenes.h"
 #include "src/profile/item_collection.h"
 #include "src/shell/sprite_manager.h"
@@ -113,6 +116,63 @@ TEST_F(CourtArtTest, BasketPicturesSitOnThePhysicsPartsOnEitherSide) {
     Destroy(basket);
     Step();
   }
+}
+
+TEST_F(CourtArtTest, ACourtLookTintsTheFloorAndPicksTheBasketsArtSet) {
+  GameObject* court = GameObject::Create("Harbourside");
+  CourtArt::AttachCourtPictures(court->transform(), "Harbourside");
+  GameObject::Create("GameplayController")->AddComponent<FloorSpawner>();
+  GameObject* basket = GameObject::Create("Basket");
+  BasketTemplateBuilder::Build(*basket, LoadBasketModel(NetType::Simple));
+  auto* outlook = basket->GetComponent<BasketOutlookController>();
+  ASSERT_NE(outlook, nullptr);
+  ASSERT_EQ(outlook->setsOfBasketComponents.size(), 3u);
+  Step();
+
+  auto floorColours = [court] {
+    std::set<std::string> colours;
+    GameObject* floor = &court->transform().Find(CourtArt::FloorArtName)->gameObject();
+    for (auto* r : floor->GetComponentsInChildren<SpriteRenderer>(true)) {
+      Color c = r->color();
+      colours.insert(std::to_string(std::lround(c.r * 255)) + "," + std::to_string(std::lround(c.g * 255)) + "," +
+                     std::to_string(std::lround(c.b * 255)));
+    }
+    return colours;
+  };
+  auto shownSets = [outlook] {
+    std::string shown;
+    for (const auto& set : outlook->setsOfBasketComponents) {
+      bool all = !set.basketComponents.empty();
+      for (const auto& part : set.basketComponents) all = all && part->activeSelf();
+      if (all) shown += set.name;
+    }
+    return shown;
+  };
+  EXPECT_EQ(floorColours(), std::set<std::string>{"255,255,255"}) << "untinted until a look is chosen";
+  EXPECT_EQ(shownSets(), "Court");
+
+  struct Case {
+    LevelSelection look;
+    const char* floor;
+    const char* baskets;
+  };
+  // In this order: Green and Tutorial keep what the look before them set.
+  const Case cases[] = {
+      {LevelSelection::Beach, "245,244,159", "Beach"},       {LevelSelection::Street, "122,197,158", "Court"},
+      {LevelSelection::Tutorial, "122,197,158", "Tutorial"}, {LevelSelection::Forest, "177,164,159", "Court"},
+      {LevelSelection::Beach, "245,244,159", "Beach"},       {LevelSelection::Green, "177,164,159", "Beach"},
+      {LevelSelection::City, "245,244,159", "Court"},
+  };
+  for (const Case& c : cases) {
+    LevelSelectButton::onLevelSelected.Raise(c.look);
+    EXPECT_EQ(floorColours(), std::set<std::string>{c.floor}) << LevelSelectionName(c.look);
+    EXPECT_EQ(shownSets(), c.baskets) << LevelSelectionName(c.look);
+  }
+
+  Destroy(basket);
+  Step();
+  LevelSelectButton::onLevelSelected.Raise(LevelSelection::Street);
+  EXPECT_EQ(floorColours(), std::set<std::string>{"122,197,158"}) << "a destroyed basket no longer listens";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -182,6 +185,35 @@ TEST_P(MotorAirPress, TurnsABackwardHopRound) {
 INSTANTIATE_TEST_SUITE_P(Facings, MotorAirPress,
                          ::testing::Values(AirCase{"right_facing", false, 5}, AirCase{"left_facing", true, -10}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A left-facing player without the ball hops 1.4 times as far to catch up, but a hop its
+// controller shortened near its target stays short (else a defender leaps over a still holder).
+TEST_F(Motor, TheCatchUpLengthensFullHopsOnly) {
+  struct Case {
+    bool facingLeft;
+    float correction;  // the controller's, before the press
+    float after;       // the motor's, after it
+  };
+  const Case cases[] = {{true, 1, 1.4f}, {true, 0.3f, 0.3f}, {false, 1, 1}, {false, 0.3f, 0.3f}};
+  // The same hop with a correction no rule changes, for the scale.
+  auto hopSpeed = [&](bool facingLeft, float correction, float x) {
+    PlayerMotor* m = SpawnStanding(facingLeft, x);
+    m->forceCorrectionToCatchBall = correction;
+    Random::InitState(7);
+    Press(m, !facingLeft, true);  // forward
+    return std::pair{std::fabs(Velocity(m).x), m->forceCorrectionToCatchBall};
+  };
+  float x = -16;
+  for (const Case& c : cases) {
+    auto [reference, unchanged] = hopSpeed(c.facingLeft, 0.2f, x);
+    ASSERT_FLOAT_EQ(unchanged, 0.2f);
+    auto [speed, after] = hopSpeed(c.facingLeft, c.correction, x + 4);
+    x += 8;
+    EXPECT_FLOAT_EQ(after, c.after) << c.facingLeft << " " << c.correction;
+    const float expected = std::min(reference * c.after / 0.2f, PlayerMotor::MaxHopSpeedX);
+    EXPECT_NEAR(speed, expected, 0.02f * expected) << c.facingLeft << " " << c.correction;
+  }
+}
 
 // A press during the cool-down, and any press of a held player, do nothing; holding the
 // player drops its held directions and a release does not bring them back.

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <regex>
+#include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/physics/physics_world_2d.h"
+#include "engine/physics/rigidbody.h"
 #include "src/shell/brendor_log.h"
+#include "src/shell/decimal_extensions.h"
 #include "src/shell/maths.h"
+#include "src/shell/rigidbody_extensions.h"
 #include "src/shell/system_utilities.h"
 #include "src/shell/transform_extensions.h"
 #include "src/shell/utilities_qx.h"
@@ -40,6 +46,25 @@ TEST(Maths, RoundUpGoesTowardsZero) {
   EXPECT_FLOAT_EQ(Maths::RoundUp(5, 7), 5);
   EXPECT_FLOAT_EQ(Maths::RoundUp(5, -7), -5);
   EXPECT_FLOAT_EQ(Maths::RoundUp(5, 10), 10);
+}
+
+TEST(DecimalExtensions, TruncateExCutsTowardsZero) {
+  struct Case {
+    double value;
+    int places;
+    double cut;
+  };
+  // Whole values and values with no more places come back as they are (3 at none is not 2).
+  for (Case c : {Case{1.239, 2, 1.23}, Case{-1.239, 2, -1.23}, Case{3, 0, 3}, Case{1.3, 1, 1.3}, Case{0.29, 2, 0.29},
+                 Case{2.5, 0, 2}, Case{-2.5, 0, -2}, Case{0.999, 0, 0}, Case{12.3456, 3, 12.345}, Case{0, 4, 0}}) {
+    EXPECT_DOUBLE_EQ(DecimalExtensions::TruncateEx(c.value, c.places), c.cut) << c.value << " at " << c.places;
+  }
+  try {
+    DecimalExtensions::TruncateEx(1, -1);
+    ADD_FAILURE() << "a negative count is refused";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "decimalPlaces must be greater than or equal to 0.");
+  }
 }
 
 TEST(UtilitiesQX, RangesAndWrapping) {
@@ -109,6 +134,31 @@ TEST_F(HelperRuntimeTest, LogMessageStampsTheLocalTime) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "07:08:09.045 hello");
   EXPECT_EQ(lines[1], "plain");
+}
+
+// The impulse of SetTrajectory carries a body of mass 1 through the target under the 2D
+// gravity, flat or lofted; a target out of reach gets nothing.
+TEST_F(HelperRuntimeTest, SetTrajectoryReachesTheTargetOrDoesNothing) {
+  const float g = PhysicsWorld2D::Get().gravity().y;
+  ASSERT_LT(g, 0);
+  const Vector2 target{10, 2};
+  float flightTimes[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    auto* body = GameObject::Create("Thrown")->AddComponent<Rigidbody>();
+    body->SetMass(1);
+    ASSERT_TRUE(RigidbodyExtensions::SetTrajectory(*body, target, 15, static_cast<float>(i)));
+    Vector3 v = body->velocity();
+    ASSERT_GT(v.x, 0);
+    const float t = target.x / v.x;
+    EXPECT_NEAR(v.y * t + g * t * t / 2, target.y, 1e-3f) << "arch " << i;
+    EXPECT_NEAR(std::sqrt(v.x * v.x + v.y * v.y), 15, 1e-2f) << "launched at the given speed";
+    flightTimes[i] = t;
+  }
+  EXPECT_GT(flightTimes[1], flightTimes[0] + 0.5f) << "arch 1 lofts the throw";
+
+  auto* body = GameObject::Create("TooFar")->AddComponent<Rigidbody>();
+  EXPECT_FALSE(RigidbodyExtensions::SetTrajectory(*body, {100, 0}, 5, 0.5f));
+  EXPECT_EQ(body->velocity(), Vector3::zero());
 }
 
 }  // namespace

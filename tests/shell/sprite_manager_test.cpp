@@ -136,6 +136,8 @@ TEST_F(SpriteManagerTest, ADuplicateKeyKeepsTheFirstSpriteAndIsLogged) {
 TEST_F(SpriteManagerTest, PilesByAmount) {
   SpriteManager* sm = Catalogue();
   EXPECT_EQ(sm->GetCoinGemSprite(5000, false), nullptr) << "piles not authored";
+  sm->coinSprites.clear();
+  sm->gemSprites.clear();
   for (int i = 0; i < 6; ++i) {
     auto tex = std::make_shared<Texture>(Image(1, 1), "pile");
     sm->coinSprites.push_back(Sprite::FromTexture(tex, "Coins" + std::to_string(i)));
@@ -147,6 +149,18 @@ TEST_F(SpriteManagerTest, PilesByAmount) {
     EXPECT_EQ(sm->GetCoinGemSprite(amount, false)->name(), "Coins" + std::to_string(pile)) << amount;
     EXPECT_EQ(sm->GetCoinGemSprite(amount, true)->name(), "Gems" + std::to_string(pile)) << amount;
   }
+}
+
+TEST_F(SpriteManagerTest, PilesComeFromTheCurrencySheet) {
+  // Coins3 is missing: its amounts give nothing, the larger piles keep theirs.
+  WriteSheet("Currency", {"Coin", "Cash", "Coins0", "Coins1", "Coins2", "Coins4", "Coins5", "Cash0", "Cash1", "Cash2",
+                          "Cash3", "Cash4", "Cash5"});
+  SpriteManager* sm = Catalogue();
+  EXPECT_EQ(sm->GetCoinGemSprite(1, false)->name(), "Coins0");
+  EXPECT_EQ(sm->GetCoinGemSprite(300, false), nullptr);
+  EXPECT_EQ(sm->GetCoinGemSprite(600, false)->name(), "Coins4");
+  EXPECT_EQ(sm->GetCoinGemSprite(300, true)->name(), "Cash3");
+  EXPECT_EQ(sm->GetCoinGemSprite(2000, true)->name(), "Cash5");
 }
 
 TEST_F(SpriteManagerTest, TheUnusedLoadersAndEmptyTables) {
