@@ -5,6 +5,7 @@
 #include "engine/ui/ui_layout.h"
 #include "src/menu/menu_layout_behaviours.h"
 #include "src/menu/start_up_login_stand_in.h"
+#include "src/online/peripheral_services.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
 #include "src/shell/scene_transition_builder.h"
@@ -34,6 +35,7 @@ void RegisterMenuScene() {
     auto* holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     holder->enableGatchaSystem = true;  // packs are won on the courts
     AudioManager::CreateFromContent();
+    CreatePeripheralServices();
     BuildSceneTransition();
     GameObject::Create("MenuMusic")->AddComponent<MenuMusic>();
     GameObject::Create("StartUpLogin")->AddComponent<StartUpLoginStandIn>();
