@@ -62,6 +62,8 @@ void LocalNotificationsManager::OnApplicationPause(bool paused) {
 void LocalNotificationsManager::OnApplicationQuit() { ScheduleAllLocalNotifications(); }
 
 void LocalNotificationsManager::ScheduleAllLocalNotifications() {
+  // The slots as they stand now: a load that raised no update still counts.
+  MainGameDataHolder_OnUserChestsUpdated();
   ScheduleNoActivityMessages();
   ScheduleUnlockPackNotification();
   SchedulePackReadyToUnlockNotification();

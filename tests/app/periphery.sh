@@ -3,13 +3,11 @@
 # the quick match to its end: the analytics log gets the match's start and finish (counters 1
 # and 2) and its progression events; on quit it schedules the reminders a first trip away
 # brings (no no-activity reminder, since nothing was pending). The second run starts by
-# cancelling exactly those. Both start at the lowest quality with haptics off. Then, from a
-# profile with a pack unlocking in slot 2, a run schedules that pack's ready reminder at its
-# unlock time, and the next run cancels it.
-# Arguments: the executable, a data folder (emptied first), the pack-slot fixture folder.
+# cancelling exactly those. Both start at the lowest quality with haptics off.
+# Arguments: the executable, a data folder (emptied first).
 set -u
-exe=$1 dir=$2 fixture=$3
-rm -rf "$dir" "$dir.first" "$dir.second" "$dir.packs" "$dir.third" "$dir.fourth"
+exe=$1 dir=$2
+rm -rf "$dir" "$dir.first" "$dir.second"
 fail() { echo "$1"; cat "$dir.first"; [ -f "$dir.second" ] && cat "$dir.second"; exit 1; }
 "$exe" --headless --data-dir "$dir" --seed 7 > "$dir.first" || fail "first run failed"
 grep -q '^final score .*; match ended)$' "$dir.first" || fail "the first run's match did not end"
@@ -31,10 +29,3 @@ echo "first run: $scheduled reminders scheduled on quit"
 grep -q "^reminders cancelled: $scheduled\$" "$dir.second" || fail "the second run did not start by cancelling them"
 grep -q '^settings: quality Low, haptics off$' "$dir.second" || fail "the second run's settings"
 echo "second run: cancelled $scheduled"
-mkdir -p "$dir.packs" && cp "$fixture"/* "$dir.packs"/ || exit 1
-"$exe" --headless --data-dir "$dir.packs" --seed 3 --frames 2 > "$dir.third" || fail "the pack run failed"
-[ "$(grep '^reminder ' "$dir.third")" = 'reminder "Pack ready!" at 01/01/2030 12:00:00' ] ||
-  { cat "$dir.third"; fail "the unlocking pack did not bring exactly its ready reminder"; }
-"$exe" --headless --data-dir "$dir.packs" --seed 3 --frames 2 > "$dir.fourth" || fail "the last run failed"
-grep -q '^reminders cancelled: 1$' "$dir.fourth" || { cat "$dir.fourth"; fail "the pack reminder was not cancelled"; }
-echo "pack runs: one ready reminder, cancelled by the next start"

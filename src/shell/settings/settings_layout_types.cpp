@@ -7,10 +7,12 @@
 #include "src/shell/settings/settings_popup.h"
 #include "src/shell/settings/terms_conditions_panel.h"
 #include "src/shell/taptic_manager.h"
+#include "src/shell/ui/widget_layout_types.h"
 
 namespace slamvik {
 
 void RegisterSettingsLayoutTypes() {
+  RegisterWidgetLayoutTypes();  // the popup is made of them
   ui::UiLayout::RegisterBehaviour<QualitySettingsController>("QualitySettingsController");
   ui::UiLayout::RegisterBehaviour<TapticManager>("TapticManager");
   ui::UiLayout::RegisterBehaviour<TermsConditionsPanel>("TermsConditionsPanel");

@@ -1,9 +1,12 @@
 #include "src/shell/settings/settings_popup.h"
 
 #include "engine/sdk/haptics.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout_types.h"
 #include "src/shell/audio_manager.h"
 #include "src/shell/audio_output_channel.h"
 #include "src/shell/taptic_manager.h"
+#include "src/shell/ui/panel_opener.h"
 
 namespace slamvik {
 
@@ -20,6 +23,14 @@ void Attach(AudioOutputChannel* channel, ui::Slider* slider) {
 }  // namespace
 
 void SettingsPopup::Start() {
+  if (!openButtonPath.empty())
+    if (GameObject* found = ui::FindByPath(gameObject().transform().root()->gameObject(), openButtonPath))
+      if (auto* button = found->GetComponent<ui::Button>()) {
+        Ref<PanelOpener> opener = GetComponent<PanelOpener>();
+        button->onClick.AddListener([opener] {
+          if (PanelOpener* o = opener.get()) o->BTN_OpenPanel();
+        });
+      }
   if (AudioManager* audio = AudioManager::Current()) {
     Attach(audio->MusicChannel(), musicSlider.get());
     Attach(audio->SFXChannel(), sfxSlider.get());

@@ -4,6 +4,7 @@
 // The quality buttons and the terms links call the popup's QualitySettingsController and
 // TermsConditionsPanel directly.
 
+#include <string>
 #include <tuple>
 
 #include "engine/core/component.h"
@@ -20,6 +21,11 @@ class SettingsPopup final : public Component {
   Ref<ui::Slider> musicSlider, sfxSlider, commentarySlider;
   Ref<ui::Toggle> hapticsToggle;
   Ref<ui::Text> hapticsLabel;
+  // The button that opens the popup, by path from the root of the screen placing it (none
+  // when the popup is built alone).
+  std::string openButtonPath;
+
+  static constexpr auto JsonFields() { return std::tuple{JsonField{"openButtonPath", &SettingsPopup::openButtonPath}}; }
 
   static auto LayoutRefs() {
     return std::tuple{ui::LayoutRef{"musicSlider", &SettingsPopup::musicSlider},
