@@ -11,6 +11,7 @@
 #include "app/input_script.h"
 #include "app/match_report.h"
 #include "app/pack_report.h"
+#include "app/periphery_report.h"
 #include "app/quick_match.h"
 #include "app/scene_flow_report.h"
 #include "app/script_runner.h"
@@ -22,6 +23,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/device/quality_settings.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/physics_world_3d.h"
@@ -144,6 +146,7 @@ int RunGame(const CommandLine& options) {
   Application::SetPersistentDataPath(options.dataDir);
   Application::SetHeadless(options.headless);
   Application::SetTargetFrameRate(300);
+  QualitySettings::SetNames({"Low", "Medium", "High", "Ultra"});
   Random::InitState(options.seed.value_or(static_cast<uint64_t>(Clock::UtcNow().ticks())));
   Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
   Resources::AddContentRoot(SLAMVIK_CONTENT_SOURCE_DIR);
@@ -207,7 +210,11 @@ int RunGame(const CommandLine& options) {
   // The menu scene and its first frame: the game-data holder wakes and loads the profile
   // of the data folder, when there is one. A development scene starts in its place.
   std::optional<SceneFlowReport> sceneReport;
-  if (options.headless) sceneReport.emplace(stdout);
+  std::optional<PeripheryReport> peripheryReport;
+  if (options.headless) {
+    sceneReport.emplace(stdout);
+    peripheryReport.emplace(stdout);
+  }
   // Until the new-user stages exist, the end of the start-up login also uncovers the menu for
   // a new user; a returning user's login uncovers it itself.
   ScopedConnection uncoverMenu = LoginManager::OnLoginSuccess.Subscribe([] {
@@ -224,6 +231,7 @@ int RunGame(const CommandLine& options) {
   if (options.headless) {
     PrintProfile(stdout);
     packs.PrintSlots();
+    peripheryReport->PrintSettings();
   }
   std::optional<ScriptRunner> scripted;
   if (script) scripted.emplace(std::move(*script), stdout, render);

@@ -17,6 +17,7 @@
 #include "src/match/basket_ball_controller.h"
 #include "src/match/camera_controller.h"
 #include "src/match/delayed_game_setup.h"
+#include "src/match/match_closed_reporter.h"
 #include "src/match/mini_game.h"
 #include "src/match/mini_game_controller.h"
 #include "src/match/net_controller.h"
@@ -72,6 +73,7 @@ void GameplayController::Awake() {
   gameType = GameSettings::Current()->GetInt(GameSettings::GameTypeKey);
   if (IsMiniGame() && packPopupGO) packPopupGO->SetActive(true);
   lastHeldPlayerID = -1;
+  if (!GetComponent<MatchClosedReporter>()) gameObject().AddComponent<MatchClosedReporter>();
 }
 
 void GameplayController::Start() {

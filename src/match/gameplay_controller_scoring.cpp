@@ -20,6 +20,7 @@
 #include "src/presentation/emote_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
+#include "src/profile/analytics_level.h"
 #include "src/profile/championship.h"
 #include "src/profile/game_result_tracker.h"
 #include "src/profile/level.h"
@@ -197,9 +198,9 @@ bool GameplayController::CheckForPlayerWin() const {
 void GameplayController::StoreGameEndStatsTemp() {
   if (gameEndStasSaved) return;
   if (AnalyticsController* analytics = AnalyticsController::Current())
-    analytics->LevelFinish(
-        currentLevel ? std::string_view(currentLevel->Name) : std::string_view(),
-        rightTeamScore >= leftTeamScore ? AnalyticsController::GameResult::Lose : AnalyticsController::GameResult::Win);
+    analytics->LevelFinish(AnalyticsLevelOf(currentLevel.get()), rightTeamScore >= leftTeamScore
+                                                                     ? AnalyticsController::GameResult::Lose
+                                                                     : AnalyticsController::GameResult::Win);
   if (MatchEndInfo* info = MatchEndInfo::Current()) info->Init(leftTeamScore, rightTeamScore);
 
   int playersPerTeam = PlayersPerTeam();

@@ -7,6 +7,7 @@
 #include "src/menu/main_menu_controller.h"
 #include "src/menu/menu_bar_controller.h"
 #include "src/menu/mini_menu_controller.h"
+#include "src/shell/settings/settings_layout_types.h"
 
 namespace slamvik {
 
@@ -19,6 +20,7 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<LaunchMinigame>("LaunchMinigame");
   ui::UiLayout::RegisterBehaviour<LockerRoom>("LockerRoom");
   ui::UiLayout::RegisterBehaviour<mAchievementController>("mAchievementController");
+  RegisterSettingsLayoutTypes();
 }
 
 }  // namespace slamvik

@@ -9,6 +9,7 @@
 #include "src/online/login_manager.h"
 #include "src/online/profile_backup_manager.h"
 #include "src/online/server_data_popup.h"
+#include "src/online/peripheral_services.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
 #include "src/shell/scene_transition_builder.h"
@@ -24,6 +25,7 @@ void RegisterMenuScene() {
     auto* holder = GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
     holder->enableGatchaSystem = true;  // packs are won on the courts
     AudioManager::CreateFromContent();
+    CreatePeripheralServices();
     BuildSceneTransition();
     // The game-server client and the backup queue are kept across loads (a later copy
     // removes itself); the login and the server-profile popup belong to the scene.

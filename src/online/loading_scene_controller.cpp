@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "src/online/matchmaking_manager.h"
+#include "src/profile/analytics_level.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/next_match_scenes.h"
@@ -12,6 +13,7 @@
 #include "src/shell/host_screen_builder.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/match_ball_chooser.h"
+#include "src/shell/my_ga_event_logger.h"
 #include "src/shell/scene_names.h"
 #include "src/shell/scene_transition_builder.h"
 #include "src/shell/utility_player_prefs.h"
@@ -49,6 +51,20 @@ Routine LoadingSceneController::Search() {
   co_await WaitForSeconds{cover};
   PickBall();
   co_await LoadMatchScenes(LoadGameSceneName, NextMatchScenes());
+  ReportMatchStart();
+}
+
+// The match is active: its start goes to both analytics services.
+void LoadingSceneController::ReportMatchStart() {
+  auto court = GameSettings::Current()->GetDataAsset<Level>(GameSettings::GameplayLevelKey);
+  int playersPerTeam = 1;
+  if (MainGameDataHolder* holder = MainGameDataHolder::Current(); holder && holder->gameSettings())
+    playersPerTeam = holder->gameSettings()->PlayersPerTeam();
+  MyGAEventLogger::Current()->LogProgressionEvent(
+      MyGAEventLogger::LevelProgressStatus::Start, std::to_string(static_cast<int>(CurrentGameType())),
+      court ? court->Name : std::string(), std::to_string(playersPerTeam), 0, "Start");
+  if (AnalyticsController* analytics = AnalyticsController::Current())
+    analytics->LevelStart(AnalyticsLevelOf(court.get()));
 }
 
 // The stand-in for the search: a random catalogue team whose players are matched to the

@@ -28,6 +28,7 @@ class LoadingSceneController final : public MatchSceneHost {
   Routine Search();
   void PickOpponent();
   void PickBall();
+  void ReportMatchStart();
   bool refunded_ = false;
 };
 
