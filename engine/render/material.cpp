@@ -23,7 +23,7 @@ void Material::Unknown(std::string_view property, std::string_view what) const {
 
 bool Material::HasProperty(std::string_view p) const {
   return p == "_Color" || p == "_GrayscaleAmount" || p == "_MainTex" || p == "_FlashAmount" || p == "_FlashColor" ||
-         p == "_OutlineColor" || p == "_OutlineThickness" || p == "_Additive";
+         p == "_OutlineColor" || p == "_OutlineThickness" || p == "_Additive" || p == "_StencilComp";
 }
 
 void Material::SetFloat(std::string_view p, float v) {
@@ -35,6 +35,8 @@ void Material::SetFloat(std::string_view p, float v) {
     effects_.outlineThickness = Mathf::Max(0.0f, v);
   else if (p == "_Additive")
     effects_.additive = v != 0.0f;
+  else if (p == "_StencilComp")
+    effects_.stencilComparison = static_cast<int>(v);
   else
     Unknown(p, "float");
 }
@@ -44,6 +46,7 @@ float Material::GetFloat(std::string_view p) const {
   if (p == "_FlashAmount") return effects_.flashAmount;
   if (p == "_OutlineThickness") return effects_.outlineThickness;
   if (p == "_Additive") return effects_.additive ? 1.0f : 0.0f;
+  if (p == "_StencilComp") return static_cast<float>(effects_.stencilComparison);
   Unknown(p, "float");
   return 0;
 }

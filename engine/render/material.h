@@ -10,6 +10,9 @@
 //   "_OutlineColor"     colour   an outline around the sprite's shape
 //   "_OutlineThickness" float    outline width in screen pixels (0 = none)
 //   "_Additive"         float    non-zero draws with additive blending (glows)
+//   "_StencilComp"      float    how an interface graphic meets the mask above it: 3 (equal,
+//                                the default) draws only where the mask wrote, 6 (not
+//                                equal) only where it did not
 //
 // Any other name is ignored with a debug log line. A material is shared by every renderer
 // that holds it; Clone() gives a renderer its own copy.
@@ -34,6 +37,10 @@ struct MaterialEffects {
   Color outlineColor = Color::black();
   float outlineThickness = 0;
   bool additive = false;
+  int stencilComparison = StencilCompareEqual;
+
+  static constexpr int StencilCompareEqual = 3;
+  static constexpr int StencilCompareNotEqual = 6;
 };
 
 class Material final : public Asset {

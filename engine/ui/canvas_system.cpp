@@ -273,7 +273,8 @@ void CanvasSystem::Submit(DrawQueue& queue, const Projector& screen) {
     if (mesh.empty()) continue;
     const FlatProjector flat(*view);
     const DrawKey key{e.sortingLayerId, e.sortingOrder, g.instanceId(), MaskInteraction::None};
-    const MaterialEffects* effects = g.material() ? &g.material()->effects() : nullptr;
+    const std::shared_ptr<Material> material = g.materialForRendering();
+    const MaterialEffects* effects = material ? &material->effects() : nullptr;
     const Matrix4x4& m = g.transform().localToWorldMatrix();
     const size_t before = queue.requests().size();
     for (const UiPrimitive& p : mesh.primitives)
@@ -282,9 +283,12 @@ void CanvasSystem::Submit(DrawQueue& queue, const Projector& screen) {
     for (size_t i = before; i < requests.size(); ++i) requests[i].color.a *= e.alpha;
     if (e.mask >= 0) {
       const UiMask& m = masks_[static_cast<size_t>(e.mask)];
+      // A "not equal" stencil test turns the mask's test round: the graphic shows where it did not write.
+      const bool notEqual = effects && effects->stencilComparison == MaterialEffects::StencilCompareNotEqual;
+      const bool outside = m.inverse != notEqual;
       for (size_t i = before; i < requests.size(); ++i) {
         requests[i].maskInteraction =
-            m.inverse ? MaskInteraction::VisibleOutsideMask : MaskInteraction::VisibleInsideMask;
+            outside ? MaskInteraction::VisibleOutsideMask : MaskInteraction::VisibleInsideMask;
         requests[i].masks = {m.shape};
         requests[i].ownMasks = true;
       }

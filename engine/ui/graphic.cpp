@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/image.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/material_modifier.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -18,6 +19,12 @@ void Graphic::Awake() { RectTransform::Of(gameObject()); }
 RectTransform& Graphic::rectTransform() { return RectTransform::Of(gameObject()); }
 
 const RectTransform& Graphic::rectTransform() const { return RectTransform::Of(const_cast<GameObject&>(gameObject())); }
+
+std::shared_ptr<Material> Graphic::materialForRendering() const {
+  MaterialModifier* modifier = gameObject().GetComponent<MaterialModifier>();
+  if (!modifier || !modifier->isActiveAndEnabled()) return material_;
+  return modifier->GetModifiedMaterial(material_);
+}
 
 Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
 

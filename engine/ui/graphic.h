@@ -29,6 +29,9 @@ class Graphic : public Component, public FadeTarget {
   // texture offset (see engine/render/material.h).
   const std::shared_ptr<Material>& material() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
+  // The material the canvas draws with: `material`, as a MaterialModifier on the object
+  // changes it.
+  std::shared_ptr<Material> materialForRendering() const;
 
   // The colour put over `color` by selectable transitions and toggle marks; kept apart from
   // the colour so tweens and transitions do not fight.

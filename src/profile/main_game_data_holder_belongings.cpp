@@ -9,6 +9,7 @@
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_file_formats.h"
 #include "src/shell/ad_manager.h"
+#include "src/shell/ui/waiting_panel_controller.h"
 
 namespace slamvik {
 
@@ -189,6 +190,13 @@ void MainGameDataHolder::DataManager_OnPromoBundleReceived(const PromoBundle& b)
   if (b.XP > 0) AddXP(b.XP);
 }
 
+namespace {
+// The screen that asked for the advert put the waiting overlay up; its answer takes it down.
+void StopWaitingOverlay() {
+  if (WaitingPanelController* waiting = WaitingPanelController::Current()) waiting->StopWaiting();
+}
+}  // namespace
+
 void MainGameDataHolder::AdManager_OnRewardAdCompleted(int adType) {
   if (adType != static_cast<int>(AdManager::RewardAdType::Item) || !rewardAdRequested) return;
   rewardAdRequested = false;
@@ -196,11 +204,13 @@ void MainGameDataHolder::AdManager_OnRewardAdCompleted(int adType) {
   std::shared_ptr<Item> item = std::move(rewardItem);
   rewardItem.reset();
   UnlockItem(item, 1, false);
+  StopWaitingOverlay();
 }
 
 void MainGameDataHolder::AdManager_OnRewardAdFailed(int adType) {
   if (adType != static_cast<int>(AdManager::RewardAdType::Item) || !rewardAdRequested) return;
   rewardAdRequested = false;
+  StopWaitingOverlay();
 }
 
 }  // namespace slamvik

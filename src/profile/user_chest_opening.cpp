@@ -20,8 +20,8 @@ namespace {
 enum class Outcome { Jersey, Pants, Boots, Emblem, AccessorySet, Basketball, Coins, Cash, DraftPoints, Player };
 
 // The weights of one draw, in the order of Outcome (players come from playerChance instead).
-const std::vector<float>& OutcomeWeights() {
-  static const std::vector<float> weights{0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.1f, 0.25f, 0.25f, 0.25f};
+const Chance::WeightedTable& OutcomeWeights() {
+  static const Chance::WeightedTable weights({0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.1f, 0.25f, 0.25f, 0.25f});
   return weights;
 }
 
@@ -88,7 +88,7 @@ void UserChest::Unlock() {
     items.emplace_back(kind, std::move(found), 1, 1);
   };
   for (int k = 0; k < pack->ItemCount; ++k) {
-    auto outcome = static_cast<Outcome>(Chance::WeightedChance(OutcomeWeights()));
+    auto outcome = static_cast<Outcome>(OutcomeWeights().Pick());
     if (playersGiven < pack->GuaranteedPlayers && Random::value() < playerChance) outcome = Outcome::Player;
     switch (outcome) {
       case Outcome::Jersey:

@@ -15,4 +15,19 @@ int WeightedChance(const std::vector<float>& chances) {
   return 0;
 }
 
+WeightedTable::WeightedTable(const std::vector<float>& chances) {
+  running_.reserve(chances.size());
+  float running = 0;
+  for (float c : chances) running_.push_back(running += c);
+}
+
+int WeightedTable::Pick() const {
+  // Summed in the same order as std::accumulate, so the total and the steps match exactly.
+  const float total = running_.empty() ? 0.0f : running_.back();
+  const float r = Random::Range(0.0f, total);
+  for (size_t i = 0; i < running_.size(); ++i)
+    if (r <= running_[i]) return static_cast<int>(i);
+  return 0;
+}
+
 }  // namespace slamvik::Chance

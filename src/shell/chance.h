@@ -15,6 +15,17 @@ namespace Chance {
 // A zero weight at index 0 is chosen only when the draw is exactly 0.
 int WeightedChance(const std::vector<float>& chances);
 
+// WeightedChance over fixed weights, their running sums taken once: the same draw gives the
+// same index, without summing the weights on every draw.
+class WeightedTable {
+ public:
+  explicit WeightedTable(const std::vector<float>& chances);
+  int Pick() const;
+
+ private:
+  std::vector<float> running_;
+};
+
 // A uniformly chosen element. Precondition: the sequence is not empty.
 template <class Range>
 auto FairChance(const Range& elements) {

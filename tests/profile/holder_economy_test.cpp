@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdk/reward_ads.h"
+#include "engine/ui/canvas_group.h"
 #include "src/shell/ad_manager.h"
+#include "src/shell/ui/panel_opener.h"
+#include "src/shell/ui/waiting_panel_controller.h"
 #include "tests/profile/pack_catalogue_fixture.h"
 
 namespace slamvik::testing {
@@ -141,6 +144,43 @@ TEST_F(HolderEconomyTest, AnAdvertPurchaseIsGrantedOnlyOnItsCompletion) {
   EXPECT_TRUE(holder->CheckItemUnlocked(*catalogue->GetJersey(2)));
   EXPECT_FALSE(holder->rewardItem);
   EXPECT_EQ(holder->ProfileData->userProfile->currentCoins, 0) << "nothing was charged";
+}
+
+// The screen puts the waiting overlay up as it asks for the advert; the holder's handler takes
+// it down when the advert ends either way, also when it ends during the overlay's fade-in.
+TEST_F(HolderEconomyTest, AnItemAdvertsAnswerClosesTheWaitingOverlay) {
+  SmallCatalogue(3, {});
+  catalogue->ItemPurchaseSettings.RookieItemCurrency = ItemPurchaseSettings::PurchaseCurrency::advert;
+  holder->LoadProfile();
+  AdManager::Current();
+  Step(3);
+  auto& ads = engine::RewardAds::Current();
+  auto* overlay = GameObject::Create("WaitingOverlay");
+  overlay->SetActive(false);
+  auto* opener = overlay->AddComponent<PanelOpener>();
+  opener->openOnEnable = false;
+  opener->backgroundPanel = GameObject::Create("Dim");
+  opener->backgroundPanel->transform().SetParent(&overlay->transform());
+  opener->backgroundCanvasGroup = opener->backgroundPanel->AddComponent<engine::ui::CanvasGroup>();
+  opener->fadeTime = 1;  // the advert (0.5 s) ends inside the fade-in
+  opener->backgroundPanel->SetActive(false);
+  opener->mainPanel = GameObject::Create("Box");
+  opener->mainPanel->transform().SetParent(&overlay->transform());
+  overlay->AddComponent<WaitingPanelController>()->panelOpener = opener;
+  overlay->SetActive(true);
+
+  for (auto outcome : {engine::AdOutcome::Completed, engine::AdOutcome::Failed}) {
+    ads.SetOutcome(outcome);
+    WaitingPanelController::Current()->StartWaiting();
+    ASSERT_TRUE(opener->backgroundPanel->activeSelf());
+    EXPECT_FALSE(holder->PurchaseItem(catalogue->GetJersey(outcome == engine::AdOutcome::Completed ? 1 : 2)));
+    StepSeconds(3);
+    EXPECT_FALSE(holder->rewardAdRequested);
+    EXPECT_FALSE(opener->backgroundPanel->activeSelf()) << "the overlay is down after the advert";
+    EXPECT_FALSE(opener->panelOpen);
+  }
+  EXPECT_TRUE(holder->CheckItemUnlocked(*catalogue->GetJersey(1)));
+  EXPECT_FALSE(holder->CheckItemUnlocked(*catalogue->GetJersey(2)));
 }
 
 TEST_F(HolderEconomyTest, TheAdvertCardPromisesAnUnownedItemOrCoins) {

@@ -13,6 +13,7 @@
 #include "src/shell/audio_output_channel.h"
 #include "src/shell/play_sfx.h"
 #include "src/shell/sfx_utilities.h"
+#include "src/shell/ui/ui_sound.h"
 #include "tests/engine/audio/audio_test_support.h"
 #include "tests/support/runtime_fixture.h"
 
@@ -54,6 +55,20 @@ TEST_F(AudioManagerTest, EffectsAndNameCallsAreFoundByTheirExactName) {
   EXPECT_TRUE(audio->sfxSource->isPlaying());
   EXPECT_EQ(audio->sfxSource->outputAudioMixerGroup(), audio->SFXChannel()->OutputGroup);
   EXPECT_EQ(audio->musicSource->outputAudioMixerGroup(), audio->MusicChannel()->OutputGroup);
+}
+
+// The widgets' effects ("PopDown" of every popup close, "Press" of the flags) and their
+// clips (a coin's bounce) sound through the service; without one they play nothing.
+TEST_F(AudioManagerTest, InterfaceSoundsPlayThroughTheService) {
+  ui_sound::Play("Press");
+  ui_sound::PlayClip(MakeClip("Bounce", 0.1f));
+  EXPECT_TRUE(Started().empty()) << "no service yet";
+  AudioManager* audio = Make();
+  ui_sound::Play("Press");
+  ui_sound::Play("PopDown");  // not among this service's effects
+  ui_sound::PlayClip(MakeClip("Bounce", 0.1f));
+  EXPECT_EQ(Started(), (std::vector<std::string>{"Press", "Bounce"}));
+  EXPECT_TRUE(audio->sfxSource->isPlaying());
 }
 
 // The end of a track that does not loop plays the track after the current index, and the

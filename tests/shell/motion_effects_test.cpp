@@ -212,6 +212,24 @@ TEST_F(MotionEffectsTest, GrayscaleFadesOnlyWithTheDraftPanelShownAndWritesTheSh
   GrayscaleImage::draftPanelShown = nullptr;
 }
 
+// The image is drawn through a fresh copy of its material testing "not equal", so later
+// writes to the shared material (a grey fade) still show; the shared one keeps its test.
+TEST_F(MotionEffectsTest, InverseMaskDrawsThroughANotEqualCopyOfTheSharedMaterial) {
+  auto shared = std::make_shared<Material>();
+  auto& inverse = Make<InverseMask>([&](InverseMask& e) { e.GetComponent<ui::Image>()->SetMaterial(shared); });
+  ui::Image& image = *inverse.GetComponent<ui::Image>();
+  std::shared_ptr<Material> drawn = image.materialForRendering();
+  ASSERT_TRUE(drawn);
+  EXPECT_NE(drawn, shared);
+  EXPECT_EQ(drawn->GetFloat(InverseMask::StencilProperty), 6);
+  EXPECT_EQ(shared->GetFloat(InverseMask::StencilProperty), 3);
+  shared->SetFloat(GrayscaleImage::AmountProperty, 1);
+  EXPECT_EQ(image.materialForRendering()->GetFloat(GrayscaleImage::AmountProperty), 1);
+  image.SetMaterial(nullptr);
+  ASSERT_TRUE(image.materialForRendering()) << "the default material, copied";
+  EXPECT_EQ(image.materialForRendering()->GetFloat(InverseMask::StencilProperty), 6);
+}
+
 TEST_F(MotionEffectsTest, SortingOrderFollowsTheRendererOnceByItsOffset) {
   SortingLayer::Define({"Default", "Players", "Popups"});
   struct Case {

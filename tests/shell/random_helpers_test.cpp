@@ -85,6 +85,20 @@ TEST_F(RandomHelpers, WeightedChanceIndices) {
   EXPECT_EQ(Chance::WeightedChance({0, 0, 1}), 0);
 }
 
+// The table of fixed weights gives, draw for draw, the index WeightedChance gives.
+TEST_F(RandomHelpers, AWeightedTableDrawsAsWeightedChanceDoes) {
+  for (const std::vector<float>& weights :
+       {std::vector<float>{}, {0, 0, 1}, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.1f, 0.25f, 0.25f, 0.25f}, {1e-7f, 3, 0}}) {
+    const Chance::WeightedTable table(weights);
+    for (uint64_t seed = 1; seed <= 300; ++seed) {
+      Random::InitState(seed);
+      int expected = Chance::WeightedChance(weights);
+      Random::InitState(seed);
+      ASSERT_EQ(table.Pick(), expected) << "seed " << seed << " over " << weights.size() << " weights";
+    }
+  }
+}
+
 TEST_F(RandomHelpers, MathsWeightedChanceNormalisesTheCallersWeightsAndSkipsZeros) {
   std::vector<float> w{1, 0, 3};
   std::map<int, int> seen;

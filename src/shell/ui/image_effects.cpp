@@ -91,4 +91,11 @@ void SetSVGLayer::setSortingLayer(int layerId) {
     if (part) part->SetSortingLayerID(layerId);
 }
 
+std::shared_ptr<Material> InverseMask::GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) {
+  // A fresh copy each draw, so later changes to the shared material (a grey fade) show too.
+  std::shared_ptr<Material> copy = baseMaterial ? baseMaterial->Clone() : std::make_shared<Material>("Default UI");
+  copy->SetFloat(StencilProperty, static_cast<float>(MaterialEffects::StencilCompareNotEqual));
+  return copy;
+}
+
 }  // namespace slamvik

@@ -15,6 +15,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_types.h"
+#include "engine/ui/material_modifier.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -115,6 +116,15 @@ class SetSVGLayer final : public Component {
   static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"setSortingLayer", &SetSVGLayer::setSortingLayer}}; }
   std::vector<Ref<SpriteRenderer>> SVGParts;
   void setSortingLayer(int layerId);
+};
+
+// Put beside an interface image under a mask: the image is drawn only where the mask did not
+// write (a cut-out), through a copy of its material with a "not equal" stencil test. The
+// image's own material, shared with other images, is left as it is.
+class InverseMask final : public ui::MaterialModifier {
+ public:
+  static constexpr const char* StencilProperty = "_StencilComp";
+  std::shared_ptr<Material> GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) override;
 };
 
 }  // namespace slamvik

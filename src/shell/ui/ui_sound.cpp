@@ -1,6 +1,6 @@
 #include "src/shell/ui/ui_sound.h"
 
-#include "engine/audio/audio_source.h"
+#include "src/shell/audio_manager.h"
 
 namespace slamvik::ui_sound {
 
@@ -9,8 +9,10 @@ engine::Event<const std::string&>& played() {
   return event;
 }
 
-// LATER(#23): AudioManager.PlaySFX plays the effect here; until then it is only raised.
-void Play(std::string_view effectName) { played().Raise(std::string(effectName)); }
+void Play(std::string_view effectName) {
+  played().Raise(std::string(effectName));
+  if (AudioManager* audio = AudioManager::Current()) audio->PlaySFX(effectName);
+}
 
 engine::Event<const std::string&>& clipPlayed() {
   static engine::Event<const std::string&> event;
@@ -20,7 +22,7 @@ engine::Event<const std::string&>& clipPlayed() {
 void PlayClip(const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;
   clipPlayed().Raise(clip->name);
-  engine::AudioSource::PlayClipAtPoint(clip, {0, 0, 0});
+  if (AudioManager* audio = AudioManager::Current()) audio->PlayClip(clip);
 }
 
 }  // namespace slamvik::ui_sound

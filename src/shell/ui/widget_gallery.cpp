@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
+#include "src/shell/audio_manager.h"
 #include "src/shell/ui/pickup_item_controller.h"
 #include "src/shell/ui/reward_labels.h"
 #include "src/shell/ui/wait_for_server.h"
@@ -63,7 +64,8 @@ void RegisterWidgetGalleryScene() {
   ui::UiLayout::RegisterBehaviour<GalleryCarousel>("GalleryCarousel");
   ui::UiLayout::RegisterBehaviour<WidgetGalleryController>("WidgetGalleryController");
   SceneManager::Register(WidgetGallerySceneName, -1, [](Scene&) {
-    // The server wait is placed with the first scene and kept across loads.
+    // The sound service and the server wait are placed with the first scene and kept across loads.
+    if (!AudioManager::HasCurrent()) AudioManager::CreateFromContent();
     if (!WaitForServer::HasCurrent() && !ui::UiLayout::Build(WaitForServerLayout))
       Log::Error(std::string("The gallery has no ") + WaitForServerLayout);
     if (!ui::UiLayout::Build(WidgetGalleryLayout)) Log::Error(std::string("The gallery has no ") + WidgetGalleryLayout);

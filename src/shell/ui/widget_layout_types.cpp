@@ -36,6 +36,7 @@ void RegisterWidgetLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<setMeshRendererLayer>("setMeshRendererLayer");
   ui::UiLayout::RegisterBehaviour<setTrailRendererLayer>("setTrailRendererLayer");
   ui::UiLayout::RegisterBehaviour<SetSVGLayer>("SetSVGLayer");
+  ui::UiLayout::RegisterBehaviour<InverseMask>("InverseMask");
   ui::UiLayout::RegisterBehaviour<DragHandler>("DragHandler");
   ui::UiLayout::RegisterBehaviour<HideObjectOnEnable>("HideObjectOnEnable");
   ui::UiLayout::RegisterBehaviour<TweenKill>("TweenKill");

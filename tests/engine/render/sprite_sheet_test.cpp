@@ -107,11 +107,11 @@ TEST_F(SpriteSheetTest, MaterialsLoadByPathAndIgnoreUnknownProperties) {
   EXPECT_EQ(m->mainTextureOffset(), Vector2(0.1f, 0));
   EXPECT_EQ(Material::Load("Materials/Mat_Fire"), m) << "registered after the first load";
   EXPECT_EQ(Material::Load("Materials/Mat_Ice"), nullptr);
-  m->SetFloat("_StencilComp", 6);
+  m->SetFloat("_BumpScale", 6);
   Log::SetEchoToStderr(true);
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("_Glow") != std::string::npos; }));
   EXPECT_TRUE(
-      std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("_StencilComp") != std::string::npos; }));
+      std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.find("_BumpScale") != std::string::npos; }));
   auto copy = m->Clone();
   copy->SetFloat("_GrayscaleAmount", 1);
   EXPECT_FLOAT_EQ(m->GetFloat("_GrayscaleAmount"), 0.25f);

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/material_modifier.h"
 #include "engine/ui/polyline.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -240,6 +241,52 @@ TEST_F(DrawingTest, CameraCanvasDrawsWhereItsCameraSees) {
   EXPECT_NEAR(f[0]->Bounds().width, 960, 0.5f);
   EXPECT_NEAR(f[0]->Bounds().height, 1080, 0.5f);
   EXPECT_NEAR(canvas.scaleFactor(), 0.5f, 1e-4f) << "scaled to the camera's 960 pixels";
+}
+
+// Gives its graphic a copy of the material whose stencil test is "not equal".
+class NotEqualStencil final : public MaterialModifier {
+ public:
+  std::shared_ptr<Material> GetModifiedMaterial(const std::shared_ptr<Material>& base) override {
+    auto copy = base ? base->Clone() : std::make_shared<Material>();
+    copy->SetFloat("_StencilComp", 6);
+    return copy;
+  }
+};
+
+// A graphic drawn with a "not equal" stencil test shows where the mask above it did not write,
+// and inside an inverse mask's cut-out; a modifier changes only what is drawn, not the shared
+// material; without a mask above nothing is cut.
+TEST_F(DrawingTest, ANotEqualStencilTestTurnsTheMaskAboveRound) {
+  MakeCanvas();
+  auto& canvas = *engine::GameObject::Find("Canvas")->GetComponent<engine::ui::Canvas>();
+  auto& shape = Panel("Shape", canvas, {0, 0}, {400, 400});
+  shape.SetSprite(Solid(8, 8));
+  auto* mask = shape.gameObject().AddComponent<engine::ui::Mask>();
+  auto shared = std::make_shared<Material>();
+  auto& plain = Panel("Plain", shape, {0, 0}, {100, 100});
+  plain.SetMaterial(shared);
+  auto& modified = Panel("Modified", shape, {0, 0}, {100, 100});
+  modified.SetMaterial(shared);
+  auto* modifier = modified.gameObject().AddComponent<NotEqualStencil>();
+  auto& byMaterial = Panel("ByMaterial", shape, {0, 0}, {100, 100});
+  byMaterial.SetMaterial(std::make_shared<Material>());
+  byMaterial.material()->SetFloat("_StencilComp", 6);
+  auto& unmasked = Panel("Unmasked", canvas, {700, 0}, {100, 100});
+  unmasked.gameObject().AddComponent<NotEqualStencil>();
+  Step();
+
+  EXPECT_EQ(From(plain).at(0)->maskInteraction, MaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(From(modified).at(0)->maskInteraction, MaskInteraction::VisibleOutsideMask);
+  EXPECT_EQ(From(byMaterial).at(0)->maskInteraction, MaskInteraction::VisibleOutsideMask);
+  EXPECT_EQ(From(unmasked).at(0)->maskInteraction, MaskInteraction::None);
+  EXPECT_EQ(shared->GetFloat("_StencilComp"), 3) << "the shared material is left as it is";
+
+  mask->SetInverse(true);
+  modifier->SetEnabled(false);
+  Step();
+  EXPECT_EQ(From(plain).at(0)->maskInteraction, MaskInteraction::VisibleOutsideMask);
+  EXPECT_EQ(From(modified).at(0)->maskInteraction, MaskInteraction::VisibleOutsideMask) << "modifier off";
+  EXPECT_EQ(From(byMaterial).at(0)->maskInteraction, MaskInteraction::VisibleInsideMask);
 }
 
 }  // namespace
