@@ -39,6 +39,7 @@
 #include "src/competitions/playoff_series_controller.h"
 #include "src/competitions/rematch_controller.h"
 #include "src/lockerroom/basketball_chooser.h"
+#include "src/lockerroom/lockerroom_layout_types.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
@@ -124,6 +125,7 @@ void AwaitAnswersInFlight() {
 void RegisterScenes(std::optional<int> playersPerTeam) {
   RegisterMenuScene();
   RegisterBasketballChooser();
+  RegisterLockerRoomLayoutTypes();
   RegisterLoadGameScene();
   RegisterGameScene();
   RegisterPlayoffSeriesScene();

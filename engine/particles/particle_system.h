@@ -183,6 +183,17 @@ class UIParticleSystem final : public ParticleSystem {
   // Gravity scale from world units to pixels.
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   void SetPixelsPerUnit(float p) { pixelsPerUnit_ = p; }
+  // Takes a world system's modules and picture, so an effect authored for the world plays
+  // among interface images (the world system itself is left as it is).
+  void CopyModulesFrom(const ParticleSystem& world) {
+    main = world.main;
+    emission = world.emission;
+    shape = world.shape;
+    sizeOverLifetime = world.sizeOverLifetime;
+    colorOverLifetime = world.colorOverLifetime;
+    rotationOverLifetime = world.rotationOverLifetime;
+    SetSprite(world.sprite());
+  }
 };
 
 }  // namespace engine

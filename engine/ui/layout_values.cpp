@@ -3,6 +3,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/core/resources.h"
 #include "engine/render/font.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet.h"
 #include "engine/ui/rich_text.h"
@@ -136,6 +137,15 @@ std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<AnimatorControll
   auto controller = AnimatorController::Load(j.get_ref<const std::string&>());
   if (!controller) return "no animator controller " + LayoutValueText(j);
   out = std::move(controller);
+  return {};
+}
+
+std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<Material>& out) {
+  if (!j.is_string() || j.get_ref<const std::string&>().empty())
+    return "expected a material path, not " + LayoutValueText(j);
+  auto material = Material::Load(j.get_ref<const std::string&>());
+  if (!material) return "no material " + LayoutValueText(j);
+  out = std::move(material);
   return {};
 }
 

@@ -10,6 +10,7 @@
 //                                 "Path/To/Sheet#Sprite"
 //   fonts                         a font name or content path
 //   animator controllers          a content path
+//   materials                     a material path ("Materials/UIGrey")
 //   object templates              a layout path (loaded as a layout) or a registered template
 //   enums                         a name listed by LayoutEnumNames<E>, or its number
 //   std::vector of these          an array
@@ -30,6 +31,7 @@ class Sprite;
 class Font;
 class Template;
 class AnimatorController;
+class Material;
 }  // namespace engine
 
 namespace engine::ui {
@@ -51,6 +53,7 @@ std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<const Sprite>& o
 std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<Font>& out);
 std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<const Template>& out);
 std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<AnimatorController>& out);
+std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<Material>& out);
 
 namespace detail {
 template <class E, class = void>

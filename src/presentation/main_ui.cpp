@@ -1,5 +1,7 @@
 #include "src/presentation/main_ui.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/log.h"
@@ -11,7 +13,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "src/competitions/match_end_info.h"
+#include "src/competitions/tournament_round.h"
 #include "src/match/gameplay_controller.h"
 #include "src/presentation/emote_controller.h"
 #include "src/presentation/ui_control_buttons.h"
@@ -107,6 +111,40 @@ void MainUI::Awake() {
 
 void MainUI::Start() {
   if (!mainGameCam) mainGameCam = Camera::main();
+  if (ui::Text* clock = clockText) clock->SetColor(clockTextColour);
+}
+
+std::string MainUI::ClockText(float secondsLeft) {
+  const float t = std::max(secondsLeft, 0.0f);
+  const int minutes = static_cast<int>(std::floor(t / 60));
+  const int seconds = static_cast<int>(std::floor(std::fmod(t, 60.0f)));
+  return TwoDigits(minutes) + ":" + TwoDigits(seconds);
+}
+
+void MainUI::Update() {
+  ui::Text* clock = clockText;
+  GameplayController* gc = GameplayController::Current();
+  if (!clock || !gc || !gameplayPanel || !gameplayPanel->activeInHierarchy() || !timerObj || !timerObj->activeSelf())
+    return;
+  const float t = gc->TimeRemaining();
+  clock->SetText(ClockText(t));
+  const int minutes = static_cast<int>(std::floor(std::max(t, 0.0f) / 60));
+  const int seconds = static_cast<int>(std::floor(std::fmod(std::max(t, 0.0f), 60.0f)));
+  if (minutes <= 0 && !lastSeconds && static_cast<float>(seconds) <= countdownSeconds) {
+    clock->SetColor(lastSecondColour);
+    lastSeconds = true;
+  }
+}
+
+void MainUI::ActivateGameplayUI(bool active) {
+  DeactivateAllUI();
+  Show(gameplayPanel, active);
+  Show(inputPanel, active);
+}
+
+void MainUI::BTN_ReturnToMenu() {
+  if (TournamentRound* round = TournamentRound::Current()) Destroy(&round->gameObject());
+  SceneManager::LoadScene(MenuSceneName);
 }
 
 void MainUI::BuildControls() {

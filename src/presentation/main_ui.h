@@ -17,7 +17,8 @@ namespace engine {
 class Camera;
 namespace ui {
 class Image;
-}
+class Text;
+}  // namespace ui
 }  // namespace engine
 
 namespace slamvik {
@@ -30,6 +31,15 @@ class MainUI final : public SingleInstance<MainUI> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+  // Hides the four panels, then shows or hides the gameplay and input panels.
+  void ActivateGameplayUI(bool active);
+  // Ends a running tournament round's carrier and loads "Menu" directly.
+  static void BTN_ReturnToMenu();
+  // "mm:ss" of the seconds left, each part at least two digits (65.4 s reads 01:05).
+  static std::string ClockText(float secondsLeft);
+  // Redraws the clock and the throw cool-down bars from the match controller.
+  void Update() override;
 
   // Hides the match panels, records the result, fills and shows the end panel.
   void ActivateGameEndUI(bool active);
@@ -68,6 +78,13 @@ class MainUI final : public SingleInstance<MainUI> {
   Ref<Camera> mainGameCam;  // places the gauge; the scene's main camera when not set
   Ref<GameObject> throwReadyImg;
   Ref<GameObject> timerObj, suddenDeathObj;
+  // The clock (shown in timed matches): white, then the last-seconds colour for good from
+  // `countdownSeconds` on.
+  Ref<ui::Text> clockText;
+  Color clockTextColour{1, 1, 1, 1};
+  Color lastSecondColour{1, 0.2f, 0.2f, 1};
+  float countdownSeconds = 5;
+  bool lastSeconds = false;
   Ref<GameObject> pipView;
 
   bool animateThePlayerIcon = false;

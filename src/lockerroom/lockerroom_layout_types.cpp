@@ -1,0 +1,58 @@
+#include "src/lockerroom/lockerroom_layout_types.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_layout.h"
+#include "src/lockerroom/drag_card.h"
+#include "src/lockerroom/item_card_controller.h"
+#include "src/lockerroom/kit_card_controller.h"
+#include "src/lockerroom/player_item_card_controller.h"
+#include "src/lockerroom/team_view.h"
+#include "src/lockerroom/training_level_controller.h"
+#include "src/lockerroom/ui_accessory_set_controller.h"
+#include "src/lockerroom/ui_basketball_controller.h"
+#include "src/lockerroom/ui_boots_controller.h"
+#include "src/lockerroom/ui_emblem_controller.h"
+#include "src/lockerroom/ui_jersey_controller.h"
+#include "src/lockerroom/ui_pack.h"
+#include "src/lockerroom/ui_pants_controller.h"
+#include "src/lockerroom/ui_player_face_controller.h"
+
+namespace slamvik {
+
+void RegisterLockerRoomLayoutTypes() {
+  ui::UiLayout::RegisterBehaviour<UIJerseyController>("UIJerseyController");
+  ui::UiLayout::RegisterBehaviour<UIPantsController>("UIPantsController");
+  ui::UiLayout::RegisterBehaviour<UIBootsController>("UIBootsController");
+  ui::UiLayout::RegisterBehaviour<UIEmblemController>("UIEmblemController");
+  ui::UiLayout::RegisterBehaviour<UIAccessorySetController>("UIAccessorySetController");
+  ui::UiLayout::RegisterBehaviour<UIBasketballController>("UIBasketballController");
+  ui::UiLayout::RegisterBehaviour<UIPlayerFaceController>("UIPlayerFaceController");
+  ui::UiLayout::RegisterBehaviour<UIPack>("UIPack");
+  ui::UiLayout::RegisterBehaviour<TeamView>("TeamView");
+  ui::UiLayout::RegisterBehaviour<DragCard>("DragCard");
+  ui::UiLayout::RegisterBehaviour<ItemCardController>("ItemCardController");
+  ui::UiLayout::RegisterBehaviour<PlayerItemCardController>("PlayerItemCardController");
+  ui::UiLayout::RegisterBehaviour<TrainingLevelController>("TrainingLevelController");
+  ui::UiLayout::RegisterBehaviour<KitCardController>("KitCardController");
+  // The kinds are named as the catalogue's item classes.
+  for (const char* kind : {"Jersey", "Pants", "Boots", "Emblem", "AccessorySet", "Basketball", "Player"}) {
+    const std::string layout = std::string(DrawerLayoutFolder) + "UI" + kind;
+    auto drawer = ui::UiLayout::Load(layout);
+    if (!drawer) {
+      Log::Error("No item drawer layout " + layout);
+      continue;
+    }
+    Resources::RegisterTemplate(std::string(DrawerTemplatePrefix) + kind, drawer);
+  }
+}
+
+}  // namespace slamvik
