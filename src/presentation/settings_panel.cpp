@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "src/match/gameplay_controller.h"
 #include "src/presentation/main_ui.h"
+#include "src/profile/analytics_level.h"
 #include "src/profile/level.h"
 #include "src/shell/analytics_controller.h"
 
@@ -28,9 +29,8 @@ void SettingsPanel::ClosePanel() {
 void SettingsPanel::ConfirmQuitGame() {
   if (AnalyticsController* analytics = AnalyticsController::Current()) {
     GameplayController* gc = GameplayController::Current();
-    const std::string_view court =
-        gc && gc->currentLevel ? std::string_view(gc->currentLevel->Name) : std::string_view();
-    analytics->LevelFinish(court, AnalyticsController::GameResult::Quit);
+    analytics->LevelFinish(AnalyticsLevelOf(gc ? gc->currentLevel.get() : nullptr),
+                           AnalyticsController::GameResult::Quit);
   }
   MainUI::BTN_ReturnToMenu();
 }
