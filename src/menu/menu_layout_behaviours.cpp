@@ -7,10 +7,13 @@
 #include "src/menu/main_menu_controller.h"
 #include "src/menu/menu_bar_controller.h"
 #include "src/menu/mini_menu_controller.h"
+#include "src/menu/save_failed_notice.h"
+#include "src/shell/ui/widget_layout_types.h"
 
 namespace slamvik {
 
 void RegisterMenuLayoutBehaviours() {
+  RegisterWidgetLayoutTypes();  // the popups the menu's layouts hold
   ui::UiLayout::RegisterBehaviour<MiniMenuController>("MiniMenuController");
   ui::UiLayout::RegisterBehaviour<MenuBarController>("MenuBarController");
   ui::UiLayout::RegisterBehaviour<MainMenuController>("MainMenuController");
@@ -19,6 +22,7 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<LaunchMinigame>("LaunchMinigame");
   ui::UiLayout::RegisterBehaviour<LockerRoom>("LockerRoom");
   ui::UiLayout::RegisterBehaviour<mAchievementController>("mAchievementController");
+  ui::UiLayout::RegisterBehaviour<SaveFailedNotice>("SaveFailedNotice");
 }
 
 }  // namespace slamvik

@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
 #include "src/menu/menu_layout_behaviours.h"
+#include "src/menu/save_failed_notice.h"
 #include "src/menu/start_up_login_stand_in.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
@@ -35,6 +36,7 @@ void RegisterMenuScene() {
     holder->enableGatchaSystem = true;  // packs are won on the courts
     AudioManager::CreateFromContent();
     BuildSceneTransition();
+    SaveFailedNotice::Build();  // before the holder's first write, and kept from then on
     GameObject::Create("MenuMusic")->AddComponent<MenuMusic>();
     GameObject::Create("StartUpLogin")->AddComponent<StartUpLoginStandIn>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
