@@ -234,6 +234,8 @@ int RunGame(const CommandLine& options) {
         stopped = true;
         break;
       }
+      // Headless, only a frame a screenshot may save is drawn: drawing is most of a run's cost.
+      if (render && options.headless && !options.screenshot) render->drawing = scripted->MayScreenshotComingFrame();
     }
     runtime.Frame(dt);
     if (Application::quitRequested()) break;

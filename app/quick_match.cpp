@@ -10,6 +10,7 @@
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/loading_manager.h"
+#include "src/shell/scene_transition_builder.h"
 #include "src/shell/utility_player_prefs.h"
 
 namespace slamvik {
@@ -66,8 +67,12 @@ class QuickMatchStarter final : public Component {
 };
 }  // namespace
 
+// The scene brings its own overlay, covering as every scene's starts: the league request's
+// change to "LoadGame" goes through it with the wipe full and the logo grown, so it loads at
+// once and the screen stays covered from the menu's wipe to the pre-match scene.
 void RegisterQuickMatchScene(std::optional<int> playersPerTeam) {
   SceneManager::Register(QuickMatchSceneName, QuickMatchBuildIndex, [playersPerTeam](Scene&) {
+    BuildSceneTransition();
     GameObject::Create("QuickMatch")->AddComponent<QuickMatchStarter>(playersPerTeam);
   });
 }

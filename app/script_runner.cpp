@@ -42,6 +42,16 @@ void ScriptRunner::BeforeFrame(float realDelta) {
   }
 }
 
+bool ScriptRunner::MayScreenshotComingFrame() const {
+  bool screenshotLeft = false;
+  for (size_t k = next_; k < script_.steps.size() && !screenshotLeft; ++k)
+    screenshotLeft = script_.steps[k].verb == InputScript::Verb::Screenshot;
+  if (failed_ || !screenshotLeft) return false;
+  // A wait of seconds is checked again before the frame after this one, this frame counted.
+  const InputScript::Step& step = script_.steps[next_];
+  return step.verb != InputScript::Verb::WaitSeconds || stepElapsed_ + 1e-6f >= step.seconds;
+}
+
 ScriptRunner::Result ScriptRunner::Fail(const InputScript::Step& step, const std::string& why) {
   std::fprintf(out_, "script line %d: FAILED %s: %s\n", step.line, step.text.c_str(), why.c_str());
   std::fflush(out_);

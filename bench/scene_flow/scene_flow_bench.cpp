@@ -6,12 +6,14 @@
 //
 // Reports the ratio of the two fastest wall-clock times. Goal: at most 1.2.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -49,7 +51,9 @@ double g_seconds[2] = {1e9, 1e9};
 
 // A fresh runtime at the menu with the court chosen.
 std::unique_ptr<Runtime> AtTheMenu() {
-  const auto dataDir = std::filesystem::temp_directory_path() / "slamvik-scene-flow-bench";
+  // Its own folder per process: another run of the bench on the machine must not share it.
+  const auto dataDir =
+      std::filesystem::temp_directory_path() / ("slamvik-scene-flow-bench-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
   Application::SetPersistentDataPath(dataDir.string());

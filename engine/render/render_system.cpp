@@ -30,6 +30,13 @@ RenderSystem* RenderSystem::Current() {
   return Runtime::HasCurrent() ? Runtime::Current().GetSystem<RenderSystem>() : nullptr;
 }
 
+void RenderSystem::OnDraw() {
+  if (drawing)
+    RenderFrame();
+  else
+    DebugDraw::EndFrame(Runtime::HasCurrent() ? Time::realtimeSinceStartup() : 0.0f);
+}
+
 void RenderSystem::RenderFrame() {
   DrawViews(true);
   ++frames_;

@@ -22,9 +22,12 @@ class RenderSystem final : public RuntimeSystem {
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
   // Last in the drawing stage, after any system that feeds debug shapes.
   int priority() const override { return 1000; }
-  void OnDraw() override { RenderFrame(); }
+  void OnDraw() override;
 
   void RenderFrame();
+  // Off: the drawing stage draws nothing and the last picture stays (a headless script's
+  // long waits, whose frames no screenshot can save). Debug shapes still end with the frame.
+  bool drawing = true;
   RenderBackend& backend() const { return *backend_; }
   template <class T>
   T* backendAs() const {

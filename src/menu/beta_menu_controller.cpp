@@ -7,6 +7,7 @@
 #include "src/online/data_manager.h"
 #include "src/online/data_provider.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/shell/audio_manager.h"
 #include "src/shell/main_scene_loader.h"
 
 namespace slamvik {
@@ -23,7 +24,10 @@ void Beta_MenuController::Awake() {
 
 void Beta_MenuController::Start() {
   Initialization();
-  // LATER(#23): the menu track plays here at full volume; until then nothing plays.
+  if (AudioManager* audio = AudioManager::Current()) {
+    audio->PlayMusic(MusicTrack::Menu);
+    if (AudioSource* music = audio->musicSource) music->SetVolume(1);
+  }
   if (versionLabel) versionLabel->SetText(Application::version() + "P");
   if (MainGameDataHolder* holder = MainGameDataHolder::Current()) holder->ResetOpponentEmoteStyle();
 }

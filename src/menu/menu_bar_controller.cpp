@@ -10,6 +10,7 @@
 #include "src/menu/mini_menu_controller.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/shell/audio_manager.h"
 #include "src/shell/single_instance.h"
 
 namespace slamvik {
@@ -189,7 +190,8 @@ Routine MenuBarController::CountUp(Currency currency, int start, int end) {
     double value = start + static_cast<double>(end - start) * std::clamp(elapsed / length, 0.0f, 1.0f);
     if (a.counter && *a.counter)
       (*a.counter)->SetText(Culture::FormatNumber(static_cast<int>(std::nearbyint(value)), AmountFormat));
-    if (elapsed < length && steps % 2 == 0) ++ticksPlayed_;
+    if (elapsed < length && steps % 2 == 0)
+      if (AudioManager* audio = AudioManager::Current()) audio->PlaySFX(a.tick);
     co_await WaitForEndOfFrame{};
   }
   *a.finished = true;

@@ -48,8 +48,6 @@ class MenuBarController final : public SingleInstance<MenuBarController> {
   static int ParticleCount(int amount, int increment);
   // Seconds of a count-up over that range.
   float CountUpDuration(int start, int end, int increment, float incrementDuration) const;
-  // Tick sounds the count-ups asked for. LATER(#23): the audio service plays them; until then they are counted.
-  int ticksPlayed() const { return ticksPlayed_; }
 
   Ref<GameObject> profile, settingButton, panelTopBar;
   Ref<ui::Text> panelTitle;
@@ -108,7 +106,6 @@ class MenuBarController final : public SingleInstance<MenuBarController> {
   void DestroyPopups(std::vector<Ref<GameObject>>& popups);
 
   RoutineHandle coinCountUp_, cashCountUp_, xpCountUp_;
-  int ticksPlayed_ = 0;
 };
 
 }  // namespace slamvik

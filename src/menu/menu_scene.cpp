@@ -12,20 +12,6 @@
 
 namespace slamvik {
 
-namespace {
-// What the main menu does when it starts, until its screen is built: the menu music, at
-// full volume.
-class MenuMusic final : public Component {
- public:
-  void Start() override {
-    AudioManager* audio = AudioManager::Current();
-    if (!audio) return;
-    audio->PlayMusic(MusicTrack::Menu);
-    if (AudioSource* music = audio->musicSource) music->SetVolume(1);
-  }
-};
-}  // namespace
-
 void RegisterMenuScene() {
   RegisterMenuLayoutBehaviours();
   // The game-data holder comes first, so it is in place before any other menu object reads
@@ -37,7 +23,6 @@ void RegisterMenuScene() {
     AudioManager::CreateFromContent();
     BuildSceneTransition();
     SaveFailedNotice::Build();  // before the holder's first write, and kept from then on
-    GameObject::Create("MenuMusic")->AddComponent<MenuMusic>();
     GameObject::Create("StartUpLogin")->AddComponent<StartUpLoginStandIn>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
     ui::UiLayout::Build(MenuSceneLayout);

@@ -122,5 +122,36 @@ TEST_F(ScriptRunnerTest, WaitsLastAsLongAsTheyMust) {
   EXPECT_EQ(doneAt, 150) << "half a second of 60 Hz frames after the object showed";
 }
 
+// Headless runs draw only the frames a screenshot line may save: the last frame of a wait of
+// seconds before one, every frame of a wait for an object before one, none when no screenshot
+// is left.
+TEST_F(ScriptRunnerTest, OnlyTheFramesAScreenshotMaySaveAreAskedToBeDrawn) {
+  struct Case {
+    const char* script;
+    std::vector<int> drawn;  // of the first 40 frames
+  };
+  std::vector<int> all(40);
+  for (int k = 0; k < 40; ++k) all[k] = k;
+  const std::vector<Case> cases = {{"wait 0.5\nscreenshot a.png\n", {29}},
+                                   {"wait 0.5\nwait 1\n", {}},
+                                   {"wait Screen/Hidden\nscreenshot a.png\n", all},
+                                   {"screenshot a.png\nwait 2\n", {}}};
+  for (const Case& c : cases) {
+    std::string error;
+    auto script = InputScript::Parse(c.script, error);
+    ASSERT_TRUE(script) << error;
+    std::FILE* out = std::fopen("/dev/null", "w");
+    ScriptRunner runner(std::move(*script), out, nullptr);
+    std::vector<int> drawn;
+    for (int frame = 0; frame < 40; ++frame) {
+      runner.BeforeFrame(1.0f / 60);
+      if (runner.MayScreenshotComingFrame()) drawn.push_back(frame);
+      Step();
+    }
+    std::fclose(out);
+    EXPECT_EQ(drawn, c.drawn) << c.script;
+  }
+}
+
 }  // namespace
 }  // namespace slamvik::testing

@@ -1,13 +1,19 @@
 // The menu bar: titles and back targets by alias, burst sizes, and count-ups timed in fixed
 // frames, including two arrivals close together.
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "src/menu/menu_bar_controller.h"
 #include "src/menu/mini_menu_controller.h"
 #include "src/profile/user_tournament.h"
+#include "src/shell/audio_manager.h"
+#include "tests/engine/audio/audio_test_support.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace slamvik::testing {
@@ -121,11 +127,33 @@ TEST_F(MenuBarTest, CountUpsLastByTheirRangeWithinTheBounds) {
     EXPECT_NEAR(frames, c.seconds * 60, 1.5) << c.amount;
     EXPECT_EQ(bar->coinBalanceLabel->text(), std::to_string(c.amount)) << "the last frame shows the end";
   }
-  int before = bar->ticksPlayed();
-  Profile().currentCoins = 0;
-  bar->CoinChangeEffect(20, nullptr, false);
-  int frames = FramesUntilCoinsDone();
-  EXPECT_NEAR(bar->ticksPlayed() - before, frames / 2, 1) << "a tick every second frame";
+}
+
+TEST_F(MenuBarTest, CountUpsTickEverySecondFrameWithTheirCurrencysSound) {
+  auto* backend = new SilentAudioBackend;
+  AudioSystem::Install(*runtime, std::unique_ptr<SilentAudioBackend>(backend));
+  AudioManager* audio = AudioManager::CreateWithChannels();
+  audio->SFXClips = {MakeClip(MenuBarController::CoinTick, 0.05f), MakeClip(MenuBarController::CrystalTick, 0.05f)};
+  Step();
+  struct Case {
+    std::function<void()> arrive;
+    bool* finished;
+    const char* tick;
+  };
+  const std::vector<Case> cases = {
+      {[&] { bar->CoinChangeEffect(20, nullptr, false); }, &bar->finishedLerpingCoins, "8bitCoin"},
+      {[&] { bar->CashChangeEffect(20, nullptr, false); }, &bar->finishedLerpingCash, "CrystalRewardTick"},
+      {[&] { bar->XPChangeEffect(20, nullptr, false); }, &bar->finishedLerpingXp, "CrystalRewardTick"}};
+  for (const Case& c : cases) {
+    size_t before = backend->started().size();
+    c.arrive();
+    int frames = 0;
+    for (*c.finished = false; !*c.finished && frames < 1000; ++frames) Step();
+    std::vector<std::string> ticks(backend->started().begin() + static_cast<std::ptrdiff_t>(before),
+                                   backend->started().end());
+    EXPECT_NEAR(static_cast<double>(ticks.size()), frames / 2, 1) << c.tick << ": a tick every second frame";
+    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), c.tick), static_cast<std::ptrdiff_t>(ticks.size())) << c.tick;
+  }
 }
 
 TEST_F(MenuBarTest, ARetroCountUpEndsOnTheCreditedBalanceAndANewerOneReplacesTheRunningOne) {

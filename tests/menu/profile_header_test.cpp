@@ -1,14 +1,17 @@
 // The profile header and the main menu screen: balance formats by redraw and by currency
 // change, the top level, flags, the first-run stage moved once, and nothing announced
-// before the profile holder is initialised.
+// before the profile holder is initialised, and the menu track started at full volume.
 
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "src/menu/beta_menu_controller.h"
 #include "src/menu/beta_profile_ui_controller.h"
 #include "src/online/data_manager.h"
 #include "src/profile/new_user_stage_controller.h"
+#include "src/shell/audio_manager.h"
+#include "tests/engine/audio/audio_test_support.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace slamvik::testing {
@@ -107,6 +110,24 @@ TEST_F(ProfileHeaderTest, TheMainMenuAnnouncesTheProfileOnlyOnceTheHolderIsIniti
     EXPECT_EQ(requests, initialised ? 1 : 0) << initialised;
     engine::DestroyImmediate(go);
   }
+}
+
+// The menu track replaces whatever played before (the match's), at full volume whatever the
+// source was left at.
+TEST_F(ProfileHeaderTest, TheMainMenuStartsTheMenuTrackAtFullVolume) {
+  auto* backend = new SilentAudioBackend;
+  engine::AudioSystem::Install(*runtime, std::unique_ptr<SilentAudioBackend>(backend));
+  AudioManager* audio = AudioManager::CreateWithChannels();
+  audio->MusicClips = {MakeClip("MusicMenu", 2), MakeClip("MusicMatch", 2)};
+  Step();
+  audio->PlayMusic(MusicTrack::Match);
+  audio->musicSource->SetVolume(0.3f);
+  engine::GameObject::Create("mainmenu")->AddComponent<Beta_MenuController>();
+  Step();
+  EXPECT_EQ(audio->MusicTrackIndex, MusicTrack::Menu);
+  ASSERT_FALSE(backend->started().empty());
+  EXPECT_EQ(backend->started().back(), "MusicMenu");
+  EXPECT_FLOAT_EQ(audio->musicSource->volume(), 1);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "tools/spritebake/sprite_baker.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 #include "engine/core/resources.h"
 #include "engine/render/sprite_sheet.h"
@@ -17,7 +19,8 @@ class SpriteBakerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("slamvik-bake-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("slamvik-bake-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "src");
   }
