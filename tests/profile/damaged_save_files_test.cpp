@@ -193,12 +193,14 @@ class DamagedSaveFilesTest : public ProfileTest, public ::testing::WithParamInte
     return owned;
   }
 
-  // The start the executable makes: load, the starter grant, the save at the end.
+  // The start the executable makes: load, the starter grant, the save as the menu hands over
+  // to the match, the save at the end.
   std::map<std::string, std::vector<int>> StartOnce() {
     MainGameDataHolder* h = StartedHolder();
     EXPECT_TRUE(h->HasLocalProfile());
     h->GrantStarterTeamOnce();
     auto owned = Owned();
+    h->SaveBeforeSceneChange();
     h->SaveAllData(false);
     return owned;
   }
