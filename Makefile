@@ -1,5 +1,5 @@
 # The two commands a new machine needs: `make run` and `make test`.
-.PHONY: run test bench bootstrap
+.PHONY: run test bench fuzz bootstrap
 
 ARGS ?=
 
@@ -15,6 +15,9 @@ test: bootstrap
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
+
+# The libFuzzer runs over the save-file readers (clang); the corpus replays are part of `make test`.
+fuzz: bootstrap
 	tools/run-fuzz 10
 
 bench: bootstrap

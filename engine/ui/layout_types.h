@@ -245,18 +245,23 @@ LayoutFieldPrepare RefField(const char* key, P member) {
   };
 }
 
+// A function of its own: clang 14 does not discard an `if constexpr` branch in a lambda
+// nested in a generic one, and fails on the call with the wrong number of arguments.
+template <class T, class P, class... A>
+void InvokeCall(P method, Component& c, [[maybe_unused]] const LayoutArg& a) {
+  if constexpr (sizeof...(A) == 0)
+    (static_cast<T&>(c).*method)();
+  else
+    (static_cast<T&>(c).*method)(ArgValue<A...>(a));
+}
+
 template <class T, class P>
 LayoutCallSpec MakeCall(P method) {
   return [method]<class R, class C, class... A>(R (C::*)(A...)) {
     static_assert(sizeof...(A) <= 1, "a layout call takes at most one argument");
     LayoutCallSpec spec;
     if constexpr (sizeof...(A) == 1) spec.arg = ArgKindOf<A...>();
-    spec.invoke = [method](Component& c, const LayoutArg& a) {
-      if constexpr (sizeof...(A) == 0)
-        (static_cast<T&>(c).*method)();
-      else
-        (static_cast<T&>(c).*method)(ArgValue<A...>(a));
-    };
+    spec.invoke = [method](Component& c, const LayoutArg& a) { InvokeCall<T, P, A...>(method, c, a); };
     return spec;
   }(method);
 }

@@ -8,10 +8,13 @@
 #include "src/menu/menu_bar_controller.h"
 #include "src/menu/mini_menu_controller.h"
 #include "src/shell/settings/settings_layout_types.h"
+#include "src/menu/save_failed_notice.h"
+#include "src/shell/ui/widget_layout_types.h"
 
 namespace slamvik {
 
 void RegisterMenuLayoutBehaviours() {
+  RegisterWidgetLayoutTypes();  // the popups the menu's layouts hold
   ui::UiLayout::RegisterBehaviour<MiniMenuController>("MiniMenuController");
   ui::UiLayout::RegisterBehaviour<MenuBarController>("MenuBarController");
   ui::UiLayout::RegisterBehaviour<MainMenuController>("MainMenuController");
@@ -21,6 +24,7 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<LockerRoom>("LockerRoom");
   ui::UiLayout::RegisterBehaviour<mAchievementController>("mAchievementController");
   RegisterSettingsLayoutTypes();
+  ui::UiLayout::RegisterBehaviour<SaveFailedNotice>("SaveFailedNotice");
 }
 
 }  // namespace slamvik

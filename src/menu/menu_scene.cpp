@@ -10,6 +10,7 @@
 #include "src/online/profile_backup_manager.h"
 #include "src/online/server_data_popup.h"
 #include "src/online/peripheral_services.h"
+#include "src/menu/save_failed_notice.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
 #include "src/shell/scene_transition_builder.h"
@@ -27,6 +28,7 @@ void RegisterMenuScene() {
     AudioManager::CreateFromContent();
     CreatePeripheralServices();
     BuildSceneTransition();
+    SaveFailedNotice::Build();  // before the holder's first write, and kept from then on
     // The game-server client and the backup queue are kept across loads (a later copy
     // removes itself); the login and the server-profile popup belong to the scene.
     GameObject::Create("GameServerDataProvider")->AddComponent<GameServerDataProvider>();

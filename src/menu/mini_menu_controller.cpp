@@ -6,12 +6,15 @@
 #include "engine/core/scene.h"
 #include "engine/render/screen.h"
 #include "engine/storage/preference_store.h"
+#include "src/profile/main_game_data_holder.h"
 #include "src/shell/single_instance.h"
 
 namespace slamvik {
 
 void MiniMenuController::Awake() {
   if (!ClaimInstance()) return;
+  // The profile's operations (a championship started, won or given up) switch the menus.
+  Listen(MainGameDataHolder::OnMenuAsked, [this](const std::string& alias) { ShowMenu(alias); });
   if (Scene* scene = SceneManager::GetActiveScene()) Preferences::SetString(MainMenuScenePreference, scene->name());
   if (panelAliases.size() != panelAnimators.size())
     Log::Error(Log::Text("MiniMenuController: ", panelAliases.size(), " panel aliases for ", panelAnimators.size(),

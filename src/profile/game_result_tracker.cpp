@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_file_formats.h"
+#include "src/profile/save_file_reader.h"
 
 namespace slamvik {
 
@@ -20,12 +21,25 @@ void GameResultTracker::OnGameEnd(int aiLevel, int levelIndex, int userScore, in
   SaveGameResults();
 }
 
+// Through the holder beside it: a damaged file is kept aside like the profile's, and the
+// write after a match is part of the match result, committed with the rest or not at all.
 void GameResultTracker::LoadGameResults() {
   gameResults.clear();
-  if (auto text = MainGameDataHolder::LoadLocalFromJSON_String(filePath)) gameResults = TextToResults(*text);
+  MainGameDataHolder* holder = gameObject().GetComponent<MainGameDataHolder>();
+  std::optional<std::string> text = holder ? holder->ReadSaveFile(filePath, SaveFileKind::Any)
+                                           : MainGameDataHolder::LoadLocalFromJSON_String(filePath);
+  if (!text) return;
+  gameResults = TextToResults(*text);
+  // Some parts may be skipped, but a text with none that reads is no list of results.
+  if (gameResults.empty() && !text->empty() && holder) holder->MarkDamaged(filePath, "it holds no match result");
 }
 
-void GameResultTracker::SaveGameResults() { MainGameDataHolder::SaveLocal(filePath, ResultsToText(gameResults), true); }
+void GameResultTracker::SaveGameResults() {
+  if (MainGameDataHolder* holder = gameObject().GetComponent<MainGameDataHolder>())
+    holder->Store(filePath, ResultsToText(gameResults));
+  else
+    MainGameDataHolder::SaveLocal(filePath, ResultsToText(gameResults), true);
+}
 
 std::string GameResultTracker::ResultsToText(const std::vector<GameResult>& results) {
   std::string text;

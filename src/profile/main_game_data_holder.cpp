@@ -274,7 +274,10 @@ void MainGameDataHolder::SaveBeforeSceneChange() {
     Log::Info("MainGameDataHolder: no profile file yet; the scene change saves nothing");
     return;
   }
+  // As in SaveAllData, a file found damaged stays as it is: its defaults did not change.
+  savingAll_ = true;
   SaveProfileData(false);
+  savingAll_ = false;
 }
 
 void MainGameDataHolder::TryOnProfileDataLoaded() {

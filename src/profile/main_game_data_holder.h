@@ -377,6 +377,18 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   // Each failed write: "<file>: <reason>", in order, for the whole run.
   const std::vector<std::string>& saveFailures() const { return saveFailures_; }
   static inline Event<const std::string&> OnSaveFailed;
+  // The one read path: the usable text, or nothing (missing, or damaged and marked). The
+  // components beside the holder (the last results) read their files through it too.
+  std::optional<std::string> ReadSaveFile(const std::string& path, const SaveFileKind& kind);
+  // A file whose text its reader cannot use: copied aside, logged, marked.
+  void MarkDamaged(const std::string& path, std::string_view reason);
+  // Every write of the holder and of the components beside it: staged while a match result
+  // is open; skipped for a damaged file during SaveAllData (its collection did not change); a
+  // failure is kept and raised.
+  bool Store(const std::string& path, const std::string& text);
+  // A menu switch an operation asks for (the championship map, the main or championship
+  // menu), by the menus' alias. The menu scene's panel switch listens while it lives.
+  static inline Event<const std::string&> OnMenuAsked;
   // Files found damaged at load; their collections started from defaults, and they are left
   // as they are until their collection really changes.
   const std::set<std::string>& damagedFiles() const { return damagedFiles_; }
@@ -562,10 +574,6 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   bool WriteProfileRecord();
   bool Unlock(std::vector<int>& unlocked, ItemType kind, int id, void (MainGameDataHolder::*save)());
   void SaveIdList(const std::string& path, const std::vector<int>& ids);
-  // The one read path: the usable text, or nothing (missing, or damaged and marked).
-  std::optional<std::string> ReadSaveFile(const std::string& path, const SaveFileKind& kind);
-  // A file whose text its reader cannot use: copied aside, logged, marked.
-  void MarkDamaged(const std::string& path, std::string_view reason);
   // Fills `record` from the file; false (record untouched) when it is missing or damaged.
   template <class T>
   bool ReadRecord(const std::string& path, T& record, const SaveFileKind& kind = SaveFileKind::Record) {
@@ -592,9 +600,6 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
     return true;
   }
   static void ReportInvalidFields(const std::string& path, const engine::JsonReadReport& report);
-  // Every write of the holder: staged while a match result is open; skipped for a damaged
-  // file during SaveAllData (its collection did not change); a failure is kept and raised.
-  bool Store(const std::string& path, const std::string& text);
   void Discard(const std::string& path);
   void ReportSaveFailure(const std::string& path, const std::string& reason);
   static bool Exists(const std::string& path);
@@ -602,7 +607,7 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   // The running tournament or championship, or nothing (logged with the operation's name).
   UserTournament* RunningTournament(const char* operation) const;
   UserChampionship* RunningChampionship(const char* operation) const;
-  // Switches the menus to `menu` (the championship map, the main or championship menu).
+  // Raises OnMenuAsked; with no menu scene to take it, the switch is only logged.
   static void ShowMenu(const char* menu);
 
   std::shared_ptr<BaseGameSettings> _gameSettings;

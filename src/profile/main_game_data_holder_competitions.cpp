@@ -33,8 +33,11 @@ UserChampionship* MainGameDataHolder::RunningChampionship(const char* operation)
 }
 
 void MainGameDataHolder::ShowMenu(const char* menu) {
-  // The menus' controller is not part of the game yet; the switch is only recorded.
-  Log::Info(Log::Text("menu '", menu, "' asked for; there is no menu to switch yet"));
+  if (OnMenuAsked.empty()) {
+    Log::Info(Log::Text("menu '", menu, "' asked for with no menus to show it"));
+    return;
+  }
+  OnMenuAsked.Raise(menu);
 }
 
 // ---- tournament ----

@@ -46,6 +46,19 @@ bool SaveFileReader::LooksEncrypted(std::string_view text) {
   return true;
 }
 
+// The plain forms of the kinds that take any text are JSON (braces, quotes and colons) or a
+// tournament, reward set or results text (a time's colons, the parts' separators): beyond one
+// cipher block's length, each holds more characters outside Base64 than a few flips make.
+bool SaveFileReader::LooksLikeDamagedCipher(std::string_view text) {
+  constexpr size_t OneCipherBlock = 24;  // 16 bytes in Base64
+  constexpr size_t MostFlipped = 3;
+  if (text.size() < OneCipherBlock) return false;
+  size_t outside = 0;
+  for (unsigned char c : text)
+    if (!IsBase64Character(c) && ++outside > MostFlipped) return false;
+  return outside > 0;
+}
+
 bool SaveFileReader::IsText(std::string_view text) {
   for (size_t k = 0; k < text.size();) {
     auto c = static_cast<unsigned char>(text[k]);
@@ -103,6 +116,9 @@ SaveFileReader::Result SaveFileReader::Read(const std::string& path, const SaveF
     return result;
   }
   if (text.empty() && !kind.mayBeEmpty) return damaged("it is empty");
+  // A number kind's character set already refuses a cipher text's letters.
+  if (!kind.characters && LooksLikeDamagedCipher(text))
+    return damaged("it is an encrypted text with damaged characters");
   if (!IsText(text) || !OnlyCharacters(text, kind.characters))
     return damaged("it is neither the encrypted form nor a text of its kind");
   result.text = std::string(text);

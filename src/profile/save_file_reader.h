@@ -42,6 +42,9 @@ class SaveFileReader final {
 
   // True when the text is made of Base64 characters alone: the store's cipher text, whole or cut.
   static bool LooksEncrypted(std::string_view text);
+  // True when the text is a cipher text with a few characters damaged: a flipped bit can turn
+  // a Base64 letter into a separator, and such a text would pass for an older plain one.
+  static bool LooksLikeDamagedCipher(std::string_view text);
   static bool IsText(std::string_view text);
   static bool OnlyCharacters(std::string_view text, const char* characters);
   static std::string_view Trimmed(std::string_view text);

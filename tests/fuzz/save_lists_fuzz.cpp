@@ -1,6 +1,7 @@
 // The delimited save files: owned players, each kind's unlocked ids, reward packs, win counts,
-// tier winnings, the team text and the tournament reward sets.
+// tier winnings, the team text, the tournament reward sets and the last match results.
 
+#include "src/profile/game_result_tracker.h"
 #include "src/profile/save_file_formats.h"
 #include "tests/fuzz/fuzz_input.h"
 
@@ -10,7 +11,7 @@ namespace F = SaveFileFormats;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Prepare(false);
   fuzz::Input in = fuzz::Split(data, size);
-  switch (in.choice % 10) {
+  switch (in.choice % 11) {
     case 0: {
       std::map<int, std::shared_ptr<UserPlayer>> players;
       F::TextToUserPlayers(in.text, players);
@@ -51,6 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::map<int, std::vector<BundleItem>> rewards;
       F::TextToTournamentRewards(in.text, rewards);
       (void)F::TournamentRewardsToText(rewards);
+      break;
+    }
+    case 10: {
+      // What reads is written back whole: a restart keeps every result.
+      auto results = GameResultTracker::TextToResults(in.text);
+      if (GameResultTracker::TextToResults(GameResultTracker::ResultsToText(results)) != results) __builtin_trap();
       break;
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/profile/main_game_data_holder.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace slamvik::testing {
@@ -81,6 +82,18 @@ TEST_F(MiniMenuTest, ShowingSwitchesAHiddenPanelOnAndAnAliasOfTheSamePanelKeepsI
   menu->ShowMenu("mainmenu");
   menu->ShowMenu("menu");
   EXPECT_EQ(Flagged(), std::vector<std::string>{"menu"});
+}
+
+TEST_F(MiniMenuTest, TheProfilesSwitchesReachTheLivingMenuOnly) {
+  MakeMenu();
+  MainGameDataHolder::OnMenuAsked.Raise("store");
+  EXPECT_EQ(menu->showingMenuAlias, "store");
+  // A second controller (the scene met again) leaves at once and takes no switch.
+  engine::GameObject::Create("Second")->AddComponent<MiniMenuController>();
+  Step();
+  EXPECT_EQ(MainGameDataHolder::OnMenuAsked.count(), 1u);
+  engine::DestroyImmediate(engine::GameObject::Find("MenuCanvas"));
+  EXPECT_TRUE(MainGameDataHolder::OnMenuAsked.empty()) << "a destroyed menu is not called";
 }
 
 TEST_F(MiniMenuTest, TheAspectSetsTheCanvasMatchOnlyWhenAsked) {

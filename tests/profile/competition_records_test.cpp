@@ -343,6 +343,9 @@ TEST_F(CompetitionTest, APaidContinueIsWrittenAtOnceAndAShortOneChangesNothing) 
 }
 
 TEST_F(CompetitionTest, AFinishedChampionshipIsCountedAndAForfeitedOneIsGone) {
+  std::vector<std::string> menus;
+  ScopedConnection asked =
+      MainGameDataHolder::OnMenuAsked.Subscribe([&](const std::string& alias) { menus.push_back(alias); });
   holder->StartChampionship(*UseChampionship({0}));
   holder->ChampionshipFinished();
   EXPECT_EQ(holder->ProfileData->userChampionship, nullptr);
@@ -357,9 +360,13 @@ TEST_F(CompetitionTest, AFinishedChampionshipIsCountedAndAForfeitedOneIsGone) {
 
   Log::SetEchoToStderr(false);
   holder->ChampionshipFinished();
+  holder->ForfeitChampionship();
   EXPECT_EQ(holder->ProfileData->championships.at(9), 1) << "nothing running: nothing counted";
   EXPECT_FALSE(holder->ContinueChampionship());
   EXPECT_EQ(holder->GetCurrentLives(), 4);
+  // The map at each start, the main menu after a win, the championship menu after a forfeit
+  // of a saved one; nothing for operations that found nothing running.
+  EXPECT_EQ(menus, (std::vector<std::string>{"mapmenu", "mainmenu", "mapmenu", "championshipmenu"}));
 }
 
 // ---- season pass ----

@@ -3,8 +3,8 @@
 
 Builds one whole profile with the executable, then folders that each hold that profile with
 one file damaged in one way (truncated, bytes flipped, emptied, plain JSON, random bytes,
-50 MB, another pass phrase's text, a directory, a FIFO, a dangling or looping link, a link to a
-device), runs the executable on each and checks: no crash, no hang, every other file
+50 MB, another pass phrase's text, a letter turned into a comma, a directory, a FIFO, a
+dangling or looping link, a link to a device), runs the executable on each and checks: no crash, no hang, every other file
 byte-identical, the damaged file kept aside (regular files) or left as it is, a log line
 naming it, nothing granted (the printed profile never above the whole one's).
 
@@ -57,6 +57,14 @@ def profile_line(stdout):
     return int(parts[2]), int(parts[4]), int(parts[6])
 
 
+def with_comma(data):
+    """One flipped bit makes a Base64 "l" a ",": the first letter past the middle becomes one."""
+    for at in range(len(data) // 2, len(data)):
+        if chr(data[at]).isalpha():
+            return data[:at] + b"," + data[at + 1:]
+    return data
+
+
 def damages(name, data):
     """(label, function(path)) for one file: a few fixed kinds and many seeded variants."""
     def put(content):
@@ -84,7 +92,8 @@ def damages(name, data):
            ("a dangling link", replace_with(lambda p: os.symlink(p + ".gone", p))),
            ("a link loop", replace_with(lambda p: os.symlink(p, p))),
            ("a link to a device", replace_with(lambda p: os.symlink("/dev/zero", p))),
-           ("another pass phrase", put(b"U2FsdGVkX1+7r3T0aW5nIGFub3RoZXIgcGFzcyBwaHJhc2U=" * 3))]
+           ("another pass phrase", put(b"U2FsdGVkX1+7r3T0aW5nIGFub3RoZXIgcGFzcyBwaHJhc2U=" * 3)),
+           ("a letter turned into a comma", put(with_comma(data)))]
     rng = random.Random(name)
     for k in range(12):
         cut = rng.randrange(0, max(1, len(data)))

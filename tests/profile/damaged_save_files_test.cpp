@@ -16,6 +16,7 @@
 #include "engine/storage/regular_file.h"
 #include "engine/storage/set_aside.h"
 #include "src/profile/aes.h"
+#include "src/profile/game_result_tracker.h"
 #include "tests/profile/profile_fixture.h"
 
 namespace slamvik::testing {
@@ -50,6 +51,13 @@ const Damage Damages[] = {
     {"bytes flipped",
      [](const fs::path& f, std::string b) {
        for (size_t k = b.size() / 3; k < b.size(); k += 7) b[k] = static_cast<char>(b[k] ^ 0x21);
+       Put(f, b);
+     }},
+    // One flipped bit makes a Base64 "l" a ",": no longer a cipher text, not yet a plain one.
+    {"a letter turned into a comma",
+     [](const fs::path& f, std::string b) {
+       size_t at = b.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", b.size() / 2);
+       if (at != std::string::npos) b[at] = ',';
        Put(f, b);
      }},
     {"emptied", [](const fs::path& f, const std::string&) { Put(f, ""); }},
@@ -145,6 +153,7 @@ class DamagedSaveFilesTest : public ProfileTest, public ::testing::WithParamInte
     UserNotification n;
     n.Data = "welcome";
     h->AddNotification(n);
+    h->gameResultTracker->OnGameEnd(3, 1, 21, 15);
     h->SaveAllData(false);
     h->SaveRewardChests();
     h->SaveUserChampionshipResults();
@@ -184,12 +193,14 @@ class DamagedSaveFilesTest : public ProfileTest, public ::testing::WithParamInte
     return owned;
   }
 
-  // The start the executable makes: load, the starter grant, the save at the end.
+  // The start the executable makes: load, the starter grant, the save as the menu hands over
+  // to the match, the save at the end.
   std::map<std::string, std::vector<int>> StartOnce() {
     MainGameDataHolder* h = StartedHolder();
     EXPECT_TRUE(h->HasLocalProfile());
     h->GrantStarterTeamOnce();
     auto owned = Owned();
+    h->SaveBeforeSceneChange();
     h->SaveAllData(false);
     return owned;
   }
