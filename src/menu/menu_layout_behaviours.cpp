@@ -7,8 +7,8 @@
 #include "src/menu/main_menu_controller.h"
 #include "src/menu/menu_bar_controller.h"
 #include "src/menu/mini_menu_controller.h"
-#include "src/shell/settings/settings_layout_types.h"
 #include "src/menu/save_failed_notice.h"
+#include "src/shell/settings/settings_layout_types.h"
 #include "src/shell/ui/widget_layout_types.h"
 
 namespace slamvik {
