@@ -31,6 +31,9 @@ LISTS = {"UserPlayers.csv", "UserJerseys.csv", "UserPants.csv", "UserBoots.csv",
 # Drawn anew from the catalogue when unusable; only presence is read of the grant record.
 REDRAWN = {"FreeRewardSet.csv", "GoldRewardSet.csv"}
 PRESENCE_ONLY = {"StarterGrant.csv"}
+# Refilled from the game server at each login: once its damage is copied aside, the file may be
+# written anew with what the server sends.
+REFILLED = {"UserNotifications.json"}
 
 
 def run(exe, folder, seed=1, frames=2):
@@ -38,11 +41,16 @@ def run(exe, folder, seed=1, frames=2):
                           capture_output=True, text=True, errors="replace", timeout=TIMEOUT_SECONDS)
 
 
+# Files in the data folder that are not the profile's: the embedded game server's store, the
+# analytics log and the device's reminder schedule. They are neither damaged nor compared.
+NOT_PROFILE_PREFIXES = ("preferences.json", "GameServer.sqlite", "analytics.jsonl", "notifications.json")
+
+
 def snapshot(folder):
     files = {}
     for name in os.listdir(folder):
         path = os.path.join(folder, name)
-        if name == "preferences.json" or COPY_MARK in name or not stat.S_ISREG(os.lstat(path).st_mode):
+        if name.startswith(NOT_PROFILE_PREFIXES) or COPY_MARK in name or not stat.S_ISREG(os.lstat(path).st_mode):
             continue
         with open(path, "rb") as f:
             files[name] = f.read()
@@ -157,7 +165,7 @@ def check(exe, work, base, base_profile, case):
                 copies = [n for n in os.listdir(folder) if n.startswith(name + COPY_MARK)]
                 if not any(open(os.path.join(folder, n), "rb").read() == damaged for n in copies):
                     problems.append("the copy differs")
-            if damaged and after.get(name) != damaged:
+            if damaged and after.get(name) != damaged and name not in REFILLED:
                 problems.append("overwritten")
         elif not os.path.lexists(path):
             problems.append("removed")
