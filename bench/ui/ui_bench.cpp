@@ -110,14 +110,14 @@ GameObject* MakeInCode(const Sprites& s) {
       if (target) target->ShowMenu(alias);
     };
   };
-  auto own = [menu](engine::Connection c) { menu->Own(std::move(c)); };
+  auto own = [menu](engine::Connection c) { menu->Own(engine::ScopedConnection(std::move(c))); };
   ui::Button& single = ButtonNode(main, "SinglePlayerButton", "SINGLE PLAYER", {-330, -20}, {600, 150}, s.blue, 44);
   own(single.onClick.AddListener(show("gamemodemenu")));
   ui::Button& multi = ButtonNode(main, "MultiplayerButton", "MULTIPLAYER", {330, -20}, {600, 150}, s.orange, 44);
   Ref<Beta_MenuController> betaRef(beta);
-  beta->Own(multi.onClick.AddListener([betaRef] {
+  beta->Own(engine::ScopedConnection(multi.onClick.AddListener([betaRef] {
     if (betaRef) betaRef->BTN_QuickPlay();
-  }));
+  })));
   ui::Button& locker = ButtonNode(main, "LockerRoomButton", "LOCKER ROOM", {-330, -200}, {600, 130}, s.green, 40);
   own(locker.onClick.AddListener(show("equipment")));
   ui::Button& shop = ButtonNode(main, "ShopButton", "SHOP", {330, -200}, {600, 130}, s.green, 40);
