@@ -1,8 +1,10 @@
 #include "src/menu/menu_scene.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
+#include "src/menu/level_up_reward_controller.h"
 #include "src/menu/menu_layout_behaviours.h"
 #include "src/menu/save_failed_notice.h"
 #include "src/online/fb_login.h"
@@ -14,6 +16,7 @@
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
 #include "src/shell/scene_transition_builder.h"
+#include "src/shell/ui/wait_for_server.h"
 
 namespace slamvik {
 
@@ -29,6 +32,9 @@ void RegisterMenuScene() {
     CreatePeripheralServices();
     BuildSceneTransition();
     SaveFailedNotice::Build();  // before the holder's first write, and kept from then on
+    // The modal wait before grants is kept across loads; its copy is built once.
+    if (!WaitForServer::HasCurrent() && !ui::UiLayout::Build(WaitForServer::LayoutPath))
+      Log::Error(std::string("The menu has no ") + WaitForServer::LayoutPath + "; grants come without the modal wait");
     // The game-server client and the backup queue are kept across loads (a later copy
     // removes itself); the login and the server-profile popup belong to the scene.
     GameObject::Create("GameServerDataProvider")->AddComponent<GameServerDataProvider>();
@@ -37,6 +43,7 @@ void RegisterMenuScene() {
     login->AddComponent<LoginManager>();
     login->AddComponent<FBLogin>();
     GameObject::Create("ServerDataPopup")->AddComponent<ServerDataPopup>();
+    GameObject::Create("LevelUpRewardController")->AddComponent<LevelUpRewardController>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
     ui::UiLayout::Build(MenuSceneLayout);
   });

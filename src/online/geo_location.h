@@ -35,6 +35,10 @@ class GeoLocation final : public SingleInstance<GeoLocation, InstanceKind::Servi
   std::string SelectCountry() const;
 
   std::string countryCode;  // two letters, from the lookup
+  // Whether targeted adverts need the user's consent here, and whether it is assumed; both
+  // false until the lookup has answered.
+  bool requirePrivacyConsent = false;
+  bool assumePrivacyConsent = false;
   std::vector<Region> regions;
 };
 
