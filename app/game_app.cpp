@@ -43,6 +43,7 @@
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
+#include "src/online/geo_location.h"
 #include "src/online/loading_scene_controller.h"
 #include "src/online/login_manager.h"
 #include "src/profile/game_result_tracker.h"
@@ -184,6 +185,7 @@ int RunGame(const CommandLine& options) {
   } else {
     Http::SetBaseAddress(options.serverUrl);
   }
+  GeoLocation::serviceURL = options.geoUrl;
   if (options.headless) Platform::UseDummyDrivers();
   std::unique_ptr<Window> window;  // outlives the runtime, whose renderer draws into it
   // A headless run that keeps no picture draws nothing: no renderer, and no debug shapes of
