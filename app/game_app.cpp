@@ -111,12 +111,14 @@ void PrintProfile(std::FILE* out) {
   std::fflush(out);
 }
 
-// The login's answers are waited for between the start-up frames (within a bound), so each
-// arrives in the same frame in every run and a seed plays the same match.
-void AwaitAnswersInFlight() {
-  constexpr auto Bound = std::chrono::seconds(3);
+// The login's answers are waited for between the start-up frames, so each arrives in the
+// same frame in every run and a seed plays the same match. The whole start-up waits at most
+// StartUpAnswersBound: a request that never ends (a server that stops answering) would
+// otherwise hold every one of its frames.
+constexpr auto StartUpAnswersBound = std::chrono::seconds(5);
+
+void AwaitAnswersInFlight(std::chrono::steady_clock::time_point until) {
   HttpSystem& http = HttpSystem::Current();
-  const auto until = std::chrono::steady_clock::now() + Bound;
   while (http.inFlight() > 0 && std::chrono::steady_clock::now() < until) {
     http.WaitForActivity(10);
     http.OnInput();
@@ -246,10 +248,11 @@ int RunGame(const CommandLine& options) {
   // on it resets the match rules. The wait is bounded; the frame after it ends the login.
   if (quickMatch) {
     constexpr int StartUpFrameLimit = 600;
+    const auto answersUntil = std::chrono::steady_clock::now() + StartUpAnswersBound;
     for (int frame = 0; frame < StartUpFrameLimit; ++frame) {
       const MainGameDataHolder* holder = MainGameDataHolder::Current();
       if (holder && holder->Initialised()) break;
-      AwaitAnswersInFlight();
+      AwaitAnswersInFlight(answersUntil);
       runtime.Frame(options.frameTime);
     }
     runtime.Frame(options.frameTime);
