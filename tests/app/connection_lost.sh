@@ -10,7 +10,9 @@ cd "$work" || exit 1
 "$slamvik" --headless --data-dir "$work/data" --frames 20000 \
   --server-url "http://127.0.0.1:$port/" --script "$script" > "$work/out" 2>&1 &
 game=$!
-for _ in $(seq 600); do grep -q '^script line 3: ok' "$work/out" && break; sleep 0.05; done
+# The server goes once the menu shows (or the run has ended: the wait is bounded by the run's
+# own frame limit).
+while kill -0 $game 2>/dev/null && ! grep -q '^script line 3: ok' "$work/out"; do sleep 0.05; done
 kill $server_pid 2>/dev/null
 wait $game
 rc=$?
