@@ -24,7 +24,11 @@ void AdConsentPopupController::Awake() {
   hooks.openPopup = [this] { Show(); };
 }
 
-void AdConsentPopupController::Start() { AdManager::Current(); }
+void AdConsentPopupController::Start() {
+  AdManager::Current();
+  // A country answer may settle the consent without asking.
+  Listen(GeoLocation::Current()->OnUserCountryUpdated, [] { AdManager::Current()->SetTargetedAds(); });
+}
 
 void AdConsentPopupController::OnDestroy() {
   if (Current() == this) AdManager::consent = {};

@@ -28,7 +28,8 @@ class AdConsentPopupController final : public SingleInstance<AdConsentPopupContr
   }
 
   void Awake() override;
-  // Starts the advert service with the menu, so its first advert loads before it is wanted.
+  // Starts the advert service with the menu, so its first advert loads before it is wanted,
+  // and lets each answer of the country look-up settle the consent when it need not be asked.
   void Start();
   void OnDestroy() override;
 

@@ -13,6 +13,7 @@
 #include "src/menu/pack_cards_left_indicator.h"
 #include "src/menu/reward_card_controller.h"
 #include "src/menu/save_failed_notice.h"
+#include "src/online/online_layout_types.h"
 #include "src/shell/settings/settings_layout_types.h"
 #include "src/shell/ui/widget_layout_types.h"
 
@@ -29,6 +30,7 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<LockerRoom>("LockerRoom");
   ui::UiLayout::RegisterBehaviour<mAchievementController>("mAchievementController");
   RegisterSettingsLayoutTypes();
+  RegisterOnlineLayoutTypes();
   ui::UiLayout::RegisterBehaviour<SaveFailedNotice>("SaveFailedNotice");
   ui::UiLayout::RegisterBehaviour<AdConsentPopupController>("AdConsentPopupController");
   ui::UiLayout::RegisterBehaviour<ChestController>("ChestController");

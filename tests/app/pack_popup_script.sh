@@ -9,7 +9,7 @@ rm -rf "$dir"; mkdir -p "$dir/data" && cp "$fixture"/* "$dir/data"/ && cd "$dir"
 "$exe" --headless --data-dir "$dir/data" --seed 1 --adverts complete --script "$script" > first.out; code=$?
 cat first.out
 [ $code -eq 0 ] && grep -q '^script: done$' first.out || { echo "the script failed"; exit 1; }
-for shot in pack_sealed pack_first_card pack_summary test_advert pack_prize; do
+for shot in pack_sealed pack_first_card pack_summary advert_consent test_advert pack_prize; do
   [ -s "$shot.png" ] || { echo "no screenshot $shot.png"; exit 1; }
 done
 ended=$(grep '^profile level' first.out | tail -1)
