@@ -13,6 +13,7 @@
 //   screenshot FILE       the last drawn frame as a PNG
 //   check PATH "TEXT"     its Text reads exactly TEXT
 //   check PATH shown      active and not faded (or: hidden)
+//   clock +6m             moves the run's --clock (m, h, d; + or -)
 //
 // PATH is "/"-separated names from a scene root, inactive objects too. Button times never go
 // backwards within a play.
@@ -36,7 +37,7 @@ bool SplitScriptWords(std::string_view line, std::vector<ScriptWord>& words, std
 
 struct InputScript {
   enum class Button { Left, Right, Throw };
-  enum class Verb { Button, KickOff, Tap, WaitSeconds, WaitShown, Screenshot, CheckText, CheckShown };
+  enum class Verb { Button, KickOff, Tap, WaitSeconds, WaitShown, Screenshot, CheckText, CheckShown, Clock };
   struct Step {
     Verb verb = Verb::Button;
     bool kickOff = false;  // wait for the next kick-off
@@ -48,7 +49,7 @@ struct InputScript {
     std::string path;    // tap, wait, check
     std::string value;   // check: the text; screenshot: the file
     bool shown = false;  // check: shown (true) or hidden
-    float seconds = 0;   // wait
+    float seconds = 0;   // wait; clock: the shift
   };
 
   // Nothing, with `error` naming the line, for a malformed script.

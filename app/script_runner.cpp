@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 
+#include "app/clock_option.h"
 #include "app/script_interface.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
@@ -79,6 +80,8 @@ ScriptRunner::Result ScriptRunner::Run(const InputScript::Step& step) {
     case Verb::CheckText:
     case Verb::CheckShown:
       return Check(step);
+    case Verb::Clock:
+      return MoveManualClock(step.seconds) ? Result::Done : Fail(step, "the run has no --clock");
   }
   return Result::Done;
 }
