@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include "app/script_interface.h"
+#include "app/script_key_line.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_system.h"
@@ -32,8 +33,8 @@ void ScriptRunner::BeforeFrame(float realDelta) {
     std::fflush(out_);
     ++next_;
     stepElapsed_ = 0;
-    // A tap reaches the interface in the coming frame: what follows looks after it.
-    if (step.verb == InputScript::Verb::Tap) return;
+    // A tap or a key reaches the game in the coming frame: what follows looks after it.
+    if (step.verb == InputScript::Verb::Tap || step.verb == InputScript::Verb::Key) return;
   }
   if (finished() && !failed_ && !doneReported_) {
     doneReported_ = true;
@@ -79,6 +80,9 @@ ScriptRunner::Result ScriptRunner::Run(const InputScript::Step& step) {
     case Verb::CheckText:
     case Verb::CheckShown:
       return Check(step);
+    case Verb::Key:
+      RunKeyLine(step);
+      return Result::Done;
   }
   return Result::Done;
 }
