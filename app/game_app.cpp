@@ -54,6 +54,7 @@
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_store_settings.h"
+#include "src/shell/dev/developer_tools.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/ui/widget_gallery.h"
@@ -139,6 +140,7 @@ void RegisterScenes(std::optional<int> playersPerTeam) {
   RegisterQuickMatchScene(playersPerTeam);
 #if SLAMVIK_DEVELOPMENT
   RegisterWidgetGalleryScene();
+  RegisterDeveloperTools();
 #endif
 }
 

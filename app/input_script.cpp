@@ -5,6 +5,7 @@
 
 #include "app/clock_option.h"
 #include "app/command_line.h"
+#include "app/script_key_line.h"
 #include "engine/storage/regular_file.h"
 #include "src/slamvik.h"
 
@@ -151,6 +152,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         step.verb = Verb::WaitShown;
         step.path = w[1].text;
       }
+    } else if (verb == "key") {
+      if (!words(2, "key NAME")) return std::nullopt;
+      if (!ParseKeyLine(w[1].text, step))
+        return fail("'" + w[1].text + "' is not a key (F2, A, 0, Space, LeftArrow, ...)");
     } else if (verb == "screenshot") {
       if (!words(2, "screenshot FILE")) return std::nullopt;
       step.verb = Verb::Screenshot;
@@ -177,7 +182,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       if (w.size() != 3)
         return fail(
             "expected '<seconds> <left|right|throw> <down|up>', 'kickoff' or a verb (tap, wait, screenshot, check, "
-            "clock)");
+            "clock, key)");
       if (!ParseSeconds(w[0].text, step.at)) return fail("'" + w[0].text + "' is not a time in seconds");
       if (step.at < last) return fail("the time goes backwards");
       auto button = ButtonNamed(w[1].text);
