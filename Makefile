@@ -15,8 +15,9 @@ test: bootstrap
 	cmake --preset debug
 	cmake --build --preset debug
 	ctest --preset debug
+	tools/run-fuzz 6
 
-# The libFuzzer runs over the save-file readers (clang); the corpus replays are part of `make test`.
+# Longer libFuzzer runs over the save-file readers (clang); `make test` runs them six seconds each.
 fuzz: bootstrap
 	tools/run-fuzz 10
 

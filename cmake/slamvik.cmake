@@ -1,8 +1,10 @@
 # Shared build settings for every target of our own.
 
 # Every library instrumented for the fuzzer's coverage; only the targets link its main.
+# clang 14 cannot emit the `function` check's prologue on a split coroutine with coverage on
+# ("Cannot represent a difference across sections"), so that one check stays off.
 if(SLAMVIK_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -22,7 +22,9 @@ bool Exists(std::string_view name);
 std::optional<std::string> Read(std::string_view name);
 // Atomic (temporary file, then rename). False, logged, when the write failed.
 bool Write(std::string_view name, std::string_view data);
-// Adds one line (a newline is appended) by rewriting the file atomically.
+// Adds one line (a newline is appended) at the end of the file, never rewriting the lines
+// before it; a file not there yet, or not a regular file, is written whole, atomically. For
+// logs: the line is not flushed to the disk.
 bool AppendLine(std::string_view name, std::string_view line);
 // True when the file is gone afterwards (also when it never existed).
 bool Delete(std::string_view name);

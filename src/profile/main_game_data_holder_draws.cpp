@@ -27,14 +27,18 @@ std::shared_ptr<T> PickWhere(const std::vector<std::shared_ptr<T>>& records, Qua
 
 // The kind's owned ids are appended to the caller's list (or a list of its own), then a record
 // of that rarity and exclusivity whose id is not in it.
+// Without a caller's list the owned ids are read where they are, so a draw copies nothing.
 template <class T>
 std::shared_ptr<T> PickLocked(const std::vector<std::shared_ptr<T>>& records, const std::vector<int>& owned, int rarity,
                               int exclusivity, std::vector<int>* exclude) {
-  std::vector<int> own;
-  std::vector<int>& list = exclude ? *exclude : own;
-  list.insert(list.end(), owned.begin(), owned.end());
-  return PickWhere(
-      records, [&](const T& r) { return r.Rarity == rarity && r.Exclusivity == exclusivity && !Contains(list, r.Id); });
+  const std::vector<int>* list = &owned;
+  if (exclude) {
+    exclude->insert(exclude->end(), owned.begin(), owned.end());
+    list = exclude;
+  }
+  return PickWhere(records, [&](const T& r) {
+    return r.Rarity == rarity && r.Exclusivity == exclusivity && !Contains(*list, r.Id);
+  });
 }
 
 template <class T>
@@ -77,7 +81,12 @@ std::shared_ptr<Player> MainGameDataHolder::GetRandomPlayer(int rarity, int excl
 
 std::shared_ptr<Player> MainGameDataHolder::GetRandomLockedPlayer(int rarity, int exclusivity,
                                                                   std::vector<int>* exclude) {
-  return PickLocked(ItemCollection::Current()->Players, OwnedPlayerIds(*ProfileData), rarity, exclusivity, exclude);
+  if (exclude)
+    return PickLocked(ItemCollection::Current()->Players, OwnedPlayerIds(*ProfileData), rarity, exclusivity, exclude);
+  const auto& owned = ProfileData->userPlayers;
+  return PickWhere(ItemCollection::Current()->Players, [&](const Player& r) {
+    return r.Rarity == rarity && r.Exclusivity == exclusivity && owned.count(r.Id) == 0;
+  });
 }
 std::shared_ptr<Jersey> MainGameDataHolder::GetRandomLockedJersey(int rarity, int exclusivity,
                                                                   std::vector<int>* exclude) {

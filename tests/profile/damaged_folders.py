@@ -14,6 +14,8 @@ Without --sample every folder is run (over a thousand, by hand); CI runs a sampl
 every kind of damage."""
 
 import argparse
+import base64
+import binascii
 import concurrent.futures
 import os
 import random
@@ -71,6 +73,17 @@ def with_comma(data):
         if chr(data[at]).isalpha():
             return data[:at] + b"," + data[at + 1:]
     return data
+
+
+def same_cipher_text(damaged, whole):
+    """A flip in the bits Base64 leaves unused before its "=" padding changes the text but not
+    the bytes it stands for: the file still reads as the whole one, so it is not damage."""
+    if damaged == whole:
+        return False
+    try:
+        return base64.b64decode(damaged.strip(), validate=True) == base64.b64decode(whole.strip(), validate=True)
+    except (binascii.Error, ValueError):
+        return False
 
 
 def damages(name, data):
@@ -154,7 +167,11 @@ def check(exe, work, base, base_profile, case):
     accepted = name in LISTS and emptied  # an empty list, as its reader takes it
     if r.returncode == 1 and "profile not saved: " + path in r.stdout:
         problems.remove("exit 1")  # a write over the damaged entry failed and says so
-    if name not in REDRAWN | PRESENCE_ONLY and not accepted:
+    if same_cipher_text(damaged, base[name]):
+        # Read as the whole file; a later write may put the text back in its usual form.
+        if after.get(name) not in (damaged, base[name]):
+            problems.append("altered %s" % name)
+    elif name not in REDRAWN | PRESENCE_ONLY and not accepted:
         if name not in r.stderr:
             problems.append("no log line names it")
         if regular:

@@ -1,6 +1,7 @@
 #include "engine/storage/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
@@ -52,6 +53,31 @@ TEST_F(DataFolderTest, AppendLineAddsWholeLines) {
   DataFolder::Write("log.jsonl", DataFolder::Read("log.jsonl").value() + "{\"cut\":");  // a line without its end
   DataFolder::AppendLine("log.jsonl", "{\"b\":2}");
   EXPECT_EQ(DataFolder::Read("log.jsonl"), "{\"a\":1}\n{\"cut\":\n{\"b\":2}\n");
+}
+
+// Lines go at the end without a rewrite (the file stays the same inode); a name that is a link
+// or a FIFO is never written through, never blocks, and becomes a regular file of its own.
+TEST_F(DataFolderTest, AppendLineAddsInPlaceAndNeverWritesThroughALinkOrFifo) {
+  DataFolder::AppendLine("log.jsonl", "{\"a\":1}");
+  const auto inode = [](const std::filesystem::path& p) {
+    struct stat info {};
+    return ::stat(p.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  const auto before = inode(dataDir / "log.jsonl");
+  ASSERT_TRUE(DataFolder::AppendLine("log.jsonl", "{\"b\":2}"));
+  EXPECT_EQ(inode(dataDir / "log.jsonl"), before);
+  EXPECT_EQ(DataFolder::Read("log.jsonl"), "{\"a\":1}\n{\"b\":2}\n");
+
+  ASSERT_TRUE(DataFolder::Write("target.txt", "kept"));
+  std::filesystem::create_symlink(dataDir / "target.txt", dataDir / "linked.jsonl");
+  ASSERT_EQ(::mkfifo((dataDir / "fifo.jsonl").c_str(), 0600), 0);
+  for (const char* name : {"linked.jsonl", "fifo.jsonl"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(DataFolder::AppendLine(name, "{\"c\":3}"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dataDir / name)));
+    EXPECT_TRUE(DataFolder::Read(name).value_or("").ends_with("{\"c\":3}\n"));
+  }
+  EXPECT_EQ(DataFolder::Read("target.txt"), "kept");
 }
 
 }  // namespace
