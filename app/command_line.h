@@ -32,6 +32,8 @@ struct CommandLine {
   std::optional<int> playersPerTeam;
   // Development builds: the scene to start at (the widget gallery) instead of the menu.
   std::optional<std::string> scene;
+  // The mini-game to start from the menu once the start-up login has finished.
+  std::optional<std::string> miniGame;
   bool help = false;
 };
 

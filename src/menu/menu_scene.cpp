@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
 #include "src/menu/menu_layout_behaviours.h"
+#include "src/menu/mini_game_manager.h"
 #include "src/menu/save_failed_notice.h"
 #include "src/online/fb_login.h"
 #include "src/online/game_server_data_provider.h"
@@ -37,6 +38,7 @@ void RegisterMenuScene() {
     login->AddComponent<LoginManager>();
     login->AddComponent<FBLogin>();
     GameObject::Create("ServerDataPopup")->AddComponent<ServerDataPopup>();
+    GameObject::Create("MiniGameManager")->AddComponent<MiniGameManager>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
     ui::UiLayout::Build(MenuSceneLayout);
   });

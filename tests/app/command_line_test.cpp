@@ -14,7 +14,7 @@ std::string ScriptFile() { return std::string(SLAMVIK_SOURCE_DIR) + "/tests/app/
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "600", "--frame-time",
                              "0.02", "--screenshot", "out.png", "--server-url", "https://s.example/", "--script",
-                             ScriptFile(), "--players-per-team", "3"});
+                             ScriptFile(), "--players-per-team", "3", "--mini-game", "First Game"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -25,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->serverUrl, "https://s.example/");
   EXPECT_EQ(r.options->script, ScriptFile());
   EXPECT_EQ(r.options->playersPerTeam, 3);
+  EXPECT_EQ(r.options->miniGame, "First Game");
 }
 
 TEST(CommandLine, SceneIsADevelopmentOption) {
@@ -56,6 +57,8 @@ TEST(CommandLine, RejectsBadInput) {
       {"--players-per-team", "0"},
       {"--players-per-team", "7"},
       {"--players-per-team", "two"},
+      {"--mini-game"},
+      {"--mini-game", ""},
   };
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
@@ -122,7 +125,7 @@ TEST(CommandLine, HelpDescribesEachOptionAndTheControls) {
   const std::string help = Help();
   EXPECT_EQ(help.rfind(Usage(), 0), 0u) << "starts with the usage line";
   for (const char* option : {"--headless", "--data-dir", "--seed", "--frames", "--frame-time", "--screenshot",
-                             "--server-url", "--script", "--players-per-team", "--help"})
+                             "--server-url", "--script", "--players-per-team", "--mini-game", "--help"})
     EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
   for (const char* key : {"left arrow or A", "right arrow or D", "up arrow or W"})
     EXPECT_NE(help.find(key), std::string::npos) << key;
