@@ -44,7 +44,7 @@ bool ParseFloat(const std::string& s, float& out) {
 std::string Usage() {
   return "usage: slamvik [--headless] [--data-dir DIR] [--seed N] [--frames N] [--frame-time SECONDS] "
          "[--screenshot PATH] [--server-url URL] [--geo-url URL] [--script FILE] [--players-per-team N] "
-         "[--adverts complete|skip|fail|none] [--clock \"YYYY-MM-DD HH:MM\"]"
+         "[--adverts complete|skip|fail|none] [--clock \"YYYY-MM-DD HH:MM\"] [--mini-game CODE]"
 #if SLAMVIK_DEVELOPMENT
          " [--scene NAME]"
 #endif
@@ -74,6 +74,8 @@ std::string Help() {
          "                         (no advert ever loads)\n"
          "  --clock TIME           the clock starts at that local time (\"YYYY-MM-DD HH:MM\") and moves\n"
          "                         with the frames; scripts move it with 'clock +N' (m, h, d)\n"
+         "  --mini-game CODE       starts the mini-game of that code (DealOrNoDeal, Tutorial,\n"
+         "                         FreePractice, First Game) from the menu after the login\n"
          "  --help, -h             prints this text\n\n"
          "Controls (in a window):\n"
          "  left arrow or A        hop left\n"
@@ -163,6 +165,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return refuse("--script needs a readable file of at most " + std::to_string(MaxScriptBytes) + " bytes; '" +
                       Log::Cut(v) + "' is " + (script.reason.empty() ? "missing" : script.reason));
       o.script = v;
+    } else if (a == "--mini-game") {
+      if (!value(i, a, v) || v.empty()) return refuse("--mini-game needs a mini-game code");
+      o.miniGame = v;
     } else if (a == "--players-per-team") {
       if (!value(i, a, v) || !ParseInt(v, n) || n < 1 || n > 6)
         return refuse("--players-per-team needs a whole number from 1 to 6");

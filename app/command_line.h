@@ -38,6 +38,8 @@ struct CommandLine {
   std::string adverts = "complete";
   // --clock "YYYY-MM-DD HH:MM": the run's clock starts at that local time (app/clock_option.h).
   std::optional<std::string> clock;
+  // The mini-game to start from the menu once the start-up login has finished.
+  std::optional<std::string> miniGame;
   bool help = false;
 };
 

@@ -13,6 +13,7 @@
 #include "app/in_game_advert_report.h"
 #include "app/input_script.h"
 #include "app/match_report.h"
+#include "app/mini_game_launch.h"
 #include "app/pack_report.h"
 #include "app/periphery_report.h"
 #include "app/quick_match.h"
@@ -247,11 +248,19 @@ int RunGame(const CommandLine& options) {
     packs.PrintSlots();
     peripheryReport->PrintSettings();
   }
+  std::optional<MiniGameLaunch> miniGame;
+  if (options.miniGame) {
+    miniGame.emplace(*options.miniGame, stdout);
+    if (!miniGame->Known()) {
+      runtime.Shutdown();
+      return 2;
+    }
+  }
   std::optional<ScriptRunner> scripted;
   if (script) scripted.emplace(std::move(*script), stdout, render);
   // A window opens at the menu, as does a script that works the interface (or a development
   // scene); a headless run without either plays the quick match.
-  const bool quickMatch = options.headless && !interfaceScript && !options.scene;
+  const bool quickMatch = options.headless && !interfaceScript && !options.scene && !options.miniGame;
   // As a player's tap would, the quick match waits for the start-up login: the profile's load
   // on it resets the match rules. The wait is bounded; the frame after it ends the login.
   if (quickMatch) {
@@ -301,8 +310,9 @@ int RunGame(const CommandLine& options) {
     if (computerPlaysUser)
       if (GameplayController* gc = GameplayController::Current()) gc->computerPlaysUserSide = true;
     if (sceneReport) sceneReport->Observe();
+    if (miniGame) miniGame->Observe();
     MatchReport::Outcome outcome = report.Observe();
-    if (!options.headless || interfaceScript || options.scene) continue;
+    if (!options.headless || interfaceScript || options.scene || options.miniGame) continue;
     if (outcome == MatchReport::Outcome::Ended) {
       packs.PrintRewardPack();
       inGameAdverts.Print();

@@ -1,11 +1,11 @@
 #include "src/menu/launch_minigame.h"
 
-#include "engine/core/log.h"
+#include "src/menu/mini_game_manager.h"
 
 namespace slamvik {
 
 void LaunchMinigame::LoadMinigame() {
-  Log::Info(Log::Text("The mini-game '", ShootOutCode, "' starts once the mini-game launcher exists"));
+  if (MiniGameManager* manager = MiniGameManager::Current()) manager->LoadMiniGame(ShootOutCode);
 }
 
 }  // namespace slamvik

@@ -10,7 +10,7 @@ namespace slamvik {
 class LaunchMinigame final : public Component {
  public:
   static constexpr const char* ShootOutCode = "DealOrNoDeal";
-  // Starts the shoot-out mini-game (once the mini-game launcher exists; until then nothing).
+  // Starts the shoot-out mini-game through the menu scene's mini-game manager.
   void LoadMinigame();
 
   static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"LoadMinigame", &LaunchMinigame::LoadMinigame}}; }

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_layout.h"
 #include "src/menu/level_up_reward_controller.h"
 #include "src/menu/menu_layout_behaviours.h"
+#include "src/menu/mini_game_manager.h"
 #include "src/menu/save_failed_notice.h"
 #include "src/online/fb_login.h"
 #include "src/online/game_server_data_provider.h"
@@ -52,6 +53,7 @@ void RegisterMenuScene() {
     if (overlay) social->buttonPanel = ui::UiLayout::Build(LoginButtonsLayout, &overlay->transform());
     GameObject::Create("UserNotificationsManager")->AddComponent<UserNotificationsManager>();
     GameObject::Create("LevelUpRewardController")->AddComponent<LevelUpRewardController>();
+    GameObject::Create("MiniGameManager")->AddComponent<MiniGameManager>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
     ui::UiLayout::Build(MenuSceneLayout);
   });

@@ -7,6 +7,7 @@
 #include "src/match/match_scenes.h"
 #include "src/profile/catalogue_validator.h"
 #include "src/profile/item_collection.h"
+#include "src/profile/mini_game_reward_settings.h"
 
 namespace slamvik {
 
@@ -34,6 +35,7 @@ CatalogueFiles::CatalogueFiles(std::string_view f) : folder(f) {
   mapLocations = at("MapLocations.json");
   bowls = at("Bowls.json");
   settings = at("Catalogue.json");
+  miniGameRewardSettings = at("MiniGameRewardSettings.json");
   xpLevels = at("XPLevels.csv");
   itemUpgrades = at("ItemUpgrades.csv");
   playerRatings = at("PlayerRatings.csv");
@@ -159,6 +161,24 @@ void Link(ItemCollection& c) {
   }
 }
 
+// The shoot-out's redraw tables. A table with a fault stays at its defaults (every redraw a
+// common, empty reward) so a draw never reads past its rows.
+void ReadRewardSettings(Reader& read, const std::string& path, ItemCollection& c, std::vector<std::string>& errors) {
+  MiniGameRewardSettingsFile file;
+  c.freeRewardSettings = {};
+  c.goldenRewardSettings = {};
+  if (!read.Record(path, "shoot-out reward settings", file)) return;
+  auto take = [&](const MiniGameRewardSettings& read, MiniGameRewardSettings& slot, const char* name) {
+    auto problems = read.Check(path + ": " + name);
+    if (problems.empty())
+      slot = read;
+    else
+      errors.insert(errors.end(), problems.begin(), problems.end());
+  };
+  take(file.Free, c.freeRewardSettings, "Free");
+  take(file.Golden, c.goldenRewardSettings, "Golden");
+}
+
 }  // namespace
 
 std::vector<std::string> CatalogueLoader::Load(std::string_view folder, ItemCollection& c) {
@@ -192,6 +212,7 @@ std::vector<std::string> CatalogueLoader::Load(std::string_view folder, ItemColl
   CatalogueSettings settings;
   read.Record(files.settings, "catalogue settings", settings);
   c.ItemPurchaseSettings = settings.ItemPurchaseSettings;
+  ReadRewardSettings(read, files.miniGameRewardSettings, c, errors);
 
   c.xpLevelsCSV = read.Text(files.xpLevels, "XP-level table", true);
   c.itemUpgradeDataCSV = read.Text(files.itemUpgrades, "upgrade table", true);

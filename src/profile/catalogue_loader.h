@@ -25,7 +25,7 @@ struct CatalogueFiles {
   std::string bodyTypeSettings;
   std::string courts, packs, bundles, bundleGroups, tournaments, seasonPasses, seasonPassRewards;
   std::string championships, championshipStages, mapLocations, bowls;
-  std::string settings, xpLevels, itemUpgrades, playerRatings;
+  std::string settings, miniGameRewardSettings, xpLevels, itemUpgrades, playerRatings;
 };
 
 class CatalogueLoader final {

@@ -34,6 +34,7 @@
 #include "src/profile/jersey.h"
 #include "src/profile/kit.h"
 #include "src/profile/level.h"
+#include "src/profile/mini_game_reward_settings.h"
 #include "src/profile/pack.h"
 #include "src/profile/pants.h"
 #include "src/profile/player.h"
@@ -160,6 +161,8 @@ class ItemCollection final : public SingleInstance<ItemCollection, InstanceKind:
   std::vector<std::shared_ptr<::slamvik::SeasonPassRewards>> SeasonPassRewards;
   std::shared_ptr<Bundle> freeMiniGameRewardSet;
   std::shared_ptr<Bundle> goldenMiniGameRewardSet;
+  // How the shoot-out redraws an entry of the free and of the golden set.
+  MiniGameRewardSettings freeRewardSettings, goldenRewardSettings;
   std::vector<std::shared_ptr<const Template>> particleEffectCollection;
   std::map<std::string, std::shared_ptr<const Template>, std::less<>> BasketballParticleEffects;
   std::vector<std::shared_ptr<const Template>> TournamentRings;

@@ -444,11 +444,26 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   void LoadUserChampionship();
   // The catalogue's two shoot-out reward sets.
   void SaveRewardSet();
+  // Reads the stored sets back; draws anew once a day has begun since the last draw, when a
+  // file is missing or when a stored set cannot be used.
   void LoadRewardSet();
   // Picks the next free and golden reward sets among the catalogue's marked mini-game bundles
-  // and stores them. Entries of items the user owns are redrawn by the shoot-out's reward
-  // settings, which come with the mini-game.
+  // ("FreeShotReward", "GoldenShotReward" in the description), adjusts each and stores them.
   void GetNextRewardSets();
+  // Redraws, in place, every entry of `bundle` the user could not win: an id of -1, or a
+  // player or item the user already has. Entry t is redrawn at tier t of the free or golden
+  // reward settings.
+  Bundle& GenerateRewardSet(Bundle& bundle, bool golden);
+
+  // ---- shoot-out shots ----
+  static constexpr int GoldenShotsPerPurchase = 4;
+  // Takes one golden (or free) shot and saves the record; false, changing nothing, when none
+  // is left.
+  bool UseMiniGameShot(bool golden);
+  // The daily free shot: tops the free count up to one, notes the day and raises
+  // OnLuckyShootoutUpdated.
+  void ResetFreeShot();
+  void GoldenShotPurchased();
 
   // ---- the store ----
   // Replaces the whole file at `path` atomically by the encrypted text when `encrypt` is set
@@ -528,6 +543,7 @@ class MainGameDataHolder final : public SingleInstance<MainGameDataHolder> {
   bool isOpponentEmoteStyleStored = false;
   int opponentEmoteCharStyle = 0;
   int opponentEmoteResponseTimeStyle = 0;
+  void StoreOpponentEmoteStyle(int charStyle, int timeStyle);
   void ResetOpponentEmoteStyle() { isOpponentEmoteStyleStored = false; }
 
   // Full paths of the save files, set at creation.

@@ -1,12 +1,8 @@
 // The profile's save files: each collection's writer and reader, with the events the readers
 // raise. The text forms are in save_file_formats.
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/culture/date_format.h"
 #include "engine/storage/preference_store.h"
-#include "src/online/game_time.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_file_formats.h"
@@ -277,60 +273,6 @@ void MainGameDataHolder::LoadUserChampionship() {
   else
     ProfileData->userChampionship.reset();
   OnUserChampionshipUpdated.Raise();
-}
-
-// ---- shoot-out reward sets ----
-
-void MainGameDataHolder::SaveRewardSet() {
-  ItemCollection* catalogue = ItemCollection::Current();
-  if (catalogue->freeMiniGameRewardSet) Store(freeRewardSetPath, F::RewardSetToText(*catalogue->freeMiniGameRewardSet));
-  if (catalogue->goldenMiniGameRewardSet)
-    Store(goldenRewardSetPath, F::RewardSetToText(*catalogue->goldenMiniGameRewardSet));
-  Utility_PlayerPrefs::SaveStringMD5(Utility_PlayerPrefs::MINIGAME_REWARD_SET_LAST_UPDATED,
-                                     Culture::FormatDateTime(GameTime::Now(), "D"));
-}
-
-void MainGameDataHolder::GetNextRewardSets() {
-  ItemCollection* catalogue = ItemCollection::Current();
-  auto pick = [&](std::string_view mark) -> std::shared_ptr<Bundle> {
-    std::vector<std::shared_ptr<Bundle>> marked;
-    for (const auto& b : catalogue->MiniGameRewardBundles)
-      if (b && b->Description.find(mark) != std::string::npos) marked.push_back(b);
-    if (marked.empty()) return nullptr;
-    return marked[static_cast<size_t>(Random::Range(0, static_cast<int>(marked.size())))];
-  };
-  if (auto golden = pick("GoldenShotReward")) catalogue->goldenMiniGameRewardSet = golden;
-  if (auto free = pick("FreeShotReward")) catalogue->freeMiniGameRewardSet = free;
-  SaveRewardSet();
-}
-
-void MainGameDataHolder::LoadRewardSet() {
-  std::string last = Utility_PlayerPrefs::loadStringMD5(Utility_PlayerPrefs::MINIGAME_REWARD_SET_LAST_UPDATED);
-  std::optional<DateTime> lastDrawn = Culture::ParseDateTime(last);
-  DateTime now = GameTime::Now();
-  if ((lastDrawn && (now - *lastDrawn).totalDays() > 0) || !Exists(freeRewardSetPath) || !Exists(goldenRewardSetPath)) {
-    GetNextRewardSets();
-    return;
-  }
-  ItemCollection* catalogue = ItemCollection::Current();
-  // A stored set whose bundle the catalogue no longer has cannot be used; the sets are drawn anew.
-  auto restore = [&](const std::string& path, std::shared_ptr<Bundle>& slot) {
-    auto text = ReadSaveFile(path, SaveFileKind::Text);
-    auto set = F::TextToRewardSet(text.value_or(std::string()));
-    if (!set) {
-      if (text) MarkDamaged(path, "it does not hold a reward set");
-      return false;
-    }
-    auto bundle = ItemCollection::FindById(catalogue->MiniGameRewardBundles, set->bundleId);
-    if (!bundle) return false;
-    bundle->Items = set->items;
-    slot = bundle;
-    return true;
-  };
-  bool freeRestored = restore(freeRewardSetPath, catalogue->freeMiniGameRewardSet);
-  bool goldenRestored = restore(goldenRewardSetPath, catalogue->goldenMiniGameRewardSet);
-  if (!freeRestored || !goldenRestored) GetNextRewardSets();
-  OnLuckyShootoutUpdated.Raise();
 }
 
 }  // namespace slamvik

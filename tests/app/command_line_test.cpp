@@ -32,7 +32,9 @@ TEST(CommandLine, ReadsEveryOption) {
                              "--adverts",
                              "fail",
                              "--clock",
-                             "2027-03-01 10:00"});
+                             "2027-03-01 10:00",
+                             "--mini-game",
+                             "First Game"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -46,6 +48,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->adverts, "fail");
   EXPECT_EQ(r.options->clock, "2027-03-01 10:00");
   EXPECT_EQ(ParseCommandLine({}).options->adverts, "complete") << "adverts are watched to the end by default";
+  EXPECT_EQ(r.options->miniGame, "First Game");
 }
 
 TEST(CommandLine, SceneIsADevelopmentOption) {
@@ -83,6 +86,8 @@ TEST(CommandLine, RejectsBadInput) {
       {"--clock", "2027-03-01"},
       {"--clock", "2027-02-30 10:00"},
       {"--clock", "2027-03-01 24:00"},
+      {"--mini-game"},
+      {"--mini-game", ""},
   };
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
@@ -148,8 +153,9 @@ namespace {
 TEST(CommandLine, HelpDescribesEachOptionAndTheControls) {
   const std::string help = Help();
   EXPECT_EQ(help.rfind(Usage(), 0), 0u) << "starts with the usage line";
-  for (const char* option : {"--headless", "--data-dir", "--seed", "--frames", "--frame-time", "--screenshot",
-                             "--server-url", "--script", "--players-per-team", "--adverts", "--clock", "--help"})
+  for (const char* option :
+       {"--headless", "--data-dir", "--seed", "--frames", "--frame-time", "--screenshot", "--server-url", "--script",
+        "--players-per-team", "--adverts", "--clock", "--mini-game", "--help"})
     EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
   for (const char* key : {"left arrow or A", "right arrow or D", "up arrow or W"})
     EXPECT_NE(help.find(key), std::string::npos) << key;

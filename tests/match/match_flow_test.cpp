@@ -75,13 +75,20 @@ TEST_F(MatchFlow, SuddenDeathCountsFiveTicksAndAMiniGameOne) {
   EXPECT_EQ(gc->gameState, GameState::Playing);
 }
 
+// A mini-game that notes the match's start call.
+class StartRecordingMiniGame final : public MiniGameController {
+ public:
+  void StartGame() override { started = true; }
+  bool started = false;
+};
+
 TEST_F(MatchFlow, AMiniGameCountsOneTickAndStartsItsOwnController) {
   auto mini = std::make_shared<MiniGame>();
   mini->Shortcode = "ShootOut";
   mini->UseTimeLimit = true;
   GameSettings::Current()->SetDataAsset(GameSettings::MiniGameKey, mini);
   LoadMatch(3);
-  auto* miniController = GameObject::Create("MiniGameController")->AddComponent<MiniGameController>();
+  auto* miniController = GameObject::Create("MiniGameController")->AddComponent<StartRecordingMiniGame>();
   ASSERT_TRUE(StepToState(GameState::WaitingToStart));
   EXPECT_EQ(gc->mainUI->countInText, "1");
   EXPECT_EQ(gc->gameDetails->GameLengthInSeconds(), 600) << "the mini-game's rules clamp 999999 s";

@@ -111,12 +111,22 @@ TEST_F(CatalogueValidation, ABrokenCatalogueNamesEachFileAndRecord) {
       {"BodyTypeSettings.json, body type 2 \"Male_OldSchool\"", "JerseyShortcode must name a sprite without \"_\""},
       {"BodyTypeSettings.json, body type 2 \"Male_OldSchool\"", "Head scales must not be 0"},
       {"BodyTypeSettings.json", "needs the body type \"Male_Normal\""},
+      {"MiniGameRewardSettings.json: Free TierRarityChance", "needs a row per tier (4), has 3"},
+      {"MiniGameRewardSettings.json: Free MinMaxCoins tier 2", "[800, 400) is not a range"},
+      {"MiniGameRewardSettings.json: Free MinMaxGems tier 3", "needs [lower, upper]"},
+      {"MiniGameRewardSettings.json: Free TypeChances", "needs 12 weights, has 11"},
+      {"MiniGameRewardSettings.json: Free TypeChancesItemOwned", "type 1 stands in for an item"},
+      {"MiniGameRewardSettings.json: Golden TierRarityChance tier 1", "a weight is negative"},
+      {"MiniGameRewardSettings.json: Golden TierRarityChance tier 2", "no weight is above 0"},
+      {"MiniGameRewardSettings.json: Golden TypeChancesItemOwned", "no weight is above 0"},
   };
   for (const auto& fragments : expected) EXPECT_TRUE(Reported(errors, fragments)) << fragments.front();
   EXPECT_FALSE(Reported(errors, {"Pants.json"})) << "the sound file gives no error";
   EXPECT_FALSE(Reported(errors, {"PlayerRatings.csv, player 1 level 10"})) << "a correct row";
   EXPECT_EQ(catalogue->Players.size(), 3u) << "unreadable records are left out, the rest kept";
   EXPECT_EQ(catalogue->GetLevelByShortCode("Yard")->Name, "Yard");
+  EXPECT_EQ(catalogue->freeRewardSettings.TierRarityChance.size(), 4u) << "a faulty table keeps its defaults";
+  EXPECT_EQ(catalogue->goldenRewardSettings.MinMaxCoins[3], (std::vector<int>{0, 0}));
 }
 
 TEST_F(CatalogueValidation, ColourNumbersNeedSixHexDigits) {

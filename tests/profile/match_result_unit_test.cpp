@@ -84,6 +84,8 @@ class MatchResultUnitTest : public ProfileTest {
     for (const auto& e : fs::directory_iterator(dataDir)) {
       std::string name = e.path().filename().string();
       if (name == Preferences::FileName || SetAside::IsCopy(name)) continue;
+      // The shoot-out's reward sets are drawn anew at every start; the match writes neither.
+      if (name == "FreeRewardSet.csv" || name == "GoldRewardSet.csv") continue;
       files[name] = RegularFile::Read(e.path(), 64u << 20).text;
     }
     return files;
