@@ -10,6 +10,7 @@
 //   tap PATH              a press and release at the centre of an interface object
 //   wait SECONDS          real seconds
 //   wait PATH             until the object is shown (at most 30 s)
+//   wait PATH SECONDS     the same, at most that many real seconds
 //   screenshot FILE       the last drawn frame as a PNG
 //   check PATH "TEXT"     its Text reads exactly TEXT
 //   check PATH shown      active and not faded (or: hidden)
@@ -48,7 +49,7 @@ struct InputScript {
     std::string path;    // tap, wait, check
     std::string value;   // check: the text; screenshot: the file
     bool shown = false;  // check: shown (true) or hidden
-    float seconds = 0;   // wait
+    float seconds = 0;   // wait SECONDS; wait PATH SECONDS: its limit (0: the usual 30 s)
   };
 
   // Nothing, with `error` naming the line, for a malformed script.
