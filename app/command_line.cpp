@@ -41,7 +41,7 @@ bool ParseFloat(const std::string& s, float& out) {
 
 std::string Usage() {
   return "usage: slamvik [--headless] [--data-dir DIR] [--seed N] [--frames N] [--frame-time SECONDS] "
-         "[--screenshot PATH] [--server-url URL] [--script FILE] [--players-per-team N]"
+         "[--screenshot PATH] [--server-url URL] [--geo-url URL] [--script FILE] [--players-per-team N]"
 #if SLAMVIK_DEVELOPMENT
          " [--scene NAME]"
 #endif
@@ -62,6 +62,7 @@ std::string Help() {
          "  --frame-time SECONDS   the length of each headless frame, in (0, 1]; default 1/60\n"
          "  --screenshot PATH      writes the last frame to a PNG file (every frame is then drawn)\n"
          "  --server-url URL       base address of the game server (http:// or https://)\n"
+         "  --geo-url URL          address of the IP-to-country service (none: no look-up)\n"
          "  --script FILE          a script (docs/scripts.md): timed presses of the user's buttons,\n"
          "                         <seconds> <left|right|throw> <down|up> or kickoff, and interface\n"
          "                         lines (tap, wait, screenshot, check); # starts a comment\n"
@@ -142,6 +143,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return refuse("--server-url takes plain http:// only for a loopback address (127.0.0.1, localhost, [::1])");
       if (!v.empty() && v.back() != '/') v += '/';
       o.serverUrl = v;
+    } else if (a == "--geo-url") {
+      // The look-up sends nothing of the user's, so any http or https address will do.
+      if (!value(i, a, v) || (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0))
+        return refuse("--geo-url needs an http:// or https:// address");
+      o.geoUrl = v;
     } else if (a == "--script") {
       if (!value(i, a, v) || v.empty()) return refuse("--script needs a file path");
       // Checked here so a FIFO, a device or a huge file never reaches the reader.

@@ -26,6 +26,8 @@ struct CommandLine {
   std::optional<std::string> screenshot;
   // Base address of the game server (http or https); empty: the game's built-in one.
   std::string serverUrl;
+  // Address of the IP-to-country service; empty: no look-up.
+  std::string geoUrl;
   // A file of timed button presses for the user's side (see app/input_script.h).
   std::optional<std::string> script;
   // The quick match's team size (1 to 6); the profile's stored choice when absent.

@@ -43,6 +43,7 @@
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
 #include "src/menu/menu_scene.h"
+#include "src/online/geo_location.h"
 #include "src/online/loading_scene_controller.h"
 #include "src/online/login_manager.h"
 #include "src/profile/game_result_tracker.h"
@@ -110,12 +111,14 @@ void PrintProfile(std::FILE* out) {
   std::fflush(out);
 }
 
-// The login's answers are waited for between the start-up frames (within a bound), so each
-// arrives in the same frame in every run and a seed plays the same match.
-void AwaitAnswersInFlight() {
-  constexpr auto Bound = std::chrono::seconds(3);
+// The login's answers are waited for between the start-up frames, so each arrives in the
+// same frame in every run and a seed plays the same match. The whole start-up waits at most
+// StartUpAnswersBound: a request that never ends (a server that stops answering) would
+// otherwise hold every one of its frames.
+constexpr auto StartUpAnswersBound = std::chrono::seconds(5);
+
+void AwaitAnswersInFlight(std::chrono::steady_clock::time_point until) {
   HttpSystem& http = HttpSystem::Current();
-  const auto until = std::chrono::steady_clock::now() + Bound;
   while (http.inFlight() > 0 && std::chrono::steady_clock::now() < until) {
     http.WaitForActivity(10);
     http.OnInput();
@@ -184,6 +187,7 @@ int RunGame(const CommandLine& options) {
   } else {
     Http::SetBaseAddress(options.serverUrl);
   }
+  GeoLocation::serviceURL = options.geoUrl;
   if (options.headless) Platform::UseDummyDrivers();
   std::unique_ptr<Window> window;  // outlives the runtime, whose renderer draws into it
   // A headless run that keeps no picture draws nothing: no renderer, and no debug shapes of
@@ -244,10 +248,11 @@ int RunGame(const CommandLine& options) {
   // on it resets the match rules. The wait is bounded; the frame after it ends the login.
   if (quickMatch) {
     constexpr int StartUpFrameLimit = 600;
+    const auto answersUntil = std::chrono::steady_clock::now() + StartUpAnswersBound;
     for (int frame = 0; frame < StartUpFrameLimit; ++frame) {
       const MainGameDataHolder* holder = MainGameDataHolder::Current();
       if (holder && holder->Initialised()) break;
-      AwaitAnswersInFlight();
+      AwaitAnswersInFlight(answersUntil);
       runtime.Frame(options.frameTime);
     }
     runtime.Frame(options.frameTime);

@@ -8,7 +8,9 @@ endif()
 
 if(SLAMVIK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # Position-dependent test executables: the sanitizers' data would otherwise carry a relocation
+  # table nearly as large as itself, and a dozen such executables crowd the disk.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 # Warnings as errors on our own code only; imported targets are system includes.

@@ -8,6 +8,7 @@
 #include "src/menu/menu_bar_controller.h"
 #include "src/menu/mini_menu_controller.h"
 #include "src/menu/save_failed_notice.h"
+#include "src/online/online_layout_types.h"
 #include "src/shell/settings/settings_layout_types.h"
 #include "src/shell/ui/widget_layout_types.h"
 
@@ -24,6 +25,7 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<LockerRoom>("LockerRoom");
   ui::UiLayout::RegisterBehaviour<mAchievementController>("mAchievementController");
   RegisterSettingsLayoutTypes();
+  RegisterOnlineLayoutTypes();
   ui::UiLayout::RegisterBehaviour<SaveFailedNotice>("SaveFailedNotice");
 }
 

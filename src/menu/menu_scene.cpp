@@ -7,12 +7,15 @@
 #include "src/menu/save_failed_notice.h"
 #include "src/online/fb_login.h"
 #include "src/online/game_server_data_provider.h"
+#include "src/online/game_time.h"
+#include "src/online/geo_location.h"
 #include "src/online/login_manager.h"
 #include "src/online/peripheral_services.h"
 #include "src/online/profile_backup_manager.h"
-#include "src/online/server_data_popup.h"
+#include "src/online/user_notifications_manager.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
+#include "src/shell/main_scene_loader.h"
 #include "src/shell/scene_transition_builder.h"
 
 namespace slamvik {
@@ -27,16 +30,21 @@ void RegisterMenuScene() {
     holder->enableGatchaSystem = true;  // packs are won on the courts
     AudioManager::CreateFromContent();
     CreatePeripheralServices();
-    BuildSceneTransition();
+    MainSceneLoader* overlay = BuildSceneTransition();
     SaveFailedNotice::Build();  // before the holder's first write, and kept from then on
-    // The game-server client and the backup queue are kept across loads (a later copy
-    // removes itself); the login and the server-profile popup belong to the scene.
+    // The game-server client, the backup queue, the server-time poll and the geo look-up are
+    // kept across loads (a later copy removes itself); the login and the notifications
+    // belong to the scene, and the online popups to its layout.
     GameObject::Create("GameServerDataProvider")->AddComponent<GameServerDataProvider>();
     GameObject::Create("ProfileBackupManager")->AddComponent<ProfileBackupManager>();
+    GameObject::Create("GameTime")->AddComponent<GameTime>();
+    GeoLocation::Current();
     GameObject* login = GameObject::Create("LoginManager");
     login->AddComponent<LoginManager>();
-    login->AddComponent<FBLogin>();
-    GameObject::Create("ServerDataPopup")->AddComponent<ServerDataPopup>();
+    auto* social = login->AddComponent<FBLogin>();
+    // The login buttons stand on the overlay, and go with it.
+    if (overlay) social->buttonPanel = ui::UiLayout::Build(LoginButtonsLayout, &overlay->transform());
+    GameObject::Create("UserNotificationsManager")->AddComponent<UserNotificationsManager>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
     ui::UiLayout::Build(MenuSceneLayout);
   });

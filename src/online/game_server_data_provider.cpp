@@ -9,6 +9,7 @@
 #include "engine/culture/number_format.h"
 #include "engine/net/http.h"
 #include "src/online/data_manager.h"
+#include "src/online/reply_envelope.h"
 
 namespace slamvik {
 
@@ -191,35 +192,28 @@ void GameServerDataProvider::ProcessServerJSONData(const std::string& reply) {
   size_t start = 0;
   while (true) {
     size_t end = reply.find(';', start);
-    ReadTable(reply.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    ReadTable(std::string_view(reply).substr(start, end == std::string::npos ? std::string::npos : end - start));
     if (end == std::string::npos) break;
     start = end + 1;
   }
 }
 
-void GameServerDataProvider::ReadTable(const std::string& piece) {
+void GameServerDataProvider::ReadTable(std::string_view piece) {
   if (Blank(piece)) return;
-  auto value = engine::ParseJson(piece);
-  if (!value || !value->is_object()) {
+  std::optional<ReplyEnvelope> envelope = ReadReplyEnvelope(piece);
+  if (!envelope) {
     Log::Error("Game server reply: a table does not parse; skipped");
     return;
   }
-  auto name = value->find("TableName");
-  std::string table = name != value->end() && name->is_string() ? name->get<std::string>() : std::string();
-  auto items = value->find("Items");
-  if (items == value->end() || !items->is_array()) {
+  const std::string table = envelope->tableName.value_or(std::string());
+  if (!envelope->hasItems) {
     Log::Error("Game server reply: table \"" + table + "\" has no \"Items\" array; skipped");
     return;
   }
-  std::vector<std::string> texts;
-  for (const auto& item : *items) {
-    if (!item.is_string()) {
-      Log::Error("Game server reply: an item of table \"" + table + "\" is not a text; skipped");
-      continue;
-    }
-    texts.push_back(item.get<std::string>());
-  }
-  const bool one = items->size() == 1 && texts.size() == 1;
+  for (size_t k = 0; k < envelope->otherItems; ++k)
+    Log::Error("Game server reply: an item of table \"" + table + "\" is not a text; skipped");
+  const std::vector<std::string>& texts = envelope->items;
+  const bool one = texts.size() == 1 && envelope->otherItems == 0;
   if (table == "User" || table == "UserProfile") {
     ProfileData data;
     if (!one || !ReadItem(table, texts[0], data)) return;

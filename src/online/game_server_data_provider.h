@@ -64,7 +64,7 @@ class GameServerDataProvider final : public DataProvider {
   using Callback = std::function<void(const std::string&)>;
   Routine SendURL(std::string url, std::vector<std::string> fields, int eventId);
   void OnReply(const std::string& reply, int eventId);
-  void ReadTable(const std::string& piece);
+  void ReadTable(std::string_view piece);
   bool claimed_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "src/online/data_manager.h"
 #include "src/online/login_manager.h"
 #include "src/profile/main_game_data_holder.h"
+#include "src/shell/ui/waiting_panel_controller.h"
 
 namespace slamvik {
 
@@ -17,15 +18,25 @@ void ServerDataPopup::Awake() {
 
 void ServerDataPopup::ShowPopup(const std::string& userName) {
   userNameText = userName;
+  if (ui::Text* label = usernameLabel) label->SetText(userName);
+  if (ui::Text* label = usernameTxtLabel) label->SetText(userName);
   showPopup = true;
   if (LoginManager::Current() && LoginManager::Current()->loggedIn) Open();
 }
 
-void ServerDataPopup::Open() { panelOpen = true; }
+void ServerDataPopup::Open() {
+  panelOpen = true;
+  if (PopupPanelController* panel = popupPanelController) panel->ShowPanel();
+}
 
-void ServerDataPopup::BTN_LoadServerProfile() {
+void ServerDataPopup::Close() {
   showPopup = false;
   panelOpen = false;
+  if (PopupPanelController* panel = popupPanelController) panel->HidePanel();
+}
+
+void ServerDataPopup::BTN_LoadServerProfile() {
+  Close();
   if (MainGameDataHolder* holder = MainGameDataHolder::Current()) holder->LoadServerProfile();
 }
 
@@ -33,6 +44,7 @@ void ServerDataPopup::BTN_DeleteServerProfile() {
   DataManager* data = DataManager::Current();
   deleteRequested_ = true;
   deleteFor_ = data->CurrentDataProvider ? data->CurrentDataProvider->userId : 0;
+  if (WaitingPanelController* waiting = WaitingPanelController::Current()) waiting->StartWaiting();
   data->UserProfile_Delete();
 }
 
@@ -43,8 +55,8 @@ void ServerDataPopup::OnProfileDeleted(int userId) {
     return;
   }
   deleteRequested_ = false;
-  showPopup = false;
-  panelOpen = false;
+  Close();
+  if (WaitingPanelController* waiting = WaitingPanelController::Current()) waiting->StopWaiting();
   if (MainGameDataHolder* holder = MainGameDataHolder::Current()) holder->DELETE_ALL_DATA();
   DataManager* data = DataManager::Current();
   if (!data->DataProviders.empty() && data->DataProviders.front())

@@ -7,7 +7,7 @@ slamvik=$1 script=$2 work=$3
 rm -rf "$work"
 mkdir -p "$work"
 for run in 1 2; do
-  "$slamvik" --headless --data-dir "$work/data" --script "$script" > "$work/out$run" 2>&1 || { cat "$work/out$run"; exit 1; }
+  "$slamvik" --headless --data-dir "$work/data" --frames 20000 --script "$script" > "$work/out$run" 2>&1 || { cat "$work/out$run"; exit 1; }
   grep -q '^.*game server: embedded at http://127.0.0.1:[0-9]*/$' "$work/out$run" || { cat "$work/out$run"; exit 1; }
 done
 first=$(grep -o 'logged in as user [0-9]*' "$work/out1")

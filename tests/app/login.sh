@@ -6,14 +6,9 @@
 slamvik=$1 server=$2 seed=$3 script=$4 work=$5
 rm -rf "$work"
 mkdir -p "$work"
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-"$server" --port "$port" --db "$work/server.sqlite" --seed "$seed" > "$work/server.out" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
-for _ in $(seq 100); do grep -q '^game server: listening' "$work/server.out" && break; sleep 0.1; done
-grep -q '^game server: listening' "$work/server.out" || { cat "$work/server.out"; exit 1; }
+. "$(dirname "$0")/game_server.sh"
 cd "$work" || exit 1
-SLAMVIK_DEVICE_ID=login-test-device "$slamvik" --headless --data-dir "$work/data" \
+SLAMVIK_DEVICE_ID=login-test-device "$slamvik" --headless --data-dir "$work/data" --frames 20000 \
   --server-url "http://127.0.0.1:$port/" --script "$script" > "$work/out" 2>&1
 rc=$?
 cat "$work/out"

@@ -46,9 +46,9 @@ TEST_F(Countries, WithoutAListEveryLookupFallsBack) {
 TEST_F(Countries, TheLookedUpCodeNamesACountryInEnglish) {
   GeoLocation* geo = GeoLocation::Current();
   EXPECT_EQ(geo->SelectCountry(), "United States of America") << "before the lookup answers";
-  geo->countryCode = "lt";
+  geo->userCountry = GeoLocation::UserCountry{{"lt", ""}};
   EXPECT_EQ(geo->SelectCountry(), "Lithuania");
-  geo->countryCode = "ZZ";
+  geo->userCountry = GeoLocation::UserCountry{{"ZZ", ""}};
   EXPECT_EQ(geo->SelectCountry(), "United States of America");
   const auto& names = RegionalBiasController::Current()->countryDatabase.countryName;
   for (const auto& region : geo->regions)

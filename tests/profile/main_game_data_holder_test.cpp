@@ -499,7 +499,7 @@ TEST_F(HolderTest, PromoBundlesGrantEveryKindTheyListAndTheCatalogueKnows) {
 
 TEST_F(HolderTest, ANewUsersFlagIsTheLookedUpCountryAsAFlagKey) {
   EXPECT_EQ(MainGameDataHolder::SelectDefaultUserFlag(), "united-states-of-america");
-  GeoLocation::Current()->countryCode = "nz";
+  GeoLocation::Current()->userCountry = GeoLocation::UserCountry{{"nz", ""}};
   EXPECT_EQ(MainGameDataHolder::SelectDefaultUserFlag(), "new-zealand");
 }
 

@@ -66,6 +66,17 @@ def icon_gift():
     return p
 
 
+def icon_no_connection():
+    """The connection-lost panel's sign: signal arcs struck through."""
+    p = Picture("IconNoConnection", 96, 96)
+    p.circle(48, 48, 44, PANEL, INK, 5)
+    for r in (30, 20):
+        p.path("M %d %d A %d %d 0 0 1 %d %d" % (48 - r, 58, r, r, 48 + r, 58), stroke=NAVY, width=6)
+    p.circle(48, 62, 6, NAVY, None)
+    p.path("M 20 20 L 76 76", stroke="#d83a3a", width=9)
+    return p
+
+
 def background():
     p = Picture("Background", 96, 96)
     p.rect(0, 0, 96, 96, "#2b3f6b", None)
@@ -78,5 +89,6 @@ def build(sheets):
     sheet = sheets["MenuUI"]
     for s in (frame("Frame", PANEL, INK), frame("FrameDark", NAVY, INK), button("Button", ORANGE),
               button("ButtonBlue", BLUE), button("ButtonGreen", GREEN), bar(), arrow_back(), icon_settings(),
-              icon_gift(), background()):
+              icon_gift(), background(), button("ButtonGuest", "#8a94a6"), button("ButtonSocial", "#3b5998"),
+              button("ButtonLogout", "#d83a3a"), icon_no_connection()):
         sheet.put(s)
