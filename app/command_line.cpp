@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/advert_option.h"
+#include "app/clock_option.h"
 #include "engine/core/log.h"
 #include "engine/storage/regular_file.h"
 #include "src/slamvik.h"
@@ -41,7 +43,8 @@ bool ParseFloat(const std::string& s, float& out) {
 
 std::string Usage() {
   return "usage: slamvik [--headless] [--data-dir DIR] [--seed N] [--frames N] [--frame-time SECONDS] "
-         "[--screenshot PATH] [--server-url URL] [--geo-url URL] [--script FILE] [--players-per-team N]"
+         "[--screenshot PATH] [--server-url URL] [--geo-url URL] [--script FILE] [--players-per-team N] "
+         "[--adverts complete|skip|fail|none] [--clock \"YYYY-MM-DD HH:MM\"]"
 #if SLAMVIK_DEVELOPMENT
          " [--scene NAME]"
 #endif
@@ -67,6 +70,10 @@ std::string Help() {
          "                         <seconds> <left|right|throw> <down|up> or kickoff, and interface\n"
          "                         lines (tap, wait, screenshot, check); # starts a comment\n"
          "  --players-per-team N   the team size of the match, 1 to 6 (default 1)\n"
+         "  --adverts END          how reward adverts end: complete (default), skip, fail, or none\n"
+         "                         (no advert ever loads)\n"
+         "  --clock TIME           the clock starts at that local time (\"YYYY-MM-DD HH:MM\") and moves\n"
+         "                         with the frames; scripts move it with 'clock +N' (m, h, d)\n"
          "  --help, -h             prints this text\n\n"
          "Controls (in a window):\n"
          "  left arrow or A        hop left\n"
@@ -160,6 +167,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(i, a, v) || !ParseInt(v, n) || n < 1 || n > 6)
         return refuse("--players-per-team needs a whole number from 1 to 6");
       o.playersPerTeam = static_cast<int>(n);
+    } else if (a == "--adverts") {
+      if (!value(i, a, v) || !IsAdvertsOption(v)) return refuse("--adverts needs complete, skip, fail or none");
+      o.adverts = v;
+    } else if (a == "--clock") {
+      if (!value(i, a, v) || !ParseClockOption(v)) return refuse("--clock needs a local time \"YYYY-MM-DD HH:MM\"");
+      o.clock = v;
 #if SLAMVIK_DEVELOPMENT
     } else if (a == "--scene") {
       if (!value(i, a, v) || v.empty()) return {std::nullopt, "--scene needs a scene name"};

@@ -34,6 +34,10 @@ struct CommandLine {
   std::optional<int> playersPerTeam;
   // Development builds: the scene to start at (the widget gallery) instead of the menu.
   std::optional<std::string> scene;
+  // How reward adverts end: complete, skip, fail or none (never loaded).
+  std::string adverts = "complete";
+  // --clock "YYYY-MM-DD HH:MM": the run's clock starts at that local time (app/clock_option.h).
+  std::optional<std::string> clock;
   bool help = false;
 };
 

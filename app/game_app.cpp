@@ -8,6 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/advert_option.h"
+#include "app/clock_option.h"
+#include "app/in_game_advert_report.h"
 #include "app/input_script.h"
 #include "app/match_report.h"
 #include "app/pack_report.h"
@@ -51,6 +54,7 @@
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/save_store_settings.h"
+#include "src/shell/dev/developer_tools.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/ui/widget_gallery.h"
@@ -136,6 +140,7 @@ void RegisterScenes(std::optional<int> playersPerTeam) {
   RegisterQuickMatchScene(playersPerTeam);
 #if SLAMVIK_DEVELOPMENT
   RegisterWidgetGalleryScene();
+  RegisterDeveloperTools();
 #endif
 }
 
@@ -151,6 +156,7 @@ int RunGame(const CommandLine& options) {
   Application::SetPersistentDataPath(options.dataDir);
   Application::SetHeadless(options.headless);
   Application::SetTargetFrameRate(300);
+  if (options.clock) StartManualClock(*ParseClockOption(*options.clock));
   QualitySettings::SetNames({"Low", "Medium", "High", "Ultra"});
   Random::InitState(options.seed.value_or(static_cast<uint64_t>(Clock::UtcNow().ticks())));
   Resources::AddContentRoot(SLAMVIK_CONTENT_BAKED_DIR);
@@ -202,6 +208,7 @@ int RunGame(const CommandLine& options) {
   RenderSystem* render = backend ? &runtime.AddSystem<RenderSystem>(std::move(backend)) : nullptr;
   PhysicsWorld2D::Get();
   PhysicsWorld3D::Get();
+  ApplyAdvertsOption(options.adverts);
   RegisterScenes(options.playersPerTeam);
   if (!ConfigureSaveStore()) {
     Log::Error("The save store's pass phrase from the environment was refused; nothing is loaded or saved");
@@ -228,6 +235,7 @@ int RunGame(const CommandLine& options) {
     bool newUser = !holder || !holder->ProfileData || holder->ProfileData->userProfile->userStage <= 1;
     if (MainSceneLoader* overlay = MainSceneLoader::Current(); overlay && newUser) overlay->CloseScenetransition();
   });
+  InGameAdvertReport inGameAdverts(stdout);
   if (options.scene)
     SceneManager::LoadScene(*options.scene);
   else
@@ -288,13 +296,17 @@ int RunGame(const CommandLine& options) {
       if (render && options.headless && !options.screenshot) render->drawing = scripted->MayScreenshotComingFrame();
     }
     runtime.Frame(dt);
+    if (options.clock) MoveManualClock(dt);
     if (Application::quitRequested()) break;
     if (computerPlaysUser)
       if (GameplayController* gc = GameplayController::Current()) gc->computerPlaysUserSide = true;
     if (sceneReport) sceneReport->Observe();
     MatchReport::Outcome outcome = report.Observe();
     if (!options.headless || interfaceScript || options.scene) continue;
-    if (outcome == MatchReport::Outcome::Ended) packs.PrintRewardPack();
+    if (outcome == MatchReport::Outcome::Ended) {
+      packs.PrintRewardPack();
+      inGameAdverts.Print();
+    }
     if (outcome == MatchReport::Outcome::Ended || outcome == MatchReport::Outcome::Stalled) {
       stopped = true;
       break;

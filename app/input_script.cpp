@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/clock_option.h"
 #include "app/command_line.h"
+#include "app/script_key_line.h"
 #include "engine/storage/regular_file.h"
 #include "src/slamvik.h"
 
@@ -156,10 +158,20 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         step.verb = Verb::WaitShown;
         step.path = w[1].text;
       }
+    } else if (verb == "key") {
+      if (!words(2, "key NAME")) return std::nullopt;
+      if (!ParseKeyLine(w[1].text, step))
+        return fail("'" + w[1].text + "' is not a key (F2, A, 0, Space, LeftArrow, ...)");
     } else if (verb == "screenshot") {
       if (!words(2, "screenshot FILE")) return std::nullopt;
       step.verb = Verb::Screenshot;
       step.value = w[1].text;
+    } else if (verb == "clock") {
+      if (!words(2, "clock +N<m|h|d>")) return std::nullopt;
+      std::optional<double> shift = ParseClockShift(w[1].text);
+      if (!shift) return fail("'" + w[1].text + "' is not a clock shift (+6m, -2h, +1d)");
+      step.verb = Verb::Clock;
+      step.seconds = static_cast<float>(*shift);
     } else if (verb == "check") {
       if (!words(3, "check PATH \"TEXT\"' or 'check PATH shown|hidden")) return std::nullopt;
       step.path = w[1].text;
@@ -175,7 +187,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     } else {
       if (w.size() != 3)
         return fail(
-            "expected '<seconds> <left|right|throw> <down|up>', 'kickoff' or a verb (tap, wait, screenshot, check)");
+            "expected '<seconds> <left|right|throw> <down|up>', 'kickoff' or a verb (tap, wait, screenshot, check, "
+            "clock, key)");
       if (!ParseSeconds(w[0].text, step.at)) return fail("'" + w[0].text + "' is not a time in seconds");
       if (step.at < last) return fail("the time goes backwards");
       auto button = ButtonNamed(w[1].text);

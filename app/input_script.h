@@ -14,6 +14,8 @@
 //   screenshot FILE       the last drawn frame as a PNG
 //   check PATH "TEXT"     its Text reads exactly TEXT
 //   check PATH shown      active and not faded (or: hidden)
+//   clock +6m             moves the run's --clock (m, h, d; + or -)
+//   key NAME              a press and release of a key (F2, A, LeftArrow, ...)
 //
 // PATH is "/"-separated names from a scene root, inactive objects too. Button times never go
 // backwards within a play.
@@ -22,6 +24,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/input.h"
 
 namespace slamvik {
 
@@ -37,7 +41,7 @@ bool SplitScriptWords(std::string_view line, std::vector<ScriptWord>& words, std
 
 struct InputScript {
   enum class Button { Left, Right, Throw };
-  enum class Verb { Button, KickOff, Tap, WaitSeconds, WaitShown, Screenshot, CheckText, CheckShown };
+  enum class Verb { Button, KickOff, Tap, WaitSeconds, WaitShown, Screenshot, CheckText, CheckShown, Clock, Key };
   struct Step {
     Verb verb = Verb::Button;
     bool kickOff = false;  // wait for the next kick-off
@@ -45,11 +49,12 @@ struct InputScript {
     Button button = Button::Left;
     bool down = false;
     int line = 0;
-    std::string text;    // the line as written, without its comment
-    std::string path;    // tap, wait, check
-    std::string value;   // check: the text; screenshot: the file
-    bool shown = false;  // check: shown (true) or hidden
-    float seconds = 0;   // wait SECONDS; wait PATH SECONDS: its limit (0: the usual 30 s)
+    std::string text;                             // the line as written, without its comment
+    std::string path;                             // tap, wait, check
+    std::string value;                            // check: the text; screenshot: the file
+    bool shown = false;                           // check: shown (true) or hidden
+    float seconds = 0;                            // wait; wait PATH SECONDS: its limit; clock: the shift
+    engine::KeyCode key = engine::KeyCode::None;  // key
   };
 
   // Nothing, with `error` naming the line, for a malformed script.

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "app/clock_option.h"
 #include "app/script_interface.h"
+#include "app/script_key_line.h"
 #include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_system.h"
@@ -34,8 +36,8 @@ void ScriptRunner::BeforeFrame(float realDelta) {
     std::fflush(out_);
     ++next_;
     stepElapsed_ = 0;
-    // A tap reaches the interface in the coming frame: what follows looks after it.
-    if (step.verb == InputScript::Verb::Tap) return;
+    // A tap or a key reaches the game in the coming frame: what follows looks after it.
+    if (step.verb == InputScript::Verb::Tap || step.verb == InputScript::Verb::Key) return;
   }
   if (finished() && !failed_ && !doneReported_) {
     doneReported_ = true;
@@ -81,6 +83,11 @@ ScriptRunner::Result ScriptRunner::Run(const InputScript::Step& step) {
     case Verb::CheckText:
     case Verb::CheckShown:
       return Check(step);
+    case Verb::Clock:
+      return MoveManualClock(step.seconds) ? Result::Done : Fail(step, "the run has no --clock");
+    case Verb::Key:
+      RunKeyLine(step);
+      return Result::Done;
   }
   return Result::Done;
 }

@@ -28,6 +28,7 @@ GAME_LAYERS = [
     ["slamvik_competitions"],
     ["slamvik_match"],
     ["slamvik_presentation", "slamvik_lockerroom", "slamvik_menu"],
+    ["slamvik_dev"],
     ["slamvik_app"],
 ]
 ROOTS = ["engine", "src", "server", "app", "bench"]
@@ -55,7 +56,14 @@ def parse_targets(root):
     return targets
 
 
-def library_of_include(path_kind, module):
+def library_of_include(path, path_kind, module, targets):
+    """The library whose folder holds the header, the deepest one first (src/shell/dev is a
+    library of its own inside src/shell); else the one named by the first folder."""
+    d = os.path.dirname(path)
+    while d.count("/") >= 2:
+        if d in targets:
+            return targets[d][0]
+        d = os.path.dirname(d)
     return ("slamvik_" if path_kind == "src" else "engine_") + module
 
 
@@ -137,7 +145,7 @@ def main():
                     m = INCLUDE.match(line)
                     if not m:
                         continue
-                    target = library_of_include(m.group(2), m.group(3))
+                    target = library_of_include(m.group(1), m.group(2), m.group(3), targets)
                     where = f"{rel}:{number}"
                     if target == name:
                         continue

@@ -78,6 +78,10 @@ void Runtime::InsertPendingSystems() {
 void Runtime::Shutdown() {
   if (shuttingDown_) return;
   shuttingDown_ = true;
+  // The app is quitting: every awake component hears it while everything still exists (the
+  // reminders are scheduled, a match closed early is reported), then the objects go.
+  for (Component* c : AllComponentsInScenes(false))
+    if (c->awoken_ && !IsDead(c)) c->OnApplicationQuit();
   ForEachSystem([](RuntimeSystem& s) { s.OnShutdown(); });
   // Kept objects last, as they outlive the scenes in a real run too.
   std::vector<Scene*> order;

@@ -68,6 +68,10 @@ namespace SceneManager {
 // process-wide; later registrations of a name replace earlier ones.
 void Register(std::string name, int buildIndex, SceneBuilder build);
 bool IsRegistered(std::string_view name);
+// Adds a step that runs after the scene's own builder, in the same scene, so its objects wake
+// with the scene's (the development tools placed in the game's scenes). Call it after the
+// scene's Register; false, logged, for a name not registered.
+bool AddBuildStep(std::string_view name, SceneBuilder step);
 std::string NameOfBuildIndex(int buildIndex);
 
 // Synchronous: done at once outside a frame, at the end of the frame inside one.

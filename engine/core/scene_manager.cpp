@@ -27,6 +27,19 @@ void Register(std::string name, int buildIndex, SceneBuilder build) {
 
 bool IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
+bool AddBuildStep(std::string_view name, SceneBuilder step) {
+  auto it = Registry().find(name);
+  if (it == Registry().end()) {
+    Log::Error("AddBuildStep: no scene named '" + std::string(name) + "'");
+    return false;
+  }
+  it->second.build = [first = std::move(it->second.build), step = std::move(step)](Scene& scene) {
+    if (first) first(scene);
+    step(scene);
+  };
+  return true;
+}
+
 std::string NameOfBuildIndex(int buildIndex) {
   if (buildIndex < 0) return {};
   for (auto& [name, r] : Registry())

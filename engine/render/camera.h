@@ -8,6 +8,7 @@
 // camera along its forward.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -80,6 +81,10 @@ class Camera final : public Component {
   // Object layers drawn (bit per layer).
   uint32_t cullingMask() const { return cullingMask_; }
   void SetCullingMask(uint32_t m) { cullingMask_ = m; }
+  // A replacement paint draws every renderer this camera sees in that one colour, each
+  // picture's alpha kept (a mask or normal pass of an authoring tool); none draws as authored.
+  const std::optional<Color>& replacementPaint() const { return replacementPaint_; }
+  void SetReplacementPaint(std::optional<Color> paint) { replacementPaint_ = paint; }
   const std::shared_ptr<RenderTexture>& targetTexture() const { return target_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> t) { target_ = std::move(t); }
 
@@ -117,6 +122,7 @@ class Camera final : public Component {
   CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
   uint32_t cullingMask_ = 0xFFFFFFFFu;
   std::shared_ptr<RenderTexture> target_;
+  std::optional<Color> replacementPaint_;
 };
 
 }  // namespace engine

@@ -69,6 +69,9 @@ struct DrawRequest {
   Color flashColor = Color::white();
   float outlineThickness = 0;
   Color outlineColor = Color::black();
+  // Drawn as its shape only: every pixel the colour's RGB, at the picture's alpha times the
+  // colour's (a camera's replacement paint).
+  bool silhouette = false;
 
   MaskInteraction maskInteraction = MaskInteraction::None;
   // Filled by the queue: the masks whose range holds this request and that overlap it;

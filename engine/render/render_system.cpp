@@ -43,6 +43,15 @@ void RenderSystem::RenderFrame() {
   DebugDraw::EndFrame(Runtime::HasCurrent() ? Time::realtimeSinceStartup() : 0.0f);
 }
 
+void RenderSystem::Repaint(DrawQueue& queue, Color paint) {
+  for (DrawRequest& r : queue.requests()) {
+    r.silhouette = true;
+    r.color = Color(paint.r, paint.g, paint.b, r.color.a);
+    r.grayscale = r.flashAmount = r.outlineThickness = 0;
+    for (DrawVertex& v : r.vertices) v.color = Color(paint.r, paint.g, paint.b, v.color.a);
+  }
+}
+
 void RenderSystem::DrawViews(bool present) {
   backend_->BeginFrame();
   PixelSize out = backend_->outputSize();
@@ -75,6 +84,7 @@ void RenderSystem::DrawViews(bool present) {
     }
     DebugDraw::Submit(queue_, view);
     queue_.Finish();
+    if (cam->replacementPaint()) Repaint(queue_, *cam->replacementPaint());
     std::optional<Color> clear;
     if (cam->clearFlags() == CameraClearFlags::SolidColor) clear = cam->backgroundColor();
     backend_->BeginTarget(cam->targetTexture(), view.viewport(), clear);

@@ -58,6 +58,8 @@ class RenderSystem final : public RuntimeSystem {
 
  private:
   void DrawViews(bool present);
+  // A camera's replacement paint over every request it queued.
+  static void Repaint(DrawQueue& queue, Color paint);
   std::unique_ptr<RenderBackend> backend_;
   Event<DrawQueue&, const Projector&> drawScreen_;
   DrawQueue queue_;

@@ -412,6 +412,10 @@ void SdlBackend::CopyQuad(SDL_Texture* tex, const Rect& s, int texW, int texH, c
 void SdlBackend::DrawQuad(const DrawRequest& r) {
   if (!r.texture) return;
   const int tw = r.texture->width(), th = r.texture->height();
+  if (r.silhouette && !r.texture->isRenderTarget()) {
+    CopyQuad(TextureFor(r.texture, Silhouette), r.source, tw, th, r, r.color, {});
+    return;
+  }
   if (r.outlineThickness > 0 && !r.texture->isRenderTarget()) {
     SDL_Texture* sil = TextureFor(r.texture, Silhouette);
     Color oc = r.outlineColor;
@@ -479,6 +483,7 @@ void SdlBackend::DrawMaskedQuad(const DrawRequest& r) {
         auto mix = [&](uint8_t c) { return static_cast<uint8_t>(std::lround(c + (l - c) * r.grayscale)); };
         p = {mix(p.r), mix(p.g), mix(p.b), p.a};
       }
+      if (r.silhouette) p = {255, 255, 255, p.a};
       if (r.flashAmount > 0) {
         auto mix = [&](uint8_t c, float f) {
           return static_cast<uint8_t>(std::lround(c + (f * 255.0f - c) * r.flashAmount));
@@ -517,7 +522,8 @@ void SdlBackend::DrawLines(const DrawRequest& r) {
 
 void SdlBackend::DrawTriangles(const DrawRequest& r) {
   if (r.vertices.size() < 3) return;
-  SDL_Texture* tex = r.texture ? TextureFor(r.texture, Normal) : nullptr;
+  SDL_Texture* tex =
+      r.texture ? TextureFor(r.texture, r.silhouette && !r.texture->isRenderTarget() ? Silhouette : Normal) : nullptr;
   if (tex) {
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);

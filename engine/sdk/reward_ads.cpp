@@ -1,5 +1,7 @@
 #include "engine/sdk/reward_ads.h"
 
+#include "engine/core/game_object.h"
+
 namespace engine {
 
 void RewardAds::Initialize(const std::string& gameId, bool testMode) {
@@ -39,10 +41,13 @@ void RewardAds::Show(const std::string& placement, const ShowOptions& options) {
   AdShowCompletion end = outcome_ == AdOutcome::Completed ? AdShowCompletion::Completed : AdShowCompletion::Skipped;
   Later(0, [this, placement, end] {
     showing_ = true;
+    if (showsPanel_) panel_ = &TestAdvertPanel::Build(showSeconds_);
     showStarted.Raise(placement);
     // The advert's time on screen counts from its start.
     Later(showSeconds_, [this, placement, end] {
       showing_ = false;
+      if (TestAdvertPanel* panel = panel_.get()) Destroy(&panel->gameObject());
+      panel_ = nullptr;
       showCompleted.Raise(placement, end);
     });
   });

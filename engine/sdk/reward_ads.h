@@ -2,13 +2,15 @@
 // The rewarded-video advertising SDK. Initialise, load an advert for a placement, show it;
 // every answer comes as an event on a later frame. A shown advert starts on the next frame
 // and ends after a short real-time delay as completed or skipped, or fails to show: which
-// one is a setting (tests choose). Nothing is shown and nothing leaves the machine.
+// one is a setting (tests choose). While it runs a test-advert panel covers the screen
+// (engine/sdk/test_advert_panel.h). Nothing leaves the machine.
 
 #include <set>
 #include <string>
 
 #include "engine/core/event.h"
 #include "engine/sdk/sdk_stand_in.h"
+#include "engine/sdk/test_advert_panel.h"
 
 namespace engine {
 
@@ -37,6 +39,10 @@ class RewardAds final : public SdkStandIn {
   void SetShowSeconds(double seconds) { showSeconds_ = seconds; }
   void SetLoadSucceeds(bool on) { loadSucceeds_ = on; }
   void SetInitializeSucceeds(bool on) { initializeSucceeds_ = on; }
+  // Whether a running advert shows the test-advert panel (default on).
+  void SetShowsPanel(bool on) { showsPanel_ = on; }
+  // The panel of the advert on screen, if any.
+  TestAdvertPanel* panel() const { return panel_.get(); }
 
   // ---- the SDK's answers ----
   Event<> initializationComplete;
@@ -55,6 +61,8 @@ class RewardAds final : public SdkStandIn {
   double showSeconds_ = 0.5;
   bool loadSucceeds_ = true;
   bool initializeSucceeds_ = true;
+  bool showsPanel_ = true;
+  Ref<TestAdvertPanel> panel_;
 };
 
 }  // namespace engine

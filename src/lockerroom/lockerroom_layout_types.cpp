@@ -15,6 +15,7 @@
 #include "src/lockerroom/item_card_controller.h"
 #include "src/lockerroom/kit_card_controller.h"
 #include "src/lockerroom/player_item_card_controller.h"
+#include "src/lockerroom/reward_card_drawing.h"
 #include "src/lockerroom/team_view.h"
 #include "src/lockerroom/training_level_controller.h"
 #include "src/lockerroom/ui_accessory_set_controller.h"
@@ -30,6 +31,7 @@
 namespace slamvik {
 
 void RegisterLockerRoomLayoutTypes() {
+  ConnectRewardCardDrawing();
   ui::UiLayout::RegisterBehaviour<UIJerseyController>("UIJerseyController");
   ui::UiLayout::RegisterBehaviour<UIPantsController>("UIPantsController");
   ui::UiLayout::RegisterBehaviour<UIBootsController>("UIBootsController");

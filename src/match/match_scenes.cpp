@@ -48,12 +48,8 @@ std::set<std::string, std::less<>>& CourtScenes() {
 // The match camera, on the court's centre line. The physics is drawn over the match as lines
 // only in development builds, and only when asked for.
 void AddMatchCamera() {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition(MatchCameraPosition);
-  auto* camera = cam->AddComponent<Camera>();
-  camera->SetFieldOfView(36);
-  camera->SetBackgroundColor(Color(0.18f, 0.2f, 0.26f));
+  Camera* camera = CreateCourtCamera();
+  GameObject* cam = &camera->gameObject();
   if (PhysicsDebugRequested()) cam->AddComponent<PhysicsDebugView>();
   cam->AddComponent<CameraController>()->cam = camera;
 }
@@ -114,6 +110,16 @@ void RegisterGameScene() {
   BasketTemplateBuilder::RegisterBasketTemplates();
   RegisterPlayerTemplates();
   BallSpawner::RegisterBallTemplate();
+}
+
+Camera* CreateCourtCamera() {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition(MatchCameraPosition);
+  auto* camera = cam->AddComponent<Camera>();
+  camera->SetFieldOfView(36);
+  camera->SetBackgroundColor(Color(0.18f, 0.2f, 0.26f));
+  return camera;
 }
 
 GameObject* CreateCourtFloor(Transform* parent) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "src/shell/scene_names.h"
 #include "src/slamvik.h"
 
@@ -39,6 +40,8 @@ void RegisterGameScene();
 bool RegisterCourtScene(const Level& court);
 // Whether a court scene is registered under that short code.
 bool IsCourtScene(std::string_view shortCode);
+// The "Main Camera" where the match camera stands at kick-off, looking at the court.
+Camera* CreateCourtCamera();
 // The floor: a solid box tagged "Ground" whose top is at CourtFloorTop.
 GameObject* CreateCourtFloor(Transform* parent = nullptr);
 // The court's ends: a solid wall tagged "Wall" this far behind each basket, standing on the

@@ -1,7 +1,6 @@
 #include "src/menu/beta_menu_controller.h"
 
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/input.h"
 #include "src/online/data_manager.h"
@@ -35,7 +34,7 @@ void Beta_MenuController::Start() {
 void Beta_MenuController::Update() {
   // The tester panel is a developer's tool: F2 opens it in development builds only.
   if (!Application::isDevelopmentBuild() || !Input::GetKeyDown(KeyCode::F2)) return;
-  Log::Info("F2: the tester panel opens here once it exists");
+  TesterPanelAsked.Raise();
 }
 
 void Beta_MenuController::Initialization() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_types.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,9 @@ class Beta_MenuController final : public Component {
  public:
   // The build scene that a quick or chosen match opens.
   static constexpr int MatchBuildScene = 1;
+  // F2 on the main menu in a development build: the tester panel (a developer tool above the
+  // menu's library) opens on it.
+  static inline Event<> TesterPanelAsked;
 
   void Awake() override;
   void Start() override;

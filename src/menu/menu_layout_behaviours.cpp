@@ -1,12 +1,17 @@
 #include "src/menu/menu_layout_behaviours.h"
 
 #include "engine/ui/ui_layout.h"
+#include "src/menu/ad_consent_popup_controller.h"
 #include "src/menu/beta_menu_controller.h"
 #include "src/menu/beta_profile_ui_controller.h"
+#include "src/menu/chest_controller.h"
 #include "src/menu/launch_minigame.h"
 #include "src/menu/main_menu_controller.h"
 #include "src/menu/menu_bar_controller.h"
 #include "src/menu/mini_menu_controller.h"
+#include "src/menu/pack_card.h"
+#include "src/menu/pack_cards_left_indicator.h"
+#include "src/menu/reward_card_controller.h"
 #include "src/menu/save_failed_notice.h"
 #include "src/online/online_layout_types.h"
 #include "src/shell/settings/settings_layout_types.h"
@@ -27,6 +32,11 @@ void RegisterMenuLayoutBehaviours() {
   RegisterSettingsLayoutTypes();
   RegisterOnlineLayoutTypes();
   ui::UiLayout::RegisterBehaviour<SaveFailedNotice>("SaveFailedNotice");
+  ui::UiLayout::RegisterBehaviour<AdConsentPopupController>("AdConsentPopupController");
+  ui::UiLayout::RegisterBehaviour<ChestController>("ChestController");
+  ui::UiLayout::RegisterBehaviour<PackCard>("PackCard");
+  ui::UiLayout::RegisterBehaviour<PackCardsLeftIndicator>("PackCardsLeftIndicator");
+  ui::UiLayout::RegisterBehaviour<RewardCardController>("RewardCardController");
 }
 
 }  // namespace slamvik

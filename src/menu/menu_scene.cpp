@@ -1,8 +1,10 @@
 #include "src/menu/menu_scene.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
+#include "src/menu/level_up_reward_controller.h"
 #include "src/menu/menu_layout_behaviours.h"
 #include "src/menu/save_failed_notice.h"
 #include "src/online/fb_login.h"
@@ -17,6 +19,7 @@
 #include "src/shell/audio_manager.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/scene_transition_builder.h"
+#include "src/shell/ui/wait_for_server.h"
 
 namespace slamvik {
 
@@ -32,6 +35,9 @@ void RegisterMenuScene() {
     CreatePeripheralServices();
     MainSceneLoader* overlay = BuildSceneTransition();
     SaveFailedNotice::Build();  // before the holder's first write, and kept from then on
+    // The modal wait before grants is kept across loads; its copy is built once.
+    if (!WaitForServer::HasCurrent() && !ui::UiLayout::Build(WaitForServer::LayoutPath))
+      Log::Error(std::string("The menu has no ") + WaitForServer::LayoutPath + "; grants come without the modal wait");
     // The game-server client, the backup queue, the server-time poll and the geo look-up are
     // kept across loads (a later copy removes itself); the login and the notifications
     // belong to the scene, and the online popups to its layout.
@@ -45,6 +51,7 @@ void RegisterMenuScene() {
     // The login buttons stand on the overlay, and go with it.
     if (overlay) social->buttonPanel = ui::UiLayout::Build(LoginButtonsLayout, &overlay->transform());
     GameObject::Create("UserNotificationsManager")->AddComponent<UserNotificationsManager>();
+    GameObject::Create("LevelUpRewardController")->AddComponent<LevelUpRewardController>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
     ui::UiLayout::Build(MenuSceneLayout);
   });

@@ -12,9 +12,27 @@ namespace {
 std::string ScriptFile() { return std::string(SLAMVIK_SOURCE_DIR) + "/tests/app/scripts/dunk.txt"; }
 
 TEST(CommandLine, ReadsEveryOption) {
-  auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "600", "--frame-time",
-                             "0.02", "--screenshot", "out.png", "--server-url", "https://s.example/", "--script",
-                             ScriptFile(), "--players-per-team", "3"});
+  auto r = ParseCommandLine({"--headless",
+                             "--data-dir",
+                             "/tmp/x",
+                             "--seed",
+                             "42",
+                             "--frames",
+                             "600",
+                             "--frame-time",
+                             "0.02",
+                             "--screenshot",
+                             "out.png",
+                             "--server-url",
+                             "https://s.example/",
+                             "--script",
+                             ScriptFile(),
+                             "--players-per-team",
+                             "3",
+                             "--adverts",
+                             "fail",
+                             "--clock",
+                             "2027-03-01 10:00"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -25,6 +43,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->serverUrl, "https://s.example/");
   EXPECT_EQ(r.options->script, ScriptFile());
   EXPECT_EQ(r.options->playersPerTeam, 3);
+  EXPECT_EQ(r.options->adverts, "fail");
+  EXPECT_EQ(r.options->clock, "2027-03-01 10:00");
+  EXPECT_EQ(ParseCommandLine({}).options->adverts, "complete") << "adverts are watched to the end by default";
 }
 
 TEST(CommandLine, SceneIsADevelopmentOption) {
@@ -56,6 +77,12 @@ TEST(CommandLine, RejectsBadInput) {
       {"--players-per-team", "0"},
       {"--players-per-team", "7"},
       {"--players-per-team", "two"},
+      {"--adverts"},
+      {"--adverts", "maybe"},
+      {"--clock"},
+      {"--clock", "2027-03-01"},
+      {"--clock", "2027-02-30 10:00"},
+      {"--clock", "2027-03-01 24:00"},
   };
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
@@ -122,7 +149,7 @@ TEST(CommandLine, HelpDescribesEachOptionAndTheControls) {
   const std::string help = Help();
   EXPECT_EQ(help.rfind(Usage(), 0), 0u) << "starts with the usage line";
   for (const char* option : {"--headless", "--data-dir", "--seed", "--frames", "--frame-time", "--screenshot",
-                             "--server-url", "--script", "--players-per-team", "--help"})
+                             "--server-url", "--script", "--players-per-team", "--adverts", "--clock", "--help"})
     EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
   for (const char* key : {"left arrow or A", "right arrow or D", "up arrow or W"})
     EXPECT_NE(help.find(key), std::string::npos) << key;

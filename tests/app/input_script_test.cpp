@@ -123,3 +123,23 @@ TEST(InputScript, AMissingFileIsAnError) {
 
 }  // namespace
 }  // namespace slamvik
+
+namespace slamvik {
+namespace {
+
+TEST(InputScript, ClockLinesShiftByMinutesHoursOrDays) {
+  std::string error;
+  auto script = InputScript::Parse("clock +6m\nclock -2h\nclock +1d\n", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps.size(), 3u);
+  EXPECT_EQ(script->steps[0].verb, InputScript::Verb::Clock);
+  EXPECT_FLOAT_EQ(script->steps[0].seconds, 360);
+  EXPECT_FLOAT_EQ(script->steps[1].seconds, -7200);
+  EXPECT_FLOAT_EQ(script->steps[2].seconds, 86400);
+  EXPECT_TRUE(script->hasInterfaceLines());
+  for (const char* bad : {"clock", "clock 6m", "clock +6", "clock +m", "clock +6s", "clock +6m +1h", "clock +x6m"})
+    EXPECT_FALSE(InputScript::Parse(bad, error)) << bad;
+}
+
+}  // namespace
+}  // namespace slamvik

@@ -3,7 +3,7 @@
 # at the last first-run stage with three packs in its slots) a winning run puts the court's
 # pack into slot 4 and leaves its slot file encrypted; a winning run from the same profile with
 # four full slots gets none. On a fresh folder a run prints its pack line, and the next run starts
-# by printing the slots.
+# by printing the slots. Quitting the first run schedules the reminder of the pack unlocking.
 # Arguments: the executable, the fixture folder, the same fixture with four full slots, a work
 # folder (emptied first), the seeds of the two winning runs.
 set -u
@@ -18,6 +18,8 @@ grep -q '^pack slots: slot 1: 1 Rookie locked; slot 2: 2 Pro unlocking until 01/
 grep -Eq '^final score ([1-9][0-9]*):([0-9]+) .*match ended\)$' "$dir.first" || fail "no result" "$dir.first"
 grep -Eq '^reward pack [0-9]+ [A-Za-z]+ in slot 4$' "$dir.first" || fail "no pack in slot 4" "$dir.first"
 [ -s "$dir/Chest4.json" ] || fail "no slot file for slot 4" "$dir.first"
+# Quitting schedules the reminder of the pack unlocking in slot 2, at its unlock time.
+grep -q '^reminder "Pack ready!" at 01/01/2030 12:00:00$' "$dir.first" || fail "no reminder of the unlocking pack" "$dir.first"
 if grep -q 'PackId' "$dir/Chest4.json"; then fail "slot 4's file is not encrypted" "$dir.first"; fi
 
 "$exe" --headless --data-dir "$dir.full" --seed "$second" > "$dir.second" || fail "second run failed" "$dir.second"

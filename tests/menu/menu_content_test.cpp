@@ -22,6 +22,13 @@ TEST_F(MenuTest, EveryLayoutLoadsAndEveryScreenBuilds) {
           << path << ": " << ::testing::PrintToString(engine::ui::UiLayout::lastErrors());
       ++layouts;
     }
+  // The menu's popups and the pack popup's cards.
+  for (const char* path :
+       {"UI/Popups/AdConsent", "UI/Popups/PackPopup", "UI/Cards/RewardCard", "UI/Cards/PackRewardCard"}) {
+    EXPECT_NE(engine::ui::UiLayout::Load(path), nullptr)
+        << path << ": " << ::testing::PrintToString(engine::ui::UiLayout::lastErrors());
+    ++layouts;
+  }
   EXPECT_GT(layouts, 0);
   // Layouts that reach their screen's root ("/...") resolve in the screen placing them.
   for (const char* screen : {MenuSceneLayout, "UI/Effects/PlusCoins", "UI/Effects/PlusCash", "UI/Effects/PlusXP"}) {

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/ui_layout.h"
+#include "src/lockerroom/lockerroom_layout_types.h"
 #include "src/menu/menu_layout_behaviours.h"
 #include "src/menu/menu_scene.h"
 #include "src/profile/main_game_data_holder.h"
@@ -24,6 +25,7 @@ class MenuTest : public UiTest {
     SaveStoreSettings::Configure(SaveStoreSettings{});
     engine::ui::UiLayout::Forget();
     RegisterMenuLayoutBehaviours();
+    RegisterLockerRoomLayoutTypes();  // the pack popup's cards
   }
   void TearDown() override {
     engine::ui::UiLayout::Forget();

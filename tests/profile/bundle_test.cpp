@@ -32,6 +32,7 @@ TEST_F(BundleTest, GrantingShowsTheEntriesInThePopupWhichCreditsThem) {
   EXPECT_EQ(holder->ProfileData->userProfile->currentCoins, 500);
   EXPECT_EQ(holder->ProfileData->userProfile->currentCash, 20 + random);
 
+  popup->HidePackPopup(true);  // a grant while it shows would be credited and shown after it
   RewardBundle stage;
   stage.Items = {BundleItem(12, 0, 3000)};
   stage.Unlock();

@@ -25,6 +25,7 @@ class WaitForServer final : public SingleInstance<WaitForServer, InstanceKind::S
     return std::tuple{ui::LayoutCall{"WaitDefault", &WaitForServer::WaitDefault},
                       ui::LayoutCall{"WaitFor", &WaitForServer::WaitFor}};
   }
+  static constexpr const char* LayoutPath = "UI/Popups/WaitForServer";
   static constexpr float defaultMinWaitTime = 0.2f;  // seconds
   static constexpr float defaultMaxWaitTime = 1.1f;  // seconds
 

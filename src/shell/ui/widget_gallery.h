@@ -11,13 +11,14 @@
 #include "engine/ui/text.h"
 #include "src/shell/ui/carousels.h"
 #include "src/shell/ui/magnetic_particle_controller.h"
+#include "src/shell/ui/wait_for_server.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 inline constexpr const char* WidgetGallerySceneName = "WidgetGallery";
 inline constexpr const char* WidgetGalleryLayout = "UI/Debug/WidgetGallery";
-inline constexpr const char* WaitForServerLayout = "UI/Popups/WaitForServer";
+inline constexpr const char* WaitForServerLayout = WaitForServer::LayoutPath;
 
 // A carousel of the gallery's cards that names the card in focus.
 class GalleryCarousel final : public MinimalScrollViewController {

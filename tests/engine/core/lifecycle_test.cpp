@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,40 @@ TEST_F(Lifecycle, PauseAndFocusReachComponents) {
   Application::SetPaused(false);
   Application::SetFocus(true);
   EXPECT_EQ(w->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+}
+
+// Quitting reaches every awake component, kept ones too, before any is destroyed; one never
+// woken (on an object never active) hears nothing.
+TEST_F(Lifecycle, ShutdownTellsAwakeComponentsOfTheQuitBeforeDestroyingThem) {
+  struct Journal {
+    std::vector<std::string> seen;
+  };
+  class Quitter final : public Component {
+   public:
+    Journal* journal = nullptr;
+    std::string id;
+    void OnApplicationQuit() override { journal->seen.push_back(id + " quit"); }
+    void OnDestroy() override { journal->seen.push_back(id + " destroyed"); }
+  };
+  Journal journal;
+  auto make = [&](const char* id, bool active) {
+    GameObject* go = GameObject::Create(id);
+    if (!active) go->SetActive(false);
+    auto* q = go->AddComponent<Quitter>();
+    q->journal = &journal;
+    q->id = id;
+    return go;
+  };
+  make("scene", true);
+  DontDestroyOnLoad(make("kept", true));
+  make("asleep", false);
+  runtime->Shutdown();
+  ASSERT_EQ(journal.seen.size(), 4u);
+  EXPECT_EQ(std::count(journal.seen.begin(), journal.seen.begin() + 2, std::string("scene quit")) +
+                std::count(journal.seen.begin(), journal.seen.begin() + 2, std::string("kept quit")),
+            2)
+      << ::testing::PrintToString(journal.seen);
+  EXPECT_EQ(std::count(journal.seen.begin(), journal.seen.end(), std::string("asleep quit")), 0);
 }
 
 }  // namespace

@@ -59,6 +59,19 @@ TEST_F(SceneTest, SingleLoadWakesTheSceneInExecutionOrder) {
   EXPECT_NE(GameObject::Find("Panel"), nullptr);
 }
 
+TEST_F(SceneTest, AnAddedBuildStepRunsAfterTheBuilderAndWakesWithTheScene) {
+  ASSERT_TRUE(SceneManager::AddBuildStep("TestMatch", [this](Scene& scene) {
+    EXPECT_EQ(scene.GetRootGameObjects().size(), 1u) << "the scene's own objects come first";
+    auto* m = GameObject::Create("Tool")->AddComponent<Marker>();
+    m->log = &log;
+    m->id = "tool";
+    EXPECT_EQ(m->gameObject().scene(), &scene);
+  }));
+  SceneManager::LoadScene("TestMatch");
+  EXPECT_EQ(log, (std::vector<std::string>{"match", "tool"}));
+  EXPECT_FALSE(SceneManager::AddBuildStep("NoSuchScene", [](Scene&) {}));
+}
+
 TEST_F(SceneTest, SingleLoadUnloadsOthersButKeepsKeptObjects) {
   SceneManager::LoadScene("TestMenu");
   GameObject* kept = GameObject::Find("Holder");

@@ -5,9 +5,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/key_names.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -189,6 +194,30 @@ TEST(FramePacerTest, WaitsOutTheRestOfTheFrameBudget) {
   EXPECT_NEAR(pacer.Wait(50), 0.025, 1e-6);
   clock->Advance(TimeSpan::FromSeconds(2));
   EXPECT_NEAR(pacer.Wait(50), 1.0 / 3.0, 1e-6) << "a stall is clamped";
+}
+
+TEST(KeyNames, NamesAsKeyCodeSpellsThem) {
+  const std::vector<std::pair<std::string, KeyCode>> cases = {
+      {"A", KeyCode::A},
+      {"Z", KeyCode::Z},
+      {"0", KeyCode::Alpha0},
+      {"9", KeyCode::Alpha9},
+      {"F1", KeyCode::F1},
+      {"F2", KeyCode::F2},
+      {"F12", KeyCode::F12},
+      {"Space", KeyCode::Space},
+      {"LeftArrow", KeyCode::LeftArrow},
+      {"RightAlt", KeyCode::RightAlt},
+      {"a", KeyCode::None},
+      {"F0", KeyCode::None},
+      {"F13", KeyCode::None},
+      {"F02", KeyCode::None},
+      {"F", KeyCode::F},
+      {"", KeyCode::None},
+      {"space", KeyCode::None},
+      {"F2x", KeyCode::None},
+  };
+  for (const auto& [name, key] : cases) EXPECT_EQ(KeyNamed(name), key) << "'" << name << "'";
 }
 
 }  // namespace

@@ -147,6 +147,35 @@ TEST_F(ScreenshotTest, CameraRendersIntoATextureThatASpriteShows) {
   EXPECT_TRUE(Near(shot.At(Px(-1.8f), Py(0)), Blue));
 }
 
+// A replacement paint draws each sprite as its shape in one colour: a half-transparent disc
+// into a clear texture comes out (0.5, 0.5, 1) where it was drawn, its alpha kept, and clear
+// elsewhere; the same camera without the paint draws the disc's own colour again.
+TEST_F(ScreenshotTest, AReplacementPaintDrawsEveryShapeInOneColourKeepingItsAlpha) {
+  UseOffscreen();
+  auto* go = GameObject::Create("Painter");
+  go->transform().SetPosition({0, 0, -10});
+  auto* cam = go->AddComponent<Camera>();
+  cam->SetOrthographic(true);
+  cam->SetOrthographicSize(1);
+  cam->SetBackgroundColor(Color(0.5f, 0.5f, 1, 0));
+  auto target = std::make_shared<RenderTexture>(64, 64, "Normals");
+  cam->SetTargetTexture(target);
+  cam->SetReplacementPaint(Color(0.5f, 0.5f, 1, 1));
+  SpriteRenderer* disc = SpriteAt("disc", DiscSprite(Color(1, 0.2f, 0.1f, 1), 64), {0, 0, 0});
+  disc->SetColor(Color(1, 1, 1, 0.5f));
+  Step();
+  auto pixels = system->ReadPixels(target);
+  ASSERT_TRUE(pixels);
+  EXPECT_TRUE(Near(pixels->At(32, 32), Rgba8{128, 128, 255, 128})) << "the paint at the sprite's alpha";
+  EXPECT_EQ(pixels->At(1, 1).a, 0) << "the background stays clear";
+  cam->SetReplacementPaint(std::nullopt);
+  Step();
+  pixels = system->ReadPixels(target);
+  ASSERT_TRUE(pixels);
+  EXPECT_GT(pixels->At(32, 32).r, 170) << "the disc's own red at half alpha";
+  EXPECT_LT(pixels->At(32, 32).g, 120);
+}
+
 // A small court-like scene from the baked sample sheet, seen by a perspective camera that
 // looks slightly down: sprites at two depths, world text, a line, a mask and particles.
 TEST_F(ScreenshotTest, SampleSceneFromTheBakedSheetDrawsThroughAPerspectiveCamera) {
