@@ -143,9 +143,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       step.verb = Verb::Tap;
       step.path = w[1].text;
     } else if (verb == "wait") {
-      if (!words(2, "wait SECONDS' or 'wait PATH")) return std::nullopt;
       float seconds = 0;
-      if (!w[1].quoted && ParseSeconds(w[1].text, seconds)) {
+      if (w.size() == 3) {
+        step.verb = Verb::WaitShown;
+        step.path = w[1].text;
+        if (w[2].quoted || !ParseSeconds(w[2].text, step.seconds) || step.seconds <= 0)
+          return fail("'" + w[2].text + "' is not a limit in seconds");
+      } else if (!words(2, "wait SECONDS', 'wait PATH' or 'wait PATH SECONDS")) {
+        return std::nullopt;
+      } else if (!w[1].quoted && ParseSeconds(w[1].text, seconds)) {
         step.verb = Verb::WaitSeconds;
         step.seconds = seconds;
       } else {

@@ -10,6 +10,7 @@
 //   tap PATH              a press and release at the centre of an interface object
 //   wait SECONDS          real seconds
 //   wait PATH             until the object is shown (at most 30 s)
+//   wait PATH SECONDS     the same, at most that many real seconds
 //   screenshot FILE       the last drawn frame as a PNG
 //   check PATH "TEXT"     its Text reads exactly TEXT
 //   check PATH shown      active and not faded (or: hidden)
@@ -52,7 +53,7 @@ struct InputScript {
     std::string path;                             // tap, wait, check
     std::string value;                            // check: the text; screenshot: the file
     bool shown = false;                           // check: shown (true) or hidden
-    float seconds = 0;                            // wait; clock: the shift
+    float seconds = 0;                            // wait; wait PATH SECONDS: its limit; clock: the shift
     engine::KeyCode key = engine::KeyCode::None;  // key
   };
 

@@ -1,5 +1,7 @@
 #include "app/script_runner.h"
 
+#include <charconv>
+
 #include "app/clock_option.h"
 #include "app/script_interface.h"
 #include "app/script_key_line.h"
@@ -136,11 +138,23 @@ ScriptRunner::Result ScriptRunner::Tap(const InputScript::Step& step) {
   return Result::Done;
 }
 
+namespace {
+// "30", "2.5": as short as it reads back, whatever the machine's locale.
+std::string FormatSeconds(float seconds) {
+  char buf[32];
+  auto end = std::to_chars(buf, buf + sizeof buf, seconds).ptr;
+  return std::string(buf, end);
+}
+}  // namespace
+
 ScriptRunner::Result ScriptRunner::WaitShown(const InputScript::Step& step) {
   engine::GameObject* target = ScriptInterface::Find(step.path);
   if (target && ScriptInterface::IsShown(*target)) return Result::Done;
-  if (stepElapsed_ + frameDelta_ > LongestWaitSeconds)
-    return Fail(step, target ? "not shown after 30 s" : "no object after 30 s");
+  const float limit = step.seconds > 0 ? step.seconds : LongestWaitSeconds;
+  if (stepElapsed_ + frameDelta_ > limit) {
+    const std::string after = " after " + FormatSeconds(limit) + " s";
+    return Fail(step, (target ? "not shown" : "no object") + after);
+  }
   return Result::Waiting;
 }
 

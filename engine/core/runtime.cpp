@@ -498,8 +498,12 @@ void Runtime::SetActiveScene(Scene* s) {
 
 void Runtime::MoveToScene(GameObject* root, Scene* s) {
   if (root->transform_.parent_ || root->scene_ == s) return;
+  const bool wasActive = root->activeInHierarchy_;
   root->DetachFromSceneRoots();
   root->AttachToSceneRoots(s);
+  // One made while a scene is being built and moved to a loaded scene (kept across loads, say)
+  // wakes now: the built scene's batch no longer holds it, so it would never wake.
+  root->HierarchyChanged(wasActive);
 }
 
 void Runtime::RequestLoad(std::string name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op, bool async) {

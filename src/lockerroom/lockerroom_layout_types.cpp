@@ -26,6 +26,7 @@
 #include "src/lockerroom/ui_pack.h"
 #include "src/lockerroom/ui_pants_controller.h"
 #include "src/lockerroom/ui_player_face_controller.h"
+#include "src/profile/player_face_drawing.h"
 
 namespace slamvik {
 
@@ -45,6 +46,12 @@ void RegisterLockerRoomLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<PlayerItemCardController>("PlayerItemCardController");
   ui::UiLayout::RegisterBehaviour<TrainingLevelController>("TrainingLevelController");
   ui::UiLayout::RegisterBehaviour<KitCardController>("KitCardController");
+  DrawPlayerFace = [](GameObject& drawer, std::shared_ptr<Player> player) {
+    auto* face = drawer.GetComponent<UIPlayerFaceController>();
+    if (!face) return;
+    face->item = std::move(player);
+    face->Draw();
+  };
   // The kinds are named as the catalogue's item classes.
   for (const char* kind : {"Jersey", "Pants", "Boots", "Emblem", "AccessorySet", "Basketball", "Player"}) {
     const std::string layout = std::string(DrawerLayoutFolder) + "UI" + kind;

@@ -12,6 +12,7 @@
 #include "engine/debugview/physics_debug_view.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_layout.h"
 #include "src/match/actor_spawner.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/basket_template_builder.h"
@@ -31,6 +32,7 @@
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
 #include "src/presentation/match_end_animator.h"
+#include "src/presentation/presentation_layout_types.h"
 #include "src/profile/level.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/scene_transition_builder.h"
@@ -52,11 +54,20 @@ void AddMatchCamera() {
   cam->AddComponent<CameraController>()->cam = camera;
 }
 
+// The head-up display from its layout; a broken layout leaves a bare one, so the match still
+// runs (without its display) rather than not at all.
+MainUI* BuildMatchHud() {
+  GameObject* hud = ui::UiLayout::Build(MainUI::LayoutPath);
+  if (MainUI* mainUI = hud ? hud->GetComponent<MainUI>() : nullptr) return mainUI;
+  Log::Error(Log::Text("The match display \"", MainUI::LayoutPath, "\" could not be built; the match shows none"));
+  return GameObject::Create("MainUI")->AddComponent<MainUI>();
+}
+
 void BuildGameScene(Scene&) {
   ApplyMatchPhysics();
   BuildSceneTransition();
   AddMatchCamera();
-  auto* mainUI = GameObject::Create("MainUI")->AddComponent<MainUI>();
+  MainUI* mainUI = BuildMatchHud();
   auto* banner = GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
 
   GameObject* controllerObject = GameObject::Create("GameplayController");
@@ -92,6 +103,7 @@ bool PhysicsDebugRequested() {
 }
 
 void RegisterGameScene() {
+  RegisterPresentationLayoutTypes();
   SceneManager::Register(GameSceneName, -1, BuildGameScene);
   ConnectSceneFlowToCatalogue();
   // The baskets and the players the scene's spawners place.

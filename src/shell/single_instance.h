@@ -35,11 +35,13 @@ class SingleInstance : public Component {
         slot_ = found;
         return found;
       }
-      // Adding the component wakes it, and its Awake claims the slot, before this returns.
+      // Adding the component wakes it, and its Awake claims the slot, before this returns. A
+      // service goes to the kept scene first: asked for while a scene is being built, it would
+      // otherwise sleep with that scene's objects until the build ends, its Awake not yet run.
       GameObject* go = GameObject::Create(T::InstanceObjectName());
+      if constexpr (Kind == InstanceKind::Service) DontDestroyOnLoad(go);
       T* made = go->template AddComponent<T>();
       slot_ = made;
-      if constexpr (Kind == InstanceKind::Service) DontDestroyOnLoad(go);
       return made;
     }
   }

@@ -96,7 +96,10 @@ TEST(InputScript, RejectsMalformedInterfaceLines) {
   const std::vector<Case> cases = {
       {"tap\n", "script line 1: expected 'tap PATH'"},
       {"tap A B\n", "script line 1: expected 'tap PATH'"},
-      {"wait\n", "script line 1: expected 'wait SECONDS' or 'wait PATH'"},
+      {"wait\n", "script line 1: expected 'wait SECONDS', 'wait PATH' or 'wait PATH SECONDS'"},
+      {"wait A 0\n", "script line 1: '0' is not a limit in seconds"},
+      {"wait A soon\n", "script line 1: 'soon' is not a limit in seconds"},
+      {"wait A 1 2\n", "script line 1: expected 'wait SECONDS', 'wait PATH' or 'wait PATH SECONDS'"},
       {"check A\n", "script line 1: expected 'check PATH"},
       {"check A visible\n", "script line 1: 'visible' is neither shown nor hidden"},
       {"check A \"open\n", "script line 1: an open double quote"},

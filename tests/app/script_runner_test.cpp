@@ -101,6 +101,8 @@ TEST_F(ScriptRunnerTest, AFailingLineSaysWhyAndStopsTheScript) {
       {"screenshot menu.png\n", "script line 1: FAILED screenshot menu.png: nothing is drawn in this run\n"},
       {"wait Screen/Hidden\n", "script line 1: FAILED wait Screen/Hidden: not shown after 30 s\n"},
       {"wait Screen/Later\n", "script line 1: FAILED wait Screen/Later: no object after 30 s\n"},
+      {"wait Screen/Hidden 2.5\n", "script line 1: FAILED wait Screen/Hidden 2.5: not shown after 2.5 s\n"},
+      {"wait Screen/Later 45\n", "script line 1: FAILED wait Screen/Later 45: no object after 45 s\n"},
   };
   for (const Case& c : cases) {
     Run run = Play(std::string(c.script) + "check Screen/Title \"STORE\"\n");

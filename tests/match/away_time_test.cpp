@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.h"
 #include "src/profile/new_user_stage_controller.h"
 #include "tests/match/match_fixture.h"
 
@@ -35,7 +36,8 @@ TEST_P(AwayPenalty, RightSideGainsTwoPointsAndADunkPerTenSecondsRoundedHalfToEve
   EXPECT_EQ(gc->rightTeamScore, GetParam().points);
   EXPECT_EQ(gc->rightTeamGameData.dunks, GetParam().dunks);
   EXPECT_EQ(gc->leftTeamScore, 0);
-  EXPECT_EQ(gc->mainUI->rightScoreText, (GetParam().points < 10 ? "0" : "") + std::to_string(GetParam().points));
+  EXPECT_EQ(gc->mainUI->rightTeamScore->text(),
+            (GetParam().points < 10 ? "0" : "") + std::to_string(GetParam().points));
   double counted = GetParam().seconds < 1 ? 1 : GetParam().seconds;
   EXPECT_NEAR(clockBefore - gc->_currentGameTime, counted, 1e-3);
   EXPECT_FALSE(gc->tooMuchAwayTime);

@@ -166,7 +166,7 @@ TEST_F(MatchEnd, TheBannerOpensTheEndPanelThreeSecondsLaterOnce) {
   BallLands();  // a bouncing ball keeps telling the match; the end panel is not delayed
   StepSeconds(2.1f, Frame);
   EXPECT_EQ(ends, 1);
-  EXPECT_TRUE(gc->mainUI->matchEndPanel->activeSelf());
+  EXPECT_TRUE(gc->mainUI->gameEndPanel->activeSelf());
   EXPECT_FALSE(gc->mainUI->inputPanel->activeSelf());
   EXPECT_TRUE(gc->recordedProfileData);
   EXPECT_EQ(gc->mainUI->endLeftScore, 2);

@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "src/lockerroom/lockerroom_layout_types.h"
 #include "src/match/basket_ball_controller.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/match_scenes.h"
@@ -37,6 +38,7 @@ class MatchTest : public RuntimeTest {
     RuntimeTest::SetUp();
     AddTestContentRoots();
     RegisterMenuScene();
+    RegisterLockerRoomLayoutTypes();  // the display's faces
     RegisterGameScene();
   }
   void TearDown() override {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/text.h"
 #include "src/match/delayed_game_setup.h"
 #include "src/match/mini_game.h"
 #include "src/match/mini_game_controller.h"
@@ -18,12 +19,12 @@ class MatchFlow : public MatchTest {
   // Every change of the count-in text, with the real time it appeared, until `seconds` pass.
   std::vector<std::pair<std::string, float>> RecordCountIn(float seconds) {
     std::vector<std::pair<std::string, float>> seen;
-    std::string last = gc->mainUI->countInText;
+    std::string last = gc->mainUI->countInTimer->text();
     seen.push_back({last, Time::realtimeSinceStartup()});
     for (int n = static_cast<int>(seconds / Frame); n > 0; --n) {
       Step(1, Frame);
-      if (gc->mainUI->countInText != last) {
-        last = gc->mainUI->countInText;
+      if (gc->mainUI->countInTimer->text() != last) {
+        last = gc->mainUI->countInTimer->text();
         seen.push_back({last, Time::realtimeSinceStartup()});
       }
     }
@@ -90,7 +91,7 @@ TEST_F(MatchFlow, AMiniGameCountsOneTickAndStartsItsOwnController) {
   LoadMatch(3);
   auto* miniController = GameObject::Create("MiniGameController")->AddComponent<StartRecordingMiniGame>();
   ASSERT_TRUE(StepToState(GameState::WaitingToStart));
-  EXPECT_EQ(gc->mainUI->countInText, "1");
+  EXPECT_EQ(gc->mainUI->countInTimer->text(), "1");
   EXPECT_EQ(gc->gameDetails->GameLengthInSeconds(), 600) << "the mini-game's rules clamp 999999 s";
   EXPECT_EQ(gc->gameDetails->ScoreLimit(), 99);
   ASSERT_TRUE(StepToState(GameState::Playing, 1.5f));

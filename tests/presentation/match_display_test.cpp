@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "src/competitions/match_end_info.h"
 #include "src/competitions/tournament_round.h"
 #include "src/presentation/coin_marker_controller.h"
@@ -18,17 +20,17 @@ TEST_F(MatchDisplay, ScoresBuzzerMarkAndTimerFollowTheMatch) {
   LoadMatch(1, [](BaseGameSettings& r) { r.SetBuzzerBeater(true); });
   ASSERT_TRUE(StepToState(GameState::WaitingToStart));
   MainUI* ui = gc->mainUI;
-  EXPECT_EQ(ui->buzzerBeaterColor, Color(1, 0, 0, 1));
-  EXPECT_TRUE(ui->timerObj->activeSelf());
-  EXPECT_FALSE(ui->suddenDeathObj->activeSelf());
+  EXPECT_EQ(ui->buzzerBeater->color(), Color(1, 0, 0, 1));
+  EXPECT_TRUE(ui->clockObject->activeSelf());
+  EXPECT_FALSE(ui->suddenDeathObject->activeSelf());
   gc->leftTeamScore = 7;
   gc->rightTeamScore = 12;
   gc->UpdateScore();
-  EXPECT_EQ(ui->leftScoreText, "07");
-  EXPECT_EQ(ui->rightScoreText, "12");
+  EXPECT_EQ(ui->leftTeamScore->text(), "07");
+  EXPECT_EQ(ui->rightTeamScore->text(), "12");
   EXPECT_FALSE(ui->throwReadyImg->activeSelf());
   ui->SetBuzzerBeaterActive(false);
-  EXPECT_EQ(ui->buzzerBeaterColor, Color(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_EQ(ui->buzzerBeater->color(), Color(0.5f, 0.5f, 0.5f, 1));
 }
 
 struct InputCase {
@@ -104,7 +106,7 @@ TEST_F(MatchDisplay, TheEndPanelHidesTheEmotePanel) {
   emotes->emotePanel = GameObject::Create("EmotePanel");
   gc->mainUI->ActivateGameEndUI(true);
   EXPECT_FALSE(emotes->emotePanel->activeSelf());
-  EXPECT_TRUE(gc->mainUI->matchEndPanel->activeSelf());
+  EXPECT_TRUE(gc->mainUI->gameEndPanel->activeSelf());
 }
 
 }  // namespace

@@ -9,6 +9,15 @@ namespace slamvik::testing {
 
 class SampleService final : public SingleInstance<SampleService, InstanceKind::Service> {};
 class SampleScreen final : public SingleInstance<SampleScreen> {};
+// A service that loads what it serves as it wakes, as the sprite catalogue does.
+class SampleLoadingService final : public SingleInstance<SampleLoadingService, InstanceKind::Service> {
+ public:
+  void Awake() override {
+    if (!ClaimInstance()) return;
+    loaded = true;
+  }
+  bool loaded = false;
+};
 class SampleReceiver final : public SingleInstance<SampleReceiver, InstanceKind::SceneOnDemand> {
  public:
   static std::string InstanceObjectName() { return "Receiver"; }
@@ -51,6 +60,17 @@ TEST_F(SingleInstanceTest, AServiceIsMadeOnFirstUseNamedByItsFullTypeNameAndKept
   SceneManager::LoadScene("SingleInstanceScene");
   EXPECT_EQ(SampleService::Current(), s);
   EXPECT_EQ(FindObjectsOfType<SampleService>().size(), 1u);
+}
+
+// Asked for first while a scene is being built (a court's pictures), the service is awake
+// before it is used, not asleep with the scene's objects until the build ends.
+TEST_F(SingleInstanceTest, AServiceFirstAskedForDuringASceneBuildIsAwakeAtOnce) {
+  bool loadedWhenAsked = false;
+  SceneManager::Register("BuildingScene", -1,
+                         [&](Scene&) { loadedWhenAsked = SampleLoadingService::Current()->loaded; });
+  SceneManager::LoadScene("BuildingScene");
+  EXPECT_TRUE(loadedWhenAsked);
+  EXPECT_EQ(SampleLoadingService::Current()->gameObject().scene()->name(), SceneManager::KeptSceneName);
 }
 
 TEST_F(SingleInstanceTest, AServicePlacedInASceneIsTheInstanceAndIsKept) {

@@ -84,6 +84,23 @@ TEST_F(SceneTest, SingleLoadUnloadsOthersButKeepsKeptObjects) {
   EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
 
+// An object made while a scene is being built and kept across loads at once is no longer in
+// that scene's wake batch: it wakes as it moves, once.
+TEST_F(SceneTest, AnObjectKeptWhileItsSceneIsBuiltWakesAsItMoves) {
+  std::vector<std::string> log;
+  SceneManager::Register("BuildsAKeptObject", -1, [&log](Scene&) {
+    GameObject* go = GameObject::Create("KeptDuringBuild");
+    auto* early = go->AddComponent<Marker>();
+    early->log = &log;
+    early->id = "early";
+    DontDestroyOnLoad(go);
+    EXPECT_EQ(log, (std::vector<std::string>{"early"}));
+  });
+  SceneManager::LoadScene("BuildsAKeptObject");
+  EXPECT_EQ(log, (std::vector<std::string>{"early"})) << "woke once";
+  EXPECT_TRUE(GameObject::Find("KeptDuringBuild")->activeInHierarchy());
+}
+
 TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   SceneManager::LoadScene("TestMenu");
   auto op = SceneManager::LoadSceneAsync("TestMatch", LoadSceneMode::Additive);
