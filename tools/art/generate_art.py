@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import character  # noqa: E402
+import dressing  # noqa: E402
 import faces  # noqa: E402
 import items  # noqa: E402
 import menu_ui  # noqa: E402
@@ -53,6 +54,8 @@ def main():
                  "Currency", "Tournaments", "MatchControls", "MenuUI",
                  "Widgets", "Transition"):
         sheets[name] = Sheet(ART, name)
+    for name in ("Crowd", "CourtProps", "Birds"):
+        sheets[name] = Sheet(ART, name, ppu=dressing.PPU)
 
     character.build(sheets)
     faces.build(sheets, catalogue["Players"], FACES_PER_SHEET)
@@ -61,6 +64,7 @@ def main():
     menu_ui.build(sheets)
     widgets.build(sheets)
     transition.build(sheets)
+    dressing.build(sheets)
 
     # Numbered face sheets beyond the ones written would be read after them: remove them.
     n = faces_needed + 1
