@@ -5,14 +5,22 @@
 #include "src/menu/beta_menu_controller.h"
 #include "src/menu/beta_profile_ui_controller.h"
 #include "src/menu/chest_controller.h"
+#include "src/menu/chest_popup_controller.h"
+#include "src/menu/dunk_pack_button_controller.h"
 #include "src/menu/launch_minigame.h"
+#include "src/menu/level_up_animator.h"
+#include "src/menu/level_up_reward_controller.h"
 #include "src/menu/main_menu_controller.h"
 #include "src/menu/menu_bar_controller.h"
 #include "src/menu/mini_menu_controller.h"
+#include "src/menu/pack_button_controller.h"
 #include "src/menu/pack_card.h"
 #include "src/menu/pack_cards_left_indicator.h"
+#include "src/menu/pack_slot_animator.h"
+#include "src/menu/pack_slot_controller.h"
 #include "src/menu/reward_card_controller.h"
 #include "src/menu/save_failed_notice.h"
+#include "src/menu/user_chests_controller.h"
 #include "src/online/online_layout_types.h"
 #include "src/shell/settings/settings_layout_types.h"
 #include "src/shell/ui/widget_layout_types.h"
@@ -37,6 +45,14 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<PackCard>("PackCard");
   ui::UiLayout::RegisterBehaviour<PackCardsLeftIndicator>("PackCardsLeftIndicator");
   ui::UiLayout::RegisterBehaviour<RewardCardController>("RewardCardController");
+  ui::UiLayout::RegisterBehaviour<UserChestsController>("UserChestsController");
+  ui::UiLayout::RegisterBehaviour<PackSlotController>("PackSlotController");
+  ui::UiLayout::RegisterBehaviour<PackSlotAnimator>("PackSlotAnimator");
+  ui::UiLayout::RegisterBehaviour<ChestPopupController>("ChestPopupController");
+  ui::UiLayout::RegisterBehaviour<PackButtonController>("PackButtonController");
+  ui::UiLayout::RegisterBehaviour<DunkPackButtonController>("DunkPackButtonController");
+  ui::UiLayout::RegisterBehaviour<LevelUpRewardController>("LevelUpRewardController");
+  ui::UiLayout::RegisterBehaviour<LevelUpAnimator>("LevelUpAnimator");
 }
 
 }  // namespace slamvik

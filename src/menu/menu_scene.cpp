@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_layout.h"
-#include "src/menu/level_up_reward_controller.h"
 #include "src/menu/menu_layout_behaviours.h"
 #include "src/menu/mini_game_manager.h"
 #include "src/menu/save_failed_notice.h"
@@ -52,7 +51,6 @@ void RegisterMenuScene() {
     // The login buttons stand on the overlay, and go with it.
     if (overlay) social->buttonPanel = ui::UiLayout::Build(LoginButtonsLayout, &overlay->transform());
     GameObject::Create("UserNotificationsManager")->AddComponent<UserNotificationsManager>();
-    GameObject::Create("LevelUpRewardController")->AddComponent<LevelUpRewardController>();
     GameObject::Create("MiniGameManager")->AddComponent<MiniGameManager>();
     // A faulty layout is logged with its place; the scene then runs without its screens.
     ui::UiLayout::Build(MenuSceneLayout);

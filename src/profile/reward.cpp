@@ -5,16 +5,25 @@
 
 namespace slamvik {
 
+namespace {
+std::shared_ptr<CurrencyPrize> PrizeOf(ItemType type, int amount) {
+  auto prize = std::make_shared<CurrencyPrize>();
+  (type == ItemType::Gems ? prize->Gems : prize->Coins) = amount;
+  return prize;
+}
+}  // namespace
+
+Reward::Reward(ItemType type, int amount) : itemType(type), quantity(amount) {
+  if (type == ItemType::Coins || type == ItemType::Gems) item = PrizeOf(type, amount);
+}
+
 Reward::Reward(const BundleItem& entry)
     : itemType(static_cast<ItemType>(entry.ItemType)), quantity(entry.ItemQuantity) {
   switch (itemType) {
     case ItemType::Gems:
-    case ItemType::Coins: {
-      auto prize = std::make_shared<CurrencyPrize>();
-      (itemType == ItemType::Gems ? prize->Gems : prize->Coins) = entry.ItemQuantity;
-      item = prize;
+    case ItemType::Coins:
+      item = PrizeOf(itemType, entry.ItemQuantity);
       break;
-    }
     case ItemType::Chest:
       item = ItemCollection::Current()->GetPack(entry.ItemId);
       break;

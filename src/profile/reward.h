@@ -22,6 +22,9 @@ struct Reward {
   // pack, else the catalogue record of that kind and id (none when the catalogue lacks it);
   // the entry's quantity, nothing held before.
   explicit Reward(const BundleItem& bundleItem);
+  // An amount of a kind: a new currency prize of that amount for coins and cash, no record
+  // for any other kind (draft points).
+  Reward(ItemType type, int amount);
 
   ItemType itemType = ItemType::Coins;
   std::shared_ptr<Asset> item;

@@ -94,6 +94,14 @@ TEST_F(BundleTest, EntriesAndRecordsMapToKinds) {
   EXPECT_EQ(dynamic_cast<CurrencyPrize&>(*cash.item).Gems, 40);
   EXPECT_EQ(cash.quantity, 40);
   EXPECT_FALSE(Reward(BundleItem(12, 0, 900)).item) << "draft points carry no record";
+
+  // An amount of a kind: coins and cash get a prize of their own, other kinds no record.
+  Reward coins(ItemType::Coins, 250), gems(ItemType::Gems, 12), points(ItemType::DraftTickets, 900);
+  EXPECT_EQ(dynamic_cast<CurrencyPrize&>(*coins.item).Coins, 250);
+  EXPECT_EQ(dynamic_cast<CurrencyPrize&>(*gems.item).Gems, 12);
+  EXPECT_EQ(dynamic_cast<CurrencyPrize&>(*gems.item).Coins, 0);
+  EXPECT_FALSE(points.item);
+  EXPECT_EQ(std::tie(points.quantity, points.oldQuantity), std::make_tuple(900, 0));
 }
 
 // What the code expects of the authored catalogue.
