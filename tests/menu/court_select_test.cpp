@@ -11,15 +11,18 @@
 #include "engine/culture/date_format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "src/competitions/game_mode_button.h"
 #include "src/competitions/game_mode_menu_controller.h"
 #include "src/competitions/in_game_ui_controller.h"
+#include "src/competitions/level_scroll_view_controller.h"
 #include "src/competitions/player_number_button.h"
 #include "src/competitions/player_number_toggle.h"
 #include "src/competitions/tier_menu_controller.h"
 #include "src/online/game_time.h"
 #include "src/profile/item_collection.h"
+#include "src/profile/level_database.h"
 #include "src/profile/user_championship.h"
 #include "src/profile/user_chest.h"
 #include "src/profile/user_team.h"
@@ -376,6 +379,15 @@ TEST_F(ShootOutTimerTest, TheStatusPrefersAGoldenShotThenAFreeShotThenTheCountDo
   EXPECT_NE(countDown.find_first_of("0123456789"), std::string::npos) << countDown;
   EXPECT_EQ(menu->tournamentButton->label->text(), "Tournaments");
   EXPECT_EQ(menu->tournamentButton->statusLabel->text(), "START A TOURNAMENT!");
+
+  // A running tournament the catalogue does not know reads as none, and is logged.
+  auto unknown = std::make_shared<UserTournament>();
+  unknown->tournamentId = 999;
+  Holder()->ProfileData->userTournament = unknown;
+  menu->tournamentButton->label->SetText("");
+  Holder()->OnUserTournamentUpdated.Raise();
+  EXPECT_EQ(menu->tournamentButton->label->text(), "Tournaments");
+  EXPECT_TRUE(Logged("the running tournament 999 is not in the catalogue")) << ::testing::PrintToString(messages);
 }
 
 TEST_F(ShootOutTimerTest, ANewPlayerOrAnUnreadableDateResetsTheFreeShotOnce) {
@@ -414,6 +426,46 @@ TEST_F(CourtSelectTest, TheMatchSceneShowsTheScoreboardOfTheCourtLook) {
   engine::DestroyImmediate(go);
   Step();
   EXPECT_EQ(LevelSelectButton::onLevelSelected.count(), 0u) << "its listener goes with it";
+}
+
+// The court-look scroller: one item per legacy level, placed along the row, and the item
+// nearest the view announced on selection.
+TEST_F(CourtSelectTest, TheCourtLookScrollerPlacesAnItemPerLevelAndAnnouncesTheNearest) {
+  GameObject::Create("LevelDatabase")->AddComponent<LevelDatabase>();
+  const size_t levels = LevelDatabase::Current()->AllLevels.size();
+  ASSERT_GT(levels, 1u);
+  engine::Resources::RegisterTemplate(
+      "T/LevelItem",
+      std::make_shared<engine::Template>("T/LevelItem", [](GameObject& go) { engine::ui::RectTransform::Of(go); }));
+  engine::ui::Canvas& canvas = MakeCanvas();
+  auto& view = Box("View", canvas, {0, 0}, {400, 400});
+  view.gameObject().SetActive(false);
+  auto* scroll = view.gameObject().AddComponent<ui::ScrollRect>();
+  scroll->SetVertical(false);
+  auto& content = Box("Content", view, {0, 0}, {2075, 400});
+  scroll->SetContent(&content);
+  auto* scroller = view.gameObject().AddComponent<LevelScrollViewController>();
+  scroller->scrollRect = scroll;
+  scroller->itemTemplate = engine::Resources::LoadTemplate("T/LevelItem");
+  scroller->Spacing = 375;
+  scroller->startoffset = 100;
+  view.gameObject().SetActive(true);
+  Step();
+
+  ASSERT_EQ(scroller->ListObjects.size(), levels);
+  for (size_t k = 0; k < levels; ++k) {
+    const engine::Transform& item = scroller->ListObjects[k]->transform();
+    EXPECT_EQ(item.parent(), &content.transform());
+    EXPECT_FLOAT_EQ(item.localPosition().x, 100 + 375.0f * static_cast<float>(k));
+    EXPECT_FLOAT_EQ(item.localPosition().y, LevelScrollViewController::ItemY);
+  }
+  EXPECT_FLOAT_EQ(scroller->ContentWidth, 100 + 375.0f * static_cast<float>(levels - 1) + 100);
+
+  std::vector<int> heard;
+  engine::ScopedConnection c = LevelScrollViewController::OnLevelSelected.Subscribe([&](int i) { heard.push_back(i); });
+  scroll->SetHorizontalNormalizedPosition(1);
+  scroller->onItemSelected();
+  EXPECT_EQ(heard, std::vector<int>{static_cast<int>(levels) - 1}) << "the last item stands at the end of the row";
 }
 
 }  // namespace
