@@ -295,6 +295,33 @@ TEST_F(CourtSelectTest, TheToggleFallsBackToOneAndPopsUpTheLockedSize) {
   EXPECT_EQ(toggle->modeLabel->text(), "2 v 2");
 }
 
+// The locked team-size mode button opens at its size's level and says when.
+TEST_F(CourtSelectTest, AModeButtonOpensAtTheLevelOfItsTeamSize) {
+  struct Case {
+    int playMode, userLevel;
+    bool open;
+    const char* label;
+  };
+  for (const Case& c : std::vector<Case>{{2, 4, false, "Unlocked At Level 5"},
+                                         {2, 5, true, "Unlocked At Level 5"},
+                                         {3, 9, false, "Unlocked At Level 10"},
+                                         {3, 10, true, "Unlocked At Level 10"}}) {
+    Profile().userLevel = c.userLevel;
+    GameObject* go = GameObject::Create("PlayMode");
+    go->SetActive(false);
+    auto* button = go->AddComponent<ui::Button>();
+    auto* mode = go->AddComponent<PlayModeButton>();
+    mode->playMode = c.playMode;
+    mode->unlockedAtLabel = GameObject::Create("UnlockedAt", &go->transform())->AddComponent<ui::Text>();
+    go->SetActive(true);
+    EXPECT_EQ(mode->btn.get(), button) << "found on its own object";
+    EXPECT_EQ(button->interactable(), c.open) << c.playMode << " at level " << c.userLevel;
+    EXPECT_EQ(mode->unlockedAtLabel->text(), c.label);
+    EXPECT_EQ(mode->unlockedAtLabel->gameObject().activeSelf(), !c.open);
+    engine::DestroyImmediate(go);
+  }
+}
+
 TEST_F(CourtSelectTest, EachModeButtonOpensItsScreen) {
   std::vector<std::string> asked, miniGames;
   engine::ScopedConnection menus =
