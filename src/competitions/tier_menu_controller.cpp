@@ -176,9 +176,7 @@ void TierMenuController::PlayLevel(std::shared_ptr<Level> level) {
   startingLevel = true;
   GameSettings::Current()->SetDataAsset(GameSettings::GameplayLevelKey, level);
   holder->ResetGameSettings();
-#if SLAMVIK_DEVELOPMENT
-  holder->useDebug = true;
-#endif
+  if (MainGameDataHolder::isDebug()) holder->useDebug = true;
   holder->SetPlayersPerTeamGameSettings(playerCount);
   LoadingManager::Current()->LoadGame();
 }
