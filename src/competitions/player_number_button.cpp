@@ -8,19 +8,6 @@
 
 namespace slamvik {
 
-int RequiredLevelForTeamSize(int playersPerTeam) {
-  MainGameDataHolder* holder = MainGameDataHolder::Current();
-  if (!holder || playersPerTeam <= 1) return 0;
-  return playersPerTeam == 2 ? holder->min2v2Level : holder->min3v3Level;
-}
-
-int CurrentUserLevel() {
-  MainGameDataHolder* holder = MainGameDataHolder::Current();
-  return holder && holder->ProfileData ? holder->ProfileData->userProfile->userLevel : 1;
-}
-
-std::string TeamSizeText(int playersPerTeam) { return Culture::Format("{0} v {1}", playersPerTeam, playersPerTeam); }
-
 void PlayerNumberButton::Awake() {
   buttons.clear();
   for (size_t k = 0; k < optionButtons.size(); ++k) {

@@ -12,6 +12,7 @@
 #include "engine/ui/layout_types.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/competitions/team_size_rules.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
@@ -76,12 +77,5 @@ class PlayerNumberButton final : public Component {
   Routine SetPlayersPerTeamRoutine(int playersPerTeam);
   void MoveOptions(bool open, bool smooth);
 };
-
-// The user's level from which a team of `playersPerTeam` may be chosen (0 for one player).
-int RequiredLevelForTeamSize(int playersPerTeam);
-// The user's level; 1 without a profile.
-int CurrentUserLevel();
-// "2 v 2".
-std::string TeamSizeText(int playersPerTeam);
 
 }  // namespace slamvik

@@ -2,7 +2,7 @@
 
 #include "engine/culture/number_format.h"
 #include "engine/tween/motion_tweens.h"
-#include "src/competitions/player_number_button.h"
+#include "src/competitions/team_size_rules.h"
 #include "src/profile/main_game_data_holder.h"
 
 namespace slamvik {

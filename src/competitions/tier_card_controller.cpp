@@ -2,18 +2,11 @@
 
 #include "engine/culture/number_format.h"
 #include "engine/ui/text.h"
-#include "src/profile/main_game_data_holder.h"
+#include "src/competitions/team_size_rules.h"
 
 namespace slamvik {
 
 std::string UnlockAtLevelText(int level) { return Culture::Format("Unlock At Level {0}", level); }
-
-namespace {
-int UserLevel() {
-  MainGameDataHolder* holder = MainGameDataHolder::Current();
-  return holder && holder->ProfileData ? holder->ProfileData->userProfile->userLevel : 1;
-}
-}  // namespace
 
 bool TierCardController::Draw(bool forceUnlocked) {
   if (!level) return false;
@@ -22,7 +15,7 @@ bool TierCardController::Draw(bool forceUnlocked) {
       if (image) image->SetSprite(emblem);
   if (levelBackground)
     if (std::shared_ptr<const Sprite> background = level->GetBackground()) levelBackground->SetSprite(background);
-  const bool unlocked = forceUnlocked || UserLevel() >= level->UnlockLevel;
+  const bool unlocked = forceUnlocked || CurrentUserLevel() >= level->UnlockLevel;
   if (levelEmblems.size() > 1 && levelEmblems[1]) levelEmblems[1]->gameObject().SetActive(!unlocked);
   if (locked) locked->SetActive(!unlocked);
   if (!unlocked && waveText && waveText->m_TextComponent)

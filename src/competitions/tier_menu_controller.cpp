@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/culture/number_format.h"
+#include "src/competitions/team_size_rules.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/user_team.h"
@@ -73,7 +74,7 @@ void TierMenuController::DrawLevels() {
     child.SetActive(false);
     Destroy(&child);
   }
-  const int userLevel = LoadedHolder() ? LoadedHolder()->ProfileData->userProfile->userLevel : 1;
+  const int userLevel = CurrentUserLevel();
   for (const std::shared_ptr<Level>& court : courts) {
     GameObject* made = Instantiate(*cardTemplate, &levelContainer->transform());
     auto* card = made ? made->GetComponent<TierCardController>() : nullptr;
