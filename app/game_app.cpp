@@ -285,6 +285,7 @@ int RunGame(const CommandLine& options) {
 
   // Without a user (no window, no script), the computer plays the user's side too.
   const bool computerPlaysUser = options.headless && !scripted;
+  Ref<GameplayController> autoplayed;  // the last match that took the script's autoplay
 
   MatchReport report(stdout);
   int exitCode = 0;
@@ -310,8 +311,15 @@ int RunGame(const CommandLine& options) {
     runtime.Frame(dt);
     if (options.clock) MoveManualClock(dt);
     if (Application::quitRequested()) break;
-    if (computerPlaysUser)
-      if (GameplayController* gc = GameplayController::Current()) gc->computerPlaysUserSide = true;
+    if (GameplayController* gc = GameplayController::Current()) {
+      if (computerPlaysUser) {
+        gc->computerPlaysUserSide = true;
+      } else if (scripted && gc != autoplayed.get()) {
+        // A script's autoplay is taken by each match as it starts.
+        gc->computerPlaysUserSide = scripted->autoplay();
+        autoplayed = gc;
+      }
+    }
     if (sceneReport) sceneReport->Observe();
     if (miniGame) miniGame->Observe();
     MatchReport::Outcome outcome = report.Observe();

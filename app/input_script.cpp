@@ -144,12 +144,18 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       step.path = w[1].text;
     } else if (verb == "wait") {
       float seconds = 0;
-      if (w.size() == 3) {
+      if ((w.size() == 3 || w.size() == 4) && w[2].quoted) {
+        step.verb = Verb::WaitText;
+        step.path = w[1].text;
+        step.value = w[2].text;
+        if (w.size() == 4 && (w[3].quoted || !ParseSeconds(w[3].text, step.seconds) || step.seconds <= 0))
+          return fail("'" + w[3].text + "' is not a limit in seconds");
+      } else if (w.size() == 3) {
         step.verb = Verb::WaitShown;
         step.path = w[1].text;
         if (w[2].quoted || !ParseSeconds(w[2].text, step.seconds) || step.seconds <= 0)
           return fail("'" + w[2].text + "' is not a limit in seconds");
-      } else if (!words(2, "wait SECONDS', 'wait PATH' or 'wait PATH SECONDS")) {
+      } else if (!words(2, "wait SECONDS', 'wait PATH', 'wait PATH SECONDS' or 'wait PATH \"TEXT\" [SECONDS]")) {
         return std::nullopt;
       } else if (!w[1].quoted && ParseSeconds(w[1].text, seconds)) {
         step.verb = Verb::WaitSeconds;
@@ -172,6 +178,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       if (!shift) return fail("'" + w[1].text + "' is not a clock shift (+6m, -2h, +1d)");
       step.verb = Verb::Clock;
       step.seconds = static_cast<float>(*shift);
+    } else if (verb == "autoplay") {
+      if (!words(2, "autoplay on|off")) return std::nullopt;
+      if (w[1].quoted || (w[1].text != "on" && w[1].text != "off"))
+        return fail("'" + w[1].text + "' is neither on nor off");
+      step.verb = Verb::Autoplay;
+      step.on = w[1].text == "on";
     } else if (verb == "check") {
       if (!words(3, "check PATH \"TEXT\"' or 'check PATH shown|hidden")) return std::nullopt;
       step.path = w[1].text;
@@ -188,7 +200,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       if (w.size() != 3)
         return fail(
             "expected '<seconds> <left|right|throw> <down|up>', 'kickoff' or a verb (tap, wait, screenshot, check, "
-            "clock, key)");
+            "clock, key, autoplay)");
       if (!ParseSeconds(w[0].text, step.at)) return fail("'" + w[0].text + "' is not a time in seconds");
       if (step.at < last) return fail("the time goes backwards");
       auto button = ButtonNamed(w[1].text);

@@ -11,6 +11,8 @@
 //   wait SECONDS          real seconds
 //   wait PATH             until the object is shown (at most 30 s)
 //   wait PATH SECONDS     the same, at most that many real seconds
+//   wait PATH "TEXT" [SECONDS]  until its Text reads TEXT (at most 30 s, or SECONDS)
+//   autoplay on|off       the computer plays the user's side of the matches that start later
 //   screenshot FILE       the last drawn frame as a PNG
 //   check PATH "TEXT"     its Text reads exactly TEXT
 //   check PATH shown      active and not faded (or: hidden)
@@ -41,7 +43,20 @@ bool SplitScriptWords(std::string_view line, std::vector<ScriptWord>& words, std
 
 struct InputScript {
   enum class Button { Left, Right, Throw };
-  enum class Verb { Button, KickOff, Tap, WaitSeconds, WaitShown, Screenshot, CheckText, CheckShown, Clock, Key };
+  enum class Verb {
+    Button,
+    KickOff,
+    Tap,
+    WaitSeconds,
+    WaitShown,
+    Screenshot,
+    CheckText,
+    CheckShown,
+    Clock,
+    Key,
+    WaitText,
+    Autoplay
+  };
   struct Step {
     Verb verb = Verb::Button;
     bool kickOff = false;  // wait for the next kick-off
@@ -51,10 +66,11 @@ struct InputScript {
     int line = 0;
     std::string text;                             // the line as written, without its comment
     std::string path;                             // tap, wait, check
-    std::string value;                            // check: the text; screenshot: the file
+    std::string value;                            // check, wait for a text: the text; screenshot: the file
     bool shown = false;                           // check: shown (true) or hidden
     float seconds = 0;                            // wait; wait PATH SECONDS: its limit; clock: the shift
     engine::KeyCode key = engine::KeyCode::None;  // key
+    bool on = false;                              // autoplay
   };
 
   // Nothing, with `error` naming the line, for a malformed script.

@@ -88,6 +88,11 @@ ScriptRunner::Result ScriptRunner::Run(const InputScript::Step& step) {
     case Verb::Key:
       RunKeyLine(step);
       return Result::Done;
+    case Verb::WaitText:
+      return WaitText(step);
+    case Verb::Autoplay:
+      autoplay_ = step.on;
+      return Result::Done;
   }
   return Result::Done;
 }
@@ -154,6 +159,20 @@ ScriptRunner::Result ScriptRunner::WaitShown(const InputScript::Step& step) {
   if (stepElapsed_ + frameDelta_ > limit) {
     const std::string after = " after " + FormatSeconds(limit) + " s";
     return Fail(step, (target ? "not shown" : "no object") + after);
+  }
+  return Result::Waiting;
+}
+
+ScriptRunner::Result ScriptRunner::WaitText(const InputScript::Step& step) {
+  engine::GameObject* target = ScriptInterface::Find(step.path);
+  auto* text = target ? target->GetComponent<engine::ui::Text>() : nullptr;
+  if (text && text->text() == step.value) return Result::Done;
+  const float limit = step.seconds > 0 ? step.seconds : LongestWaitSeconds;
+  if (stepElapsed_ + frameDelta_ > limit) {
+    const std::string after = " after " + FormatSeconds(limit) + " s";
+    if (!target) return Fail(step, "no object" + after);
+    if (!text) return Fail(step, "no text" + after);
+    return Fail(step, "reads " + Quoted(text->text()) + after);
   }
   return Result::Waiting;
 }

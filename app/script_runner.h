@@ -31,6 +31,8 @@ class ScriptRunner final {
   // screenshot line is left, or the current line is a wait of seconds that outlasts it.
   bool MayScreenshotComingFrame() const;
   bool failed() const { return failed_; }
+  // Whether the computer plays the user's side of the matches that start from now on.
+  bool autoplay() const { return autoplay_; }
 
  private:
   enum class Result { Done, Waiting, Failed };
@@ -38,6 +40,7 @@ class ScriptRunner final {
   Result RunButton(const InputScript::Step& step);
   Result Tap(const InputScript::Step& step);
   Result WaitShown(const InputScript::Step& step);
+  Result WaitText(const InputScript::Step& step);
   Result Check(const InputScript::Step& step);
   Result Fail(const InputScript::Step& step, const std::string& why);
   void WatchKickOffs();
@@ -48,6 +51,7 @@ class ScriptRunner final {
   size_t next_ = 0;
   bool failed_ = false;
   bool doneReported_ = false;
+  bool autoplay_ = false;
   float stepElapsed_ = 0;  // real seconds spent on the current line
   float frameDelta_ = 0;
   bool wasPlaying_ = false;

@@ -1,5 +1,6 @@
-// The main menu built from its parsed layout beside the same tree made in code: objects,
-// rectangles, images, texts, buttons with their calls, the panel's animator and behaviours.
+// The main menu, and the court select with its six court cards, each built from its parsed
+// layouts beside the same tree made in code: objects, rectangles, images, texts, buttons with
+// their calls, the panels' animators and behaviours.
 // The layout is read once (as the game reads it); what a build adds over code is walking the
 // compiled tree and binding the parts by path. The goal is at most 1.3 times the code.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/ui/court_select_in_code.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
+#include "src/competitions/tier_menu_controller.h"
 #include "src/menu/beta_menu_controller.h"
 #include "src/menu/launch_minigame.h"
 #include "src/menu/main_menu_controller.h"
@@ -42,6 +45,11 @@ using engine::Vector2;
 constexpr const char* BenchLayout = R"({"name": "Bench", "root": {"name": "Root",
   "components": [{"type": "MiniMenuController"}],
   "children": [{"name": "mainmenu", "layout": "UI/Menu/MainMenu"}]}})";
+
+// The court select placed under a root, as the menu scene places it.
+constexpr const char* BenchCourtSelectLayout = R"({"name": "BenchCourts", "root": {"name": "Root",
+  "children": [{"name": "tiermenu", "layout": "UI/Menu/TierMenu"}]}})";
+constexpr int CourtCards = 6;
 
 struct Sprites {
   std::shared_ptr<const engine::Sprite> blue, orange, green, gift;
@@ -173,9 +181,16 @@ struct Fixture {
     sprites.green = engine::SpriteSheets::Find("Art/SpriteSheets/MenuUI", "ButtonGreen");
     sprites.gift = engine::SpriteSheets::Find("Art/SpriteSheets/MenuUI", "IconGift");
     sprites.panel = engine::AnimatorController::Load("Animations/UI/MenuPanel");
+    if (!ui::UiLayout::LoadText("Bench/CourtSelect", BenchCourtSelectLayout))
+      std::fprintf(stderr, "ui_bench: the court select layout did not load\n");
+    cardTemplate = ui::UiLayout::Load("UI/Cards/TierCard");
+    if (!cardTemplate) std::fprintf(stderr, "ui_bench: the court card layout did not load\n");
+    courtArt = bench::CourtSelectArt::Load();
   }
   std::unique_ptr<engine::Runtime> runtime;
   Sprites sprites;
+  std::shared_ptr<const engine::Template> cardTemplate;
+  bench::CourtSelectArt courtArt;
 };
 
 Fixture* g_fixture = nullptr;
@@ -196,9 +211,31 @@ void BM_MainMenuInCode(benchmark::State& state) {
   }
 }
 
+void BM_CourtSelectFromLayout(benchmark::State& state) {
+  for (auto _ : state) {
+    GameObject* built = ui::UiLayout::Build("Bench/CourtSelect");
+    TierMenuController* tiers = built->GetComponentInChildren<TierMenuController>(true);
+    for (int k = 0; k < CourtCards; ++k)
+      benchmark::DoNotOptimize(engine::Instantiate(*g_fixture->cardTemplate, &tiers->levelContainer->transform()));
+    engine::DestroyImmediate(built);
+  }
+}
+
+void BM_CourtSelectInCode(benchmark::State& state) {
+  for (auto _ : state) {
+    GameObject* built = bench::MakeCourtSelectInCode(g_fixture->courtArt);
+    TierMenuController* tiers = built->GetComponentInChildren<TierMenuController>(true);
+    for (int k = 0; k < CourtCards; ++k)
+      benchmark::DoNotOptimize(bench::MakeTierCardInCode(g_fixture->courtArt, tiers->levelContainer->transform()));
+    engine::DestroyImmediate(built);
+  }
+}
+
 // The machine is shared: the medians of several runs are compared.
 BENCHMARK(BM_MainMenuFromLayout)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(7);
 BENCHMARK(BM_MainMenuInCode)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(7);
+BENCHMARK(BM_CourtSelectFromLayout)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(7);
+BENCHMARK(BM_CourtSelectInCode)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(7);
 
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
@@ -225,6 +262,11 @@ int main(int argc, char** argv) {
   if (layout > 0 && code > 0)
     std::printf("\nui_bench: the main menu from its layout / made in code = %.2f (goal: at most 1.30)\n",
                 layout / code);
+  double courtsLayout = reporter.medians["BM_CourtSelectFromLayout"];
+  double courtsCode = reporter.medians["BM_CourtSelectInCode"];
+  if (courtsLayout > 0 && courtsCode > 0)
+    std::printf("ui_bench: the court select and its %d cards from layouts / made in code = %.2f (goal: at most 1.30)\n",
+                CourtCards, courtsLayout / courtsCode);
   g_fixture = nullptr;
   benchmark::Shutdown();
   return 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/horizontal_scroll_snap.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_element.h"
@@ -256,6 +257,11 @@ void RegisterEngineLayoutTypes() {
       .Set("orthographicSize", &Camera::SetOrthographicSize)
       .Set("fieldOfView", &Camera::SetFieldOfView)
       .Set("depth", &Camera::SetDepth);
+  EngineLayoutType<HorizontalScrollSnap>("HorizontalScrollSnap")
+      .Set("startingPage", &HorizontalScrollSnap::SetStartingPage)
+      .Set("transitionSpeed", &HorizontalScrollSnap::SetTransitionSpeed)
+      .Set("swipeVelocity", &HorizontalScrollSnap::SetSwipeVelocity)
+      .On("onPageChanged", &HorizontalScrollSnap::onPageChanged);
 }
 
 }  // namespace engine::ui

@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_layout.h"
+#include "src/competitions/in_game_ui_controller.h"
 #include "src/match/actor_spawner.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/basket_template_builder.h"
@@ -93,6 +94,7 @@ void BuildGameScene(Scene&) {
   gc->startupController = setup;
 
   GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
+  GameObject::Create("InGameUIController")->AddComponent<InGameUIController>();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "src/menu/menu_layout_behaviours.h"
 
 #include "engine/ui/ui_layout.h"
+#include "src/competitions/competitions_layout_types.h"
 #include "src/menu/ad_consent_popup_controller.h"
 #include "src/menu/beta_menu_controller.h"
 #include "src/menu/beta_profile_ui_controller.h"
@@ -53,6 +54,7 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<DunkPackButtonController>("DunkPackButtonController");
   ui::UiLayout::RegisterBehaviour<LevelUpRewardController>("LevelUpRewardController");
   ui::UiLayout::RegisterBehaviour<LevelUpAnimator>("LevelUpAnimator");
+  RegisterCompetitionsLayoutTypes();
 }
 
 }  // namespace slamvik

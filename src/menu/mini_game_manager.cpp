@@ -1,6 +1,7 @@
 #include "src/menu/mini_game_manager.h"
 
 #include "engine/core/log.h"
+#include "src/competitions/game_mode_button.h"
 #include "src/profile/item_collection.h"
 #include "src/shell/game_settings.h"
 #include "src/shell/loading_manager.h"
@@ -9,6 +10,7 @@ namespace slamvik {
 
 void MiniGameManager::Awake() {
   if (!ClaimInstance()) return;
+  Listen(GameModeButton::MiniGameAsked, [this](const std::string& code) { LoadMiniGame(code); });
   std::vector<std::string> errors;
   miniGames = MiniGameList::Load(MiniGameList::ContentPath, errors);
   for (const auto& e : errors) Log::Error(e);

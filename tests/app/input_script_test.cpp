@@ -58,10 +58,14 @@ TEST(InputScript, ReadsInterfaceLinesAsAShellSplitsThem) {
       "check A/Title \"STORE # not a comment\"\n"
       "check A/Title \"shown\"\n"
       "check A/Panel hidden\n"
-      "check A/Quote \"say \\\"hi\\\"\"\n",
+      "check A/Quote \"say \\\"hi\\\"\"\n"
+      "wait A/Fee \"50\"\n"
+      "wait MainUI/Score \"07  -  12\" 900\n"
+      "autoplay on\n"
+      "autoplay off\n",
       error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->steps.size(), 8u);
+  ASSERT_EQ(script->steps.size(), 12u);
   using Verb = InputScript::Verb;
   const auto& s = script->steps;
   EXPECT_EQ(s[0].verb, Verb::Tap);
@@ -80,6 +84,16 @@ TEST(InputScript, ReadsInterfaceLinesAsAShellSplitsThem) {
   EXPECT_EQ(s[6].verb, Verb::CheckShown);
   EXPECT_FALSE(s[6].shown);
   EXPECT_EQ(s[7].value, "say \"hi\"");
+  EXPECT_EQ(s[8].verb, Verb::WaitText) << "a quoted word after the path waits for a text";
+  EXPECT_EQ(s[8].path, "A/Fee");
+  EXPECT_EQ(s[8].value, "50");
+  EXPECT_FLOAT_EQ(s[8].seconds, 0) << "the usual limit";
+  EXPECT_EQ(s[9].verb, Verb::WaitText);
+  EXPECT_EQ(s[9].value, "07  -  12");
+  EXPECT_FLOAT_EQ(s[9].seconds, 900);
+  EXPECT_EQ(s[10].verb, Verb::Autoplay);
+  EXPECT_TRUE(s[10].on);
+  EXPECT_FALSE(s[11].on);
   EXPECT_TRUE(script->hasInterfaceLines());
   EXPECT_TRUE(script->hasScreenshots());
 
@@ -96,10 +110,14 @@ TEST(InputScript, RejectsMalformedInterfaceLines) {
   const std::vector<Case> cases = {
       {"tap\n", "script line 1: expected 'tap PATH'"},
       {"tap A B\n", "script line 1: expected 'tap PATH'"},
-      {"wait\n", "script line 1: expected 'wait SECONDS', 'wait PATH' or 'wait PATH SECONDS'"},
+      {"wait\n", "script line 1: expected 'wait SECONDS', 'wait PATH', 'wait PATH SECONDS' or 'wait PATH \"TEXT\""},
       {"wait A 0\n", "script line 1: '0' is not a limit in seconds"},
       {"wait A soon\n", "script line 1: 'soon' is not a limit in seconds"},
-      {"wait A 1 2\n", "script line 1: expected 'wait SECONDS', 'wait PATH' or 'wait PATH SECONDS'"},
+      {"wait A 1 2\n", "script line 1: expected 'wait SECONDS', 'wait PATH', 'wait PATH SECONDS'"},
+      {"wait A \"50\" soon\n", "script line 1: 'soon' is not a limit in seconds"},
+      {"wait A \"50\" 0\n", "script line 1: '0' is not a limit in seconds"},
+      {"autoplay\n", "script line 1: expected 'autoplay on|off'"},
+      {"autoplay maybe\n", "script line 1: 'maybe' is neither on nor off"},
       {"check A\n", "script line 1: expected 'check PATH"},
       {"check A visible\n", "script line 1: 'visible' is neither shown nor hidden"},
       {"check A \"open\n", "script line 1: an open double quote"},

@@ -39,6 +39,7 @@ class ScriptRunnerTest : public CanvasTest {
     std::string out;
     bool finished = false;
     bool failed = false;
+    bool autoplay = false;
   };
   // Runs the script a frame at a time, calling `each` before every frame.
   Run Play(const std::string& text, int maxFrames = 4000, const std::function<void(int)>& each = {}) {
@@ -59,6 +60,7 @@ class ScriptRunnerTest : public CanvasTest {
       }
       run.finished = runner.finished();
       run.failed = runner.failed();
+      run.autoplay = runner.autoplay();
     }
     std::fclose(out);
     run.out.assign(buffer, size);
@@ -103,12 +105,30 @@ TEST_F(ScriptRunnerTest, AFailingLineSaysWhyAndStopsTheScript) {
       {"wait Screen/Later\n", "script line 1: FAILED wait Screen/Later: no object after 30 s\n"},
       {"wait Screen/Hidden 2.5\n", "script line 1: FAILED wait Screen/Hidden 2.5: not shown after 2.5 s\n"},
       {"wait Screen/Later 45\n", "script line 1: FAILED wait Screen/Later 45: no object after 45 s\n"},
+      {"wait Screen/Title \"SHOP\" 2\n",
+       "script line 1: FAILED wait Screen/Title \"SHOP\" 2: reads \"STORE\" after 2 s\n"},
+      {"wait Screen/Shop \"SHOP\"\n", "script line 1: FAILED wait Screen/Shop \"SHOP\": no text after 30 s\n"},
+      {"wait Screen/Later \"SHOP\" 1\n", "script line 1: FAILED wait Screen/Later \"SHOP\" 1: no object after 1 s\n"},
   };
   for (const Case& c : cases) {
     Run run = Play(std::string(c.script) + "check Screen/Title \"STORE\"\n");
     EXPECT_TRUE(run.failed) << c.script;
     EXPECT_EQ(run.out, c.failure) << c.script;
   }
+}
+
+// A wait for a text ends in the frame it reads so; autoplay is a state the run reads.
+TEST_F(ScriptRunnerTest, AWaitForATextEndsWhenItReadsSo) {
+  int doneAt = -1;
+  Run run = Play("autoplay on\nwait Screen/Title \"MENU\" 10\n", 4000, [&](int frame) {
+    if (frame == 90) title->SetText("MENU");
+    doneAt = frame;
+  });
+  EXPECT_TRUE(run.finished) << run.out;
+  EXPECT_FALSE(run.failed);
+  EXPECT_EQ(doneAt, 90);
+  EXPECT_TRUE(run.autoplay);
+  EXPECT_FALSE(Play("autoplay on\nautoplay off\n").autoplay);
 }
 
 TEST_F(ScriptRunnerTest, WaitsLastAsLongAsTheyMust) {

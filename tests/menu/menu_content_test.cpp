@@ -23,8 +23,9 @@ TEST_F(MenuTest, EveryLayoutLoadsAndEveryScreenBuilds) {
       ++layouts;
     }
   // The menu's popups and the pack popup's cards.
-  for (const char* path : {"UI/Popups/AdConsent", "UI/Popups/PackPopup", "UI/Cards/RewardCard",
-                           "UI/Cards/PackRewardCard", "UI/Popups/PackDetail", "UI/Popups/LevelUp"}) {
+  for (const char* path :
+       {"UI/Popups/AdConsent", "UI/Popups/PackPopup", "UI/Cards/RewardCard", "UI/Cards/PackRewardCard",
+        "UI/Popups/PackDetail", "UI/Popups/LevelUp", "UI/Cards/TierCard"}) {
     EXPECT_NE(engine::ui::UiLayout::Load(path), nullptr)
         << path << ": " << ::testing::PrintToString(engine::ui::UiLayout::lastErrors());
     ++layouts;
