@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
+#include "src/presentation/emote_controller.h"
 #include "src/presentation/main_ui.h"
 #include "src/presentation/pause_controller.h"
 #include "src/presentation/settings_panel.h"
@@ -21,6 +22,7 @@ void RegisterPresentationLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<UIButtonLeft>("UIButtonLeft");
   ui::UiLayout::RegisterBehaviour<UIButtonRight>("UIButtonRight");
   ui::UiLayout::RegisterBehaviour<UIButtonThrow>("UIButtonThrow");
+  ui::UiLayout::RegisterBehaviour<EmoteController>("EmoteController");
 }
 
 }  // namespace slamvik
