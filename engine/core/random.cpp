@@ -26,6 +26,17 @@ std::unique_ptr<RandomSource>& Current() {
   return source;
 }
 
+// Seeds of the decoration stream differ from the main one's, so the two never run in step.
+constexpr uint64_t DecorSeedMix = 0xDEC0DEC0DEC0ULL;
+RandomStream& Decor() {
+  static RandomStream stream = [] {
+    RandomStream s;
+    s.SetSource(std::make_unique<DefaultRandomSource>(DefaultSeed ^ DecorSeedMix));
+    return s;
+  }();
+  return stream;
+}
+
 uint64_t BelowFrom(RandomSource& source, uint64_t n) {
   if (n <= 1) return 0;
   // Rejection sampling keeps every value equally likely.
@@ -79,6 +90,7 @@ namespace Random {
 void InitState(uint64_t seed) {
   LastSeed() = seed;
   Current() = std::make_unique<DefaultRandomSource>(seed);
+  DecorRandom::InitState(seed);
 }
 uint64_t seed() { return LastSeed(); }
 void SetSource(std::unique_ptr<RandomSource> source) {
@@ -106,5 +118,12 @@ Vector3 onUnitSphere() {
 
 Vector3 insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
 }  // namespace Random
+
+namespace DecorRandom {
+void InitState(uint64_t seed) { Decor().SetSource(std::make_unique<DefaultRandomSource>(seed ^ DecorSeedMix)); }
+int Range(int min, int max) { return Decor().Range(min, max); }
+float Range(float min, float max) { return Decor().Range(min, max); }
+float value() { return Decor().value(); }
+}  // namespace DecorRandom
 
 }  // namespace engine
