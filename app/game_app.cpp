@@ -17,6 +17,7 @@
 #include "app/mini_game_launch.h"
 #include "app/pack_report.h"
 #include "app/periphery_report.h"
+#include "app/presentation_report.h"
 #include "app/quick_match.h"
 #include "app/scene_flow_report.h"
 #include "app/script_runner.h"
@@ -226,10 +227,12 @@ int RunGame(const CommandLine& options) {
   // of the data folder, when there is one. A development scene starts in its place.
   std::optional<SceneFlowReport> sceneReport;
   std::optional<PeripheryReport> peripheryReport;
+  std::optional<PresentationReport> presentationReport;
   std::optional<CrowdReport> crowdReport;
   if (options.headless) {
     sceneReport.emplace(stdout);
     peripheryReport.emplace(stdout);
+    presentationReport.emplace(stdout);
     crowdReport.emplace(stdout);
   }
   // Until the new-user stages exist, the end of the start-up login also uncovers the menu for

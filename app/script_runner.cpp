@@ -48,8 +48,13 @@ void ScriptRunner::BeforeFrame(float realDelta) {
 
 bool ScriptRunner::MayScreenshotComingFrame() const {
   bool screenshotLeft = false;
-  for (size_t k = next_; k < script_.steps.size() && !screenshotLeft; ++k)
-    screenshotLeft = script_.steps[k].verb == InputScript::Verb::Screenshot;
+  for (size_t k = next_; k < script_.steps.size() && !screenshotLeft; ++k) {
+    const InputScript::Step& later = script_.steps[k];
+    // A wait of seconds before the next screenshot draws a later frame, which that
+    // screenshot saves instead of this one.
+    if (k > next_ && later.verb == InputScript::Verb::WaitSeconds && later.seconds > 0) return false;
+    screenshotLeft = later.verb == InputScript::Verb::Screenshot;
+  }
   if (failed_ || !screenshotLeft) return false;
   // A wait of seconds is checked again before the frame after this one, this frame counted.
   const InputScript::Step& step = script_.steps[next_];

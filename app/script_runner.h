@@ -27,8 +27,9 @@ class ScriptRunner final {
   // `realDelta`: the real length of the frame about to run.
   void BeforeFrame(float realDelta);
   bool finished() const { return next_ >= script_.steps.size(); }
-  // Whether the frame about to run may be the one a screenshot line saves: false only when no
-  // screenshot line is left, or the current line is a wait of seconds that outlasts it.
+  // Whether the frame about to run may be the one a screenshot line saves: false when no
+  // screenshot line is left, when the current line is a wait of seconds that outlasts it, or
+  // when a later wait of seconds comes before the next screenshot line (it draws that frame).
   bool MayScreenshotComingFrame() const;
   bool failed() const { return failed_; }
   // Whether the computer plays the user's side of the matches that start from now on.

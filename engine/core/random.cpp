@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/random_stream.h"
+
 namespace engine {
 
 namespace {
@@ -13,22 +15,26 @@ uint64_t SplitMix(uint64_t& x) {
 }
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+constexpr uint64_t DefaultSeed = 0x5EEDULL;
+uint64_t& LastSeed() {
+  static uint64_t seed = DefaultSeed;
+  return seed;
+}
+
 std::unique_ptr<RandomSource>& Current() {
-  static std::unique_ptr<RandomSource> source = std::make_unique<DefaultRandomSource>(0x5EEDULL);
+  static std::unique_ptr<RandomSource> source = std::make_unique<DefaultRandomSource>(DefaultSeed);
   return source;
 }
 
 // Seeds of the decoration stream differ from the main one's, so the two never run in step.
 constexpr uint64_t DecorSeedMix = 0xDEC0DEC0DEC0ULL;
-std::unique_ptr<DefaultRandomSource>& Decor() {
-  static std::unique_ptr<DefaultRandomSource> source = std::make_unique<DefaultRandomSource>(0x5EEDULL ^ DecorSeedMix);
-  return source;
-}
-
-float UnitFrom(RandomSource& source) {
-  // 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come out.
-  uint64_t bits = source.NextU64() >> 40;
-  return static_cast<float>(static_cast<double>(bits) / 16777215.0);
+RandomStream& Decor() {
+  static RandomStream stream = [] {
+    RandomStream s;
+    s.SetSource(std::make_unique<DefaultRandomSource>(DefaultSeed ^ DecorSeedMix));
+    return s;
+  }();
+  return stream;
 }
 
 uint64_t BelowFrom(RandomSource& source, uint64_t n) {
@@ -45,6 +51,12 @@ int RangeFrom(RandomSource& source, int min, int max) {
   if (max <= min) return min;
   uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
   return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(BelowFrom(source, span)));
+}
+
+float ValueFrom(RandomSource& source) {
+  // 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come out.
+  uint64_t bits = source.NextU64() >> 40;
+  return static_cast<float>(static_cast<double>(bits) / 16777215.0);
 }
 }  // namespace
 
@@ -64,22 +76,31 @@ uint64_t DefaultRandomSource::NextU64() {
   return result;
 }
 
+RandomStream::RandomStream(uint64_t salt)
+    : source_(std::make_unique<DefaultRandomSource>(LastSeed() ^ (salt * 0x9E3779B97F4A7C15ULL))) {}
+void RandomStream::SetSource(std::unique_ptr<RandomSource> source) {
+  if (source) source_ = std::move(source);
+}
+int RandomStream::Range(int min, int max) { return RangeFrom(*source_, min, max); }
+float RandomStream::Range(float min, float max) { return min + (max - min) * value(); }
+float RandomStream::value() { return ValueFrom(*source_); }
+uint64_t RandomStream::Below(uint64_t n) { return BelowFrom(*source_, n); }
+
 namespace Random {
 void InitState(uint64_t seed) {
+  LastSeed() = seed;
   Current() = std::make_unique<DefaultRandomSource>(seed);
   DecorRandom::InitState(seed);
 }
+uint64_t seed() { return LastSeed(); }
 void SetSource(std::unique_ptr<RandomSource> source) {
-  Current() = source ? std::move(source) : std::make_unique<DefaultRandomSource>(0x5EEDULL);
+  Current() = source ? std::move(source) : std::make_unique<DefaultRandomSource>(DefaultSeed);
 }
 RandomSource& Source() { return *Current(); }
 
 uint64_t Below(uint64_t n) { return BelowFrom(Source(), n); }
-
 int Range(int min, int max) { return RangeFrom(Source(), min, max); }
-
-float value() { return UnitFrom(Source()); }
-
+float value() { return ValueFrom(Source()); }
 float Range(float min, float max) { return min + (max - min) * value(); }
 
 Vector2 insideUnitCircle() {
@@ -99,10 +120,10 @@ Vector3 insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
 }  // namespace Random
 
 namespace DecorRandom {
-void InitState(uint64_t seed) { Decor() = std::make_unique<DefaultRandomSource>(seed ^ DecorSeedMix); }
-int Range(int min, int max) { return RangeFrom(*Decor(), min, max); }
-float Range(float min, float max) { return min + (max - min) * value(); }
-float value() { return UnitFrom(*Decor()); }
+void InitState(uint64_t seed) { Decor().SetSource(std::make_unique<DefaultRandomSource>(seed ^ DecorSeedMix)); }
+int Range(int min, int max) { return Decor().Range(min, max); }
+float Range(float min, float max) { return Decor().Range(min, max); }
+float value() { return Decor().value(); }
 }  // namespace DecorRandom
 
 }  // namespace engine

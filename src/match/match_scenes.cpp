@@ -30,6 +30,7 @@
 #include "src/match/team_ai_controller.h"
 #include "src/match/ui_player_controller.h"
 #include "src/presentation/coin_marker_controller.h"
+#include "src/presentation/commentator_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
 #include "src/presentation/match_end_animator.h"
@@ -95,6 +96,7 @@ void BuildGameScene(Scene&) {
 
   GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
   GameObject::Create("InGameUIController")->AddComponent<InGameUIController>();
+  AddMatchCommentator();
 }
 }  // namespace
 

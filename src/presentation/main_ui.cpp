@@ -87,6 +87,7 @@ void MainUI::Start() {
   if (SettingsPanel* settings = settingsPanelScript) settings->CheckGaugeSelection();
   if (ui::Image* inner = ballInnerImage) inner->SetColor(ballInnerUnreadyColor);
   MeasureScreenShape();
+  if (EmoteController* emotes = EmoteController::Current()) emotes->SetAnimatorAspectRatio(wideAspect);
 }
 
 void MainUI::FillScoreboardFaces() {

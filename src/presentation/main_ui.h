@@ -198,6 +198,7 @@ inline auto MainUI::LayoutRefs() {
       ui::LayoutRef{"settingsPanel", &MainUI::settingsPanel},
       ui::LayoutRef{"inputPanel", &MainUI::inputPanel},
       ui::LayoutRef{"gameEndPanel", &MainUI::gameEndPanel},
+      ui::LayoutRef{"emotePanel", &MainUI::emotePanel},
       ui::LayoutRef{"inputPanelAnimator", &MainUI::inputPanelAnimator},
       ui::LayoutRef{"settingsPanelScript", &MainUI::settingsPanelScript},
       ui::LayoutRef{"clockObject", &MainUI::clockObject},

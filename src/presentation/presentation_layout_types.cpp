@@ -12,6 +12,7 @@
 #include "src/presentation/cloud_controller.h"
 #include "src/presentation/crowd_controller.h"
 #include "src/presentation/crowd_renderer.h"
+#include "src/presentation/emote_controller.h"
 #include "src/presentation/in_game_bird.h"
 #include "src/presentation/in_game_bird_area.h"
 #include "src/presentation/in_game_car.h"
@@ -55,6 +56,7 @@ void RegisterPresentationLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<UIButtonLeft>("UIButtonLeft");
   ui::UiLayout::RegisterBehaviour<UIButtonRight>("UIButtonRight");
   ui::UiLayout::RegisterBehaviour<UIButtonThrow>("UIButtonThrow");
+  ui::UiLayout::RegisterBehaviour<EmoteController>("EmoteController");
   RegisterCourtDressingTypes();
 }
 

@@ -145,8 +145,8 @@ TEST_F(ScriptRunnerTest, WaitsLastAsLongAsTheyMust) {
 }
 
 // Headless runs draw only the frames a screenshot line may save: the last frame of a wait of
-// seconds before one, every frame of a wait for an object before one, none when no screenshot
-// is left.
+// seconds before one, every frame of a wait for an object right before one (none when a wait
+// of seconds comes between), none when no screenshot is left.
 TEST_F(ScriptRunnerTest, OnlyTheFramesAScreenshotMaySaveAreAskedToBeDrawn) {
   struct Case {
     const char* script;
@@ -157,7 +157,9 @@ TEST_F(ScriptRunnerTest, OnlyTheFramesAScreenshotMaySaveAreAskedToBeDrawn) {
   const std::vector<Case> cases = {{"wait 0.5\nscreenshot a.png\n", {29}},
                                    {"wait 0.5\nwait 1\n", {}},
                                    {"wait Screen/Hidden\nscreenshot a.png\n", all},
-                                   {"screenshot a.png\nwait 2\n", {}}};
+                                   {"screenshot a.png\nwait 2\n", {}},
+                                   // the wait of seconds draws the frame the screenshot saves
+                                   {"wait Screen/Hidden\nwait 0.2\nscreenshot a.png\n", {}}};
   for (const Case& c : cases) {
     std::string error;
     auto script = InputScript::Parse(c.script, error);

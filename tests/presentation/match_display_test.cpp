@@ -102,8 +102,9 @@ TEST_F(MatchDisplay, CoinMarkerShowsItsCountForThreePointEightSeconds) {
 
 TEST_F(MatchDisplay, TheEndPanelHidesTheEmotePanel) {
   LoadMatch();
-  auto* emotes = GameObject::Create("Emotes")->AddComponent<EmoteController>();
-  emotes->emotePanel = GameObject::Create("EmotePanel");
+  EmoteController* emotes = EmoteController::Current();  // the HUD's own
+  ASSERT_TRUE(emotes && emotes->emotePanel);
+  EXPECT_EQ(gc->mainUI->emotePanel.get(), emotes->emotePanel.get());
   gc->mainUI->ActivateGameEndUI(true);
   EXPECT_FALSE(emotes->emotePanel->activeSelf());
   EXPECT_TRUE(gc->mainUI->gameEndPanel->activeSelf());

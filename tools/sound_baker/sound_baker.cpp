@@ -1,18 +1,15 @@
-// Bakes the game's sound clips: sound_baker OUTPUT_FOLDER PLAYERS_JSON writes
-// OUTPUT_FOLDER/<Name>.wav for every clip below, and one name call "<SecondName> 1_1_P.wav"
-// per player of the catalogue's players file, spoken by libespeak-ng. The sounds are our
-// own: short tones, sweeps, noise bursts and small chiptune loops made here from scratch.
+// Bakes the game's sound clips: sound_baker OUTPUT_FOLDER writes OUTPUT_FOLDER/<Name>.wav for
+// every clip below; sound_baker --speak OUTPUT_FOLDER PLAYERS_JSON SCRIPT_JSON speaks the name
+// calls and the commentary through libespeak-ng (spoken_clips.h). The sounds are our own:
+// short tones, sweeps, noise bursts and small chiptune loops made here from scratch.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "speech.h"
+#include "spoken_clips.h"
 #include "synth.h"
 
 using namespace sound_baker;
@@ -477,45 +474,23 @@ std::vector<Clip> Clips() {
   };
 }
 
-// The second names of the catalogue's players, each once, in file order.
-bool ReadPlayerNames(const std::string& path, std::vector<std::string>& names, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read " + path;
-    return false;
-  }
-  nlohmann::json players = nlohmann::json::parse(in, nullptr, false);
-  if (!players.is_array()) {
-    error = path + " is not a JSON array of players";
-    return false;
-  }
-  std::set<std::string> seen;
-  for (size_t i = 0; i < players.size(); ++i) {
-    const nlohmann::json& p = players[i];
-    if (!p.is_object() || !p.contains("SecondName") || !p["SecondName"].is_string() ||
-        p["SecondName"].get<std::string>().empty()) {
-      error = path + ": player " + std::to_string(i) + " has no SecondName";
-      return false;
-    }
-    std::string name = p["SecondName"].get<std::string>();
-    // The name becomes a file name: nothing that could leave the output folder.
-    if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") {
-      error = path + ": player " + std::to_string(i) + " has a SecondName that cannot name a file";
-      return false;
-    }
-    if (seen.insert(name).second) names.push_back(name);
-  }
-  return true;
-}
-
 }  // namespace
 
-// The suffix of a name call's clip: "<SecondName> 1_1_P".
-constexpr const char* NameCallSuffix = " 1_1_P";
-
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: sound_baker OUTPUT_FOLDER PLAYERS_JSON\n");
+  if (argc == 5 && std::string_view(argv[1]) == "--speak") {
+    std::string error;
+    int spoken = 0;
+    if (!BakeSpokenClips(argv[2], argv[3], argv[4], spoken, error)) {
+      std::fprintf(stderr, "sound_baker: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("sound_baker: %d spoken clips baked again\n", spoken);
+    return 0;
+  }
+  if (argc != 2) {
+    std::fprintf(
+        stderr,
+        "usage: sound_baker OUTPUT_FOLDER\n       sound_baker --speak OUTPUT_FOLDER PLAYERS_JSON SCRIPT_JSON\n");
     return 2;
   }
   std::filesystem::path out(argv[1]);
@@ -530,24 +505,6 @@ int main(int argc, char** argv) {
     Track t = c.make();
     if (std::string_view(c.name).substr(0, 5) != "Music") t.Normalize(0.85);  // music sets its own level
     if (!WriteWav((out / (std::string(c.name) + ".wav")).string(), t, &error)) {
-      std::fprintf(stderr, "sound_baker: %s\n", error.c_str());
-      return 1;
-    }
-  }
-  std::vector<std::string> names;
-  if (!ReadPlayerNames(argv[2], names, error)) {
-    std::fprintf(stderr, "sound_baker: %s\n", error.c_str());
-    return 1;
-  }
-  for (const std::string& name : names) {
-    Speech speech;
-    if (!Speak(name, speech, &error)) {
-      std::fprintf(stderr, "sound_baker: %s\n", error.c_str());
-      return 1;
-    }
-    Track t = Track::FromPcm(speech.rate, speech.samples);
-    t.Normalize(0.85);
-    if (!WriteWav((out / (name + NameCallSuffix + ".wav")).string(), t, &error)) {
       std::fprintf(stderr, "sound_baker: %s\n", error.c_str());
       return 1;
     }

@@ -21,8 +21,6 @@ int Start(std::string* error) {
     if (r > 0) {
       espeak_SetSynthCallback(Collect);
       espeak_SetVoiceByName("en");
-      espeak_SetParameter(espeakRATE, 150, 0);  // words a minute: an announcer's pace
-      espeak_SetParameter(espeakPITCH, 60, 0);  // 0..100, a little above the default
     }
     return r;
   }();
@@ -31,9 +29,11 @@ int Start(std::string* error) {
 }
 }  // namespace
 
-bool Speak(const std::string& text, Speech& out, std::string* error) {
+bool Speak(const std::string& text, Speech& out, std::string* error, Voice voice) {
   int rate = Start(error);
   if (rate <= 0) return false;
+  espeak_SetParameter(espeakRATE, voice.rate, 0);
+  espeak_SetParameter(espeakPITCH, voice.pitch, 0);
   out.rate = rate;
   out.samples.clear();
   collecting = &out.samples;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
+
+#include "engine/core/random_stream.h"
 
 namespace engine {
 namespace {
@@ -48,6 +51,26 @@ TEST(Random, SameSeedSameSequenceAndShapes) {
     EXPECT_LE(Random::insideUnitSphere().sqrMagnitude(), 1.0f + 1e-5f);
     EXPECT_NEAR(Random::onUnitSphere().magnitude(), 1.0f, 1e-4f);
   }
+}
+
+TEST(RandomStream, DrawsOfItsOwnLeaveTheAppSequenceAndRepeatPerSeedAndSalt) {
+  Random::InitState(42);
+  const int first = Random::Range(0, 1000000);
+  Random::InitState(42);
+  RandomStream a(7), b(7), other(8);
+  std::vector<int> drawsA, drawsB, drawsOther;
+  for (int i = 0; i < 8; ++i) {
+    drawsA.push_back(a.Range(0, 1000000));
+    drawsB.push_back(b.Range(0, 1000000));
+    drawsOther.push_back(other.Range(0, 1000000));
+  }
+  EXPECT_EQ(Random::Range(0, 1000000), first) << "the app-wide sequence did not move";
+  EXPECT_EQ(drawsA, drawsB);
+  EXPECT_NE(drawsA, drawsOther);
+  EXPECT_EQ(Random::seed(), 42u);
+  Random::InitState(43);
+  RandomStream reseeded(7);
+  EXPECT_NE(reseeded.Range(0, 1000000), drawsA[0]);
 }
 
 }  // namespace
