@@ -5,6 +5,7 @@
 #include "src/menu/beta_menu_controller.h"
 #include "src/menu/beta_profile_ui_controller.h"
 #include "src/menu/chest_controller.h"
+#include "src/menu/cutout_button_controller.h"
 #include "src/menu/launch_minigame.h"
 #include "src/menu/main_menu_controller.h"
 #include "src/menu/menu_bar_controller.h"
@@ -37,6 +38,7 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<PackCard>("PackCard");
   ui::UiLayout::RegisterBehaviour<PackCardsLeftIndicator>("PackCardsLeftIndicator");
   ui::UiLayout::RegisterBehaviour<RewardCardController>("RewardCardController");
+  ui::UiLayout::RegisterBehaviour<CutoutButtonController>("CutoutButtonController");
 }
 
 }  // namespace slamvik

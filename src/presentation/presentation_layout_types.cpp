@@ -7,9 +7,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
+#include "src/presentation/ball_indicator.h"
 #include "src/presentation/main_ui.h"
 #include "src/presentation/pause_controller.h"
 #include "src/presentation/settings_panel.h"
+#include "src/presentation/tutorial_mini_game.h"
 #include "src/presentation/ui_control_buttons.h"
 
 namespace slamvik {
@@ -21,6 +23,8 @@ void RegisterPresentationLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<UIButtonLeft>("UIButtonLeft");
   ui::UiLayout::RegisterBehaviour<UIButtonRight>("UIButtonRight");
   ui::UiLayout::RegisterBehaviour<UIButtonThrow>("UIButtonThrow");
+  ui::UiLayout::RegisterBehaviour<TutorialMiniGame>("TutorialMiniGame");
+  ui::UiLayout::RegisterBehaviour<BallIndicator>("BallIndicator");
 }
 
 }  // namespace slamvik
