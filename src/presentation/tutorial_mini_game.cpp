@@ -181,6 +181,10 @@ void TutorialMiniGame::ShowInput(bool withThrow) {
   SetActive(ui->upButton, false);
   SetActive(ui->upButtonHint, false);
   SetActive(ui->ReleaseHintObj, false);
+  // The button hints come back only with the stage that asks for them.
+  StopBobs();
+  SetActive(ui->leftButtonHintLabel, false);
+  SetActive(ui->rightButtonHintLabel, false);
 }
 
 void TutorialMiniGame::StartBob(const Ref<GameObject>& label) {
