@@ -21,6 +21,7 @@
 #include "app/quick_match.h"
 #include "app/scene_flow_report.h"
 #include "app/script_runner.h"
+#include "app/tutorial_report.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
@@ -255,8 +256,10 @@ int RunGame(const CommandLine& options) {
     peripheryReport->PrintSettings();
   }
   std::optional<MiniGameLaunch> miniGame;
+  std::optional<TutorialReport> tutorialReport;
   if (options.miniGame) {
     miniGame.emplace(*options.miniGame, stdout);
+    tutorialReport.emplace(stdout);
     if (!miniGame->Known()) {
       runtime.Shutdown();
       return 2;
@@ -325,6 +328,7 @@ int RunGame(const CommandLine& options) {
     }
     if (sceneReport) sceneReport->Observe();
     if (miniGame) miniGame->Observe();
+    if (tutorialReport) tutorialReport->Observe();
     MatchReport::Outcome outcome = report.Observe();
     if (!options.headless || interfaceScript || options.scene || options.miniGame) continue;
     if (outcome == MatchReport::Outcome::Ended) {

@@ -7,6 +7,7 @@
 #include "src/menu/beta_profile_ui_controller.h"
 #include "src/menu/chest_controller.h"
 #include "src/menu/chest_popup_controller.h"
+#include "src/menu/cutout_button_controller.h"
 #include "src/menu/dunk_pack_button_controller.h"
 #include "src/menu/launch_minigame.h"
 #include "src/menu/level_up_animator.h"
@@ -55,6 +56,7 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<LevelUpRewardController>("LevelUpRewardController");
   ui::UiLayout::RegisterBehaviour<LevelUpAnimator>("LevelUpAnimator");
   RegisterCompetitionsLayoutTypes();
+  ui::UiLayout::RegisterBehaviour<CutoutButtonController>("CutoutButtonController");
 }
 
 }  // namespace slamvik

@@ -150,6 +150,12 @@ class MainUI final : public SingleInstance<MainUI> {
 
   // Tutorial hints.
   Ref<GameObject> leftButton, rightButton;
+  // The tutorial's throw control, the hand that points at it with its label, the labels over
+  // the movement buttons and the ring that asks for the release.
+  Ref<GameObject> upButton, upButtonHint;
+  Ref<ui::Text> upButtonHintLabel;
+  Ref<GameObject> leftButtonHintLabel, rightButtonHintLabel;
+  Ref<GameObject> ReleaseHintObj;
 
   // Screen shape.
   float aspectRatio = 0;
@@ -249,7 +255,13 @@ inline auto MainUI::LayoutRefs() {
       ui::LayoutRef{"mainGameCam", &MainUI::mainGameCam},
       ui::LayoutRef{"leftButton", &MainUI::leftButton},
       ui::LayoutRef{"rightButton", &MainUI::rightButton},
-      ui::LayoutRef{"pipView", &MainUI::pipView}};
+      ui::LayoutRef{"pipView", &MainUI::pipView},
+      ui::LayoutRef{"upButton", &MainUI::upButton},
+      ui::LayoutRef{"upButtonHint", &MainUI::upButtonHint},
+      ui::LayoutRef{"upButtonHintLabel", &MainUI::upButtonHintLabel},
+      ui::LayoutRef{"leftButtonHintLabel", &MainUI::leftButtonHintLabel},
+      ui::LayoutRef{"rightButtonHintLabel", &MainUI::rightButtonHintLabel},
+      ui::LayoutRef{"ReleaseHintObj", &MainUI::ReleaseHintObj}};
 }
 
 }  // namespace slamvik

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
+#include "src/presentation/ball_indicator.h"
 #include "src/presentation/bird_destruction_helper.h"
 #include "src/presentation/ceiling_controller.h"
 #include "src/presentation/cloud_controller.h"
@@ -25,6 +26,7 @@
 #include "src/presentation/settings_panel.h"
 #include "src/presentation/sprite_crowd_controller.h"
 #include "src/presentation/sprite_crowd_row.h"
+#include "src/presentation/tutorial_mini_game.h"
 #include "src/presentation/ui_control_buttons.h"
 
 namespace slamvik {
@@ -58,6 +60,8 @@ void RegisterPresentationLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<UIButtonThrow>("UIButtonThrow");
   ui::UiLayout::RegisterBehaviour<EmoteController>("EmoteController");
   RegisterCourtDressingTypes();
+  ui::UiLayout::RegisterBehaviour<TutorialMiniGame>("TutorialMiniGame");
+  ui::UiLayout::RegisterBehaviour<BallIndicator>("BallIndicator");
 }
 
 }  // namespace slamvik
