@@ -16,6 +16,7 @@
 //   check PATH shown      active and not faded (or: hidden)
 //   clock +6m             moves the run's --clock (m, h, d; + or -)
 //   key NAME              a press and release of a key (F2, A, LeftArrow, ...)
+//   hold PATH SECONDS     a press on an interface object, let go after real seconds
 //
 // PATH is "/"-separated names from a scene root, inactive objects too. Button times never go
 // backwards within a play.
@@ -41,7 +42,7 @@ bool SplitScriptWords(std::string_view line, std::vector<ScriptWord>& words, std
 
 struct InputScript {
   enum class Button { Left, Right, Throw };
-  enum class Verb { Button, KickOff, Tap, WaitSeconds, WaitShown, Screenshot, CheckText, CheckShown, Clock, Key };
+  enum class Verb { Button, KickOff, Tap, WaitSeconds, WaitShown, Screenshot, CheckText, CheckShown, Clock, Key, Hold };
   struct Step {
     Verb verb = Verb::Button;
     bool kickOff = false;  // wait for the next kick-off
@@ -50,10 +51,10 @@ struct InputScript {
     bool down = false;
     int line = 0;
     std::string text;                             // the line as written, without its comment
-    std::string path;                             // tap, wait, check
+    std::string path;                             // tap, wait, check, hold
     std::string value;                            // check: the text; screenshot: the file
     bool shown = false;                           // check: shown (true) or hidden
-    float seconds = 0;                            // wait; wait PATH SECONDS: its limit; clock: the shift
+    float seconds = 0;                            // wait; wait PATH SECONDS: its limit; clock: the shift; hold
     engine::KeyCode key = engine::KeyCode::None;  // key
   };
 
