@@ -14,6 +14,7 @@
 #include "app/input_script.h"
 #include "app/match_report.h"
 #include "app/mini_game_launch.h"
+#include "app/mini_game_report.h"
 #include "app/pack_report.h"
 #include "app/periphery_report.h"
 #include "app/quick_match.h"
@@ -249,6 +250,8 @@ int RunGame(const CommandLine& options) {
     peripheryReport->PrintSettings();
   }
   std::optional<MiniGameLaunch> miniGame;
+  std::optional<MiniGameReport> miniGameReport;
+  if (options.headless) miniGameReport.emplace(stdout);
   if (options.miniGame) {
     miniGame.emplace(*options.miniGame, stdout);
     if (!miniGame->Known()) {

@@ -23,6 +23,7 @@
 #include "src/match/gameplay_controller.h"
 #include "src/match/level_starter.h"
 #include "src/match/match_physics.h"
+#include "src/match/mini_game_layout_types.h"
 #include "src/match/net_spawner.h"
 #include "src/match/player_rig.h"
 #include "src/match/scene_flow_catalogue.h"
@@ -40,6 +41,9 @@
 namespace slamvik {
 
 namespace {
+constexpr int MiniGameType = 3;
+constexpr const char* MiniGamePackPopupLayout = "UI/Popups/PackPopup";
+
 std::set<std::string, std::less<>>& CourtScenes() {
   static std::set<std::string, std::less<>> names;
   return names;
@@ -61,6 +65,19 @@ MainUI* BuildMatchHud() {
   if (MainUI* mainUI = hud ? hud->GetComponent<MainUI>() : nullptr) return mainUI;
   Log::Error(Log::Text("The match display \"", MainUI::LayoutPath, "\" could not be built; the match shows none"));
   return GameObject::Create("MainUI")->AddComponent<MainUI>();
+}
+
+// Mini-games grant their prizes through the pack popup, placed over the display; it is
+// switched on by the match controller, and it is the menu's layout, found by its path.
+GameObject* BuildMiniGamePackPopup(MainUI& hud) {
+  GameObject* popup = ui::UiLayout::Build(MiniGamePackPopupLayout, &hud.transform());
+  if (!popup) {
+    Log::Error(
+        Log::Text("The pack popup \"", MiniGamePackPopupLayout, "\" could not be built; mini-games grant nothing"));
+    return nullptr;
+  }
+  popup->SetActive(false);
+  return popup;
 }
 
 void BuildGameScene(Scene&) {
@@ -93,6 +110,8 @@ void BuildGameScene(Scene&) {
   gc->startupController = setup;
 
   GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
+  if (GameSettings::Current()->GetInt(GameSettings::GameTypeKey) == MiniGameType)
+    gc->packPopupGO = BuildMiniGamePackPopup(*mainUI);
 }
 }  // namespace
 
@@ -104,6 +123,7 @@ bool PhysicsDebugRequested() {
 
 void RegisterGameScene() {
   RegisterPresentationLayoutTypes();
+  RegisterMiniGameLayoutTypes();
   SceneManager::Register(GameSceneName, -1, BuildGameScene);
   ConnectSceneFlowToCatalogue();
   // The baskets and the players the scene's spawners place.

@@ -22,6 +22,7 @@ import character  # noqa: E402
 import faces  # noqa: E402
 import items  # noqa: E402
 import menu_ui  # noqa: E402
+import mini_games  # noqa: E402
 import widgets  # noqa: E402
 import transition  # noqa: E402
 import world  # noqa: E402
@@ -51,7 +52,7 @@ def main():
         sheets["Outlines%d" % n] = Sheet(ART, "Outlines%d" % n, ppu=200)
     for name in ("Emblems", "Basketballs", "Pants", "Flags", "Levels", "LevelEmblems", "Baskets", "Packs",
                  "Currency", "Tournaments", "MatchControls", "MenuUI",
-                 "Widgets", "Transition"):
+                 "Widgets", "Transition", "MiniGames"):
         sheets[name] = Sheet(ART, name)
 
     character.build(sheets)
@@ -61,6 +62,7 @@ def main():
     menu_ui.build(sheets)
     widgets.build(sheets)
     transition.build(sheets)
+    mini_games.build(sheets)
 
     # Numbered face sheets beyond the ones written would be read after them: remove them.
     n = faces_needed + 1
