@@ -18,6 +18,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import cards  # noqa: E402
 import character  # noqa: E402
 import faces  # noqa: E402
 import items  # noqa: E402
@@ -52,7 +53,7 @@ def main():
         sheets["Outlines%d" % n] = Sheet(ART, "Outlines%d" % n, ppu=200)
     for name in ("Emblems", "Basketballs", "Pants", "Flags", "Levels", "LevelEmblems", "Baskets", "Packs",
                  "Currency", "Tournaments", "MatchControls", "MenuUI",
-                 "Widgets", "Transition", "MiniGames"):
+                 "Widgets", "Transition", "ItemDrawers", "Cards", "MiniGames"):
         sheets[name] = Sheet(ART, name)
 
     character.build(sheets)
@@ -62,6 +63,7 @@ def main():
     menu_ui.build(sheets)
     widgets.build(sheets)
     transition.build(sheets)
+    cards.build(sheets)
     mini_games.build(sheets)
 
     # Numbered face sheets beyond the ones written would be read after them: remove them.
