@@ -15,6 +15,7 @@
 #include "app/input_script.h"
 #include "app/match_report.h"
 #include "app/mini_game_launch.h"
+#include "app/mini_game_report.h"
 #include "app/pack_report.h"
 #include "app/periphery_report.h"
 #include "app/presentation_report.h"
@@ -257,6 +258,8 @@ int RunGame(const CommandLine& options) {
   }
   std::optional<MiniGameLaunch> miniGame;
   std::optional<TutorialReport> tutorialReport;
+  std::optional<MiniGameReport> miniGameReport;
+  if (options.headless) miniGameReport.emplace(stdout);
   if (options.miniGame) {
     miniGame.emplace(*options.miniGame, stdout);
     tutorialReport.emplace(stdout);

@@ -31,6 +31,22 @@ bool ParseSeconds(const std::string& word, float& out) {
   return true;
 }
 
+// hold PATH SECONDS: a press held for a while (a charged throw, a long press).
+bool ParseHoldLine(const std::vector<ScriptWord>& w, InputScript::Step& step, std::string& error, int number) {
+  const std::string where = "script line " + std::to_string(number) + ": ";
+  if (w.size() != 3) {
+    error = where + "expected 'hold PATH SECONDS'";
+    return false;
+  }
+  if (w[2].quoted || !ParseSeconds(w[2].text, step.seconds)) {
+    error = where + "'" + w[2].text + "' is not a time in seconds";
+    return false;
+  }
+  step.verb = InputScript::Verb::Hold;
+  step.path = w[1].text;
+  return true;
+}
+
 std::string Trimmed(std::string_view s) {
   size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string_view::npos) return {};
@@ -196,11 +212,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       } else {
         return fail("'" + w[2].text + "' is neither shown nor hidden (a text is quoted)");
       }
+    } else if (verb == "hold") {
+      if (!ParseHoldLine(w, step, error, number)) return std::nullopt;
     } else {
       if (w.size() != 3)
         return fail(
             "expected '<seconds> <left|right|throw> <down|up>', 'kickoff' or a verb (tap, wait, screenshot, check, "
-            "clock, key, autoplay)");
+            "clock, key, autoplay, hold)");
       if (!ParseSeconds(w[0].text, step.at)) return fail("'" + w[0].text + "' is not a time in seconds");
       if (step.at < last) return fail("the time goes backwards");
       auto button = ButtonNamed(w[1].text);

@@ -18,6 +18,7 @@
 //   check PATH shown      active and not faded (or: hidden)
 //   clock +6m             moves the run's --clock (m, h, d; + or -)
 //   key NAME              a press and release of a key (F2, A, LeftArrow, ...)
+//   hold PATH SECONDS     a press on an interface object, let go after real seconds
 //
 // PATH is "/"-separated names from a scene root, inactive objects too. Button times never go
 // backwards within a play.
@@ -55,7 +56,8 @@ struct InputScript {
     Clock,
     Key,
     WaitText,
-    Autoplay
+    Autoplay,
+    Hold
   };
   struct Step {
     Verb verb = Verb::Button;
@@ -65,10 +67,10 @@ struct InputScript {
     bool down = false;
     int line = 0;
     std::string text;                             // the line as written, without its comment
-    std::string path;                             // tap, wait, check
+    std::string path;                             // tap, wait, check, hold
     std::string value;                            // check, wait for a text: the text; screenshot: the file
     bool shown = false;                           // check: shown (true) or hidden
-    float seconds = 0;                            // wait; wait PATH SECONDS: its limit; clock: the shift
+    float seconds = 0;                            // wait; wait PATH SECONDS: its limit; clock: the shift; hold
     engine::KeyCode key = engine::KeyCode::None;  // key
     bool on = false;                              // autoplay
   };

@@ -37,7 +37,9 @@ void ScriptRunner::BeforeFrame(float realDelta) {
     ++next_;
     stepElapsed_ = 0;
     // A tap or a key reaches the game in the coming frame: what follows looks after it.
-    if (step.verb == InputScript::Verb::Tap || step.verb == InputScript::Verb::Key) return;
+    if (step.verb == InputScript::Verb::Tap || step.verb == InputScript::Verb::Key ||
+        step.verb == InputScript::Verb::Hold)
+      return;
   }
   if (finished() && !failed_ && !doneReported_) {
     doneReported_ = true;
@@ -98,6 +100,8 @@ ScriptRunner::Result ScriptRunner::Run(const InputScript::Step& step) {
     case Verb::Autoplay:
       autoplay_ = step.on;
       return Result::Done;
+    case Verb::Hold:
+      return Hold(step);
   }
   return Result::Done;
 }
@@ -129,22 +133,56 @@ ScriptRunner::Result ScriptRunner::RunButton(const InputScript::Step& step) {
   return Result::Done;
 }
 
-ScriptRunner::Result ScriptRunner::Tap(const InputScript::Step& step) {
+std::optional<engine::Vector2> ScriptRunner::PressPoint(const InputScript::Step& step, Result& failure) {
   engine::GameObject* target = ScriptInterface::Find(step.path);
-  if (!target) return Fail(step, "no object");
-  if (!ScriptInterface::IsShown(*target)) return Fail(step, "hidden");
-  auto centre = ScriptInterface::ScreenCentre(*target);
-  if (!centre) return Fail(step, "not an interface object");
-  engine::GameObject* hit = ScriptInterface::TopmostAt(*centre);
-  if (!hit) return Fail(step, "tap hit nothing");
-  if (!ScriptInterface::IsWithin(*hit, *target)) return Fail(step, "tap hit " + ScriptInterface::PathOf(*hit));
-  for (engine::PointerPhase phase : {engine::PointerPhase::Down, engine::PointerPhase::Up}) {
-    engine::PointerEvent e;
-    e.pointerId = -1;
-    e.phase = phase;
-    e.position = *centre;
-    engine::Input::QueuePointer(e);
+  std::string why;
+  std::optional<engine::Vector2> centre;
+  engine::GameObject* hit = nullptr;
+  if (!target) {
+    why = "no object";
+  } else if (!ScriptInterface::IsShown(*target)) {
+    why = "hidden";
+  } else if (!(centre = ScriptInterface::ScreenCentre(*target))) {
+    why = "not an interface object";
+  } else if (!(hit = ScriptInterface::TopmostAt(*centre))) {
+    why = "tap hit nothing";
+  } else if (!ScriptInterface::IsWithin(*hit, *target)) {
+    why = "tap hit " + ScriptInterface::PathOf(*hit);
   }
+  if (why.empty()) return centre;
+  failure = Fail(step, why);
+  return std::nullopt;
+}
+
+void ScriptRunner::QueuePress(engine::Vector2 at, bool down) {
+  engine::PointerEvent e;
+  e.pointerId = -1;
+  e.phase = down ? engine::PointerPhase::Down : engine::PointerPhase::Up;
+  e.position = at;
+  engine::Input::QueuePointer(e);
+}
+
+ScriptRunner::Result ScriptRunner::Tap(const InputScript::Step& step) {
+  Result failure = Result::Failed;
+  std::optional<engine::Vector2> at = PressPoint(step, failure);
+  if (!at) return failure;
+  QueuePress(*at, true);
+  QueuePress(*at, false);
+  return Result::Done;
+}
+
+ScriptRunner::Result ScriptRunner::Hold(const InputScript::Step& step) {
+  if (!heldAt_) {
+    Result failure = Result::Failed;
+    heldAt_ = PressPoint(step, failure);
+    if (!heldAt_) return failure;
+    QueuePress(*heldAt_, true);
+    if (step.seconds > 0) return Result::Waiting;
+  }
+  // Let go where it was pressed, even if the object moved or closed meanwhile.
+  if (stepElapsed_ + 1e-6f < step.seconds) return Result::Waiting;
+  QueuePress(*heldAt_, false);
+  heldAt_.reset();
   return Result::Done;
 }
 

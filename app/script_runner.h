@@ -5,10 +5,12 @@
 // also print the press as it is made.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/input_script.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class RenderSystem;
@@ -40,6 +42,10 @@ class ScriptRunner final {
   Result Run(const InputScript::Step& step);
   Result RunButton(const InputScript::Step& step);
   Result Tap(const InputScript::Step& step);
+  Result Hold(const InputScript::Step& step);
+  // The centre of the line's object when a press there reaches it; else the line fails.
+  std::optional<engine::Vector2> PressPoint(const InputScript::Step& step, Result& failure);
+  static void QueuePress(engine::Vector2 at, bool down);
   Result WaitShown(const InputScript::Step& step);
   Result WaitText(const InputScript::Step& step);
   Result Check(const InputScript::Step& step);
@@ -56,8 +62,9 @@ class ScriptRunner final {
   float stepElapsed_ = 0;  // real seconds spent on the current line
   float frameDelta_ = 0;
   bool wasPlaying_ = false;
-  std::vector<float> kickOffTimes_;  // game time of each kick-off seen
-  size_t play_ = 0;                  // the kick-off the current times count from
+  std::vector<float> kickOffTimes_;        // game time of each kick-off seen
+  size_t play_ = 0;                        // the kick-off the current times count from
+  std::optional<engine::Vector2> heldAt_;  // a hold line's press, until it lets go
 };
 
 }  // namespace slamvik

@@ -24,6 +24,7 @@
 #include "src/match/gameplay_controller.h"
 #include "src/match/level_starter.h"
 #include "src/match/match_physics.h"
+#include "src/match/mini_game_layout_types.h"
 #include "src/match/net_spawner.h"
 #include "src/match/player_rig.h"
 #include "src/match/scene_flow_catalogue.h"
@@ -42,6 +43,9 @@
 namespace slamvik {
 
 namespace {
+constexpr int MiniGameType = 3;
+constexpr const char* MiniGamePackPopupLayout = "UI/Popups/PackPopup";
+
 std::set<std::string, std::less<>>& CourtScenes() {
   static std::set<std::string, std::less<>> names;
   return names;
@@ -63,6 +67,19 @@ MainUI* BuildMatchHud() {
   if (MainUI* mainUI = hud ? hud->GetComponent<MainUI>() : nullptr) return mainUI;
   Log::Error(Log::Text("The match display \"", MainUI::LayoutPath, "\" could not be built; the match shows none"));
   return GameObject::Create("MainUI")->AddComponent<MainUI>();
+}
+
+// Mini-games grant their prizes through the pack popup, placed over the display; it is
+// switched on by the match controller, and it is the menu's layout, found by its path.
+GameObject* BuildMiniGamePackPopup(MainUI& hud) {
+  GameObject* popup = ui::UiLayout::Build(MiniGamePackPopupLayout, &hud.transform());
+  if (!popup) {
+    Log::Error(
+        Log::Text("The pack popup \"", MiniGamePackPopupLayout, "\" could not be built; mini-games grant nothing"));
+    return nullptr;
+  }
+  popup->SetActive(false);
+  return popup;
 }
 
 void BuildGameScene(Scene&) {
@@ -97,6 +114,8 @@ void BuildGameScene(Scene&) {
   GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
   GameObject::Create("InGameUIController")->AddComponent<InGameUIController>();
   AddMatchCommentator();
+  if (GameSettings::Current()->GetInt(GameSettings::GameTypeKey) == MiniGameType)
+    gc->packPopupGO = BuildMiniGamePackPopup(*mainUI);
 }
 }  // namespace
 
@@ -108,6 +127,7 @@ bool PhysicsDebugRequested() {
 
 void RegisterGameScene() {
   RegisterPresentationLayoutTypes();
+  RegisterMiniGameLayoutTypes();
   SceneManager::Register(GameSceneName, -1, BuildGameScene);
   ConnectSceneFlowToCatalogue();
   // The baskets and the players the scene's spawners place.

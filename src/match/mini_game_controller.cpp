@@ -12,6 +12,7 @@
 #include "src/match/dunk_arm_controller.h"
 #include "src/match/gameplay_controller.h"
 #include "src/match/player_motor.h"
+#include "src/presentation/main_ui.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 
@@ -45,6 +46,11 @@ int MiniGameController::FreeShotsAvailable() const {
 int MiniGameController::GoldenShotsAvailable() const {
   const MainGameDataHolder* holder = MainGameDataHolder::Current();
   return holder && holder->ProfileData ? holder->ProfileData->userProfile->goldenShotsAvailable : 0;
+}
+
+MainUI* MiniGameController::Hud() {
+  GameplayController* gc = GameplayController::Current();
+  return gc ? gc->mainUI.get() : nullptr;
 }
 
 void MiniGameController::SetUpMiniGame() {

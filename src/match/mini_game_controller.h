@@ -27,6 +27,7 @@ namespace slamvik {
 class Bundle;
 class MiniGame;
 class MiniGamePanel;
+class MainUI;
 class PlayerMotor;
 
 class MiniGameController : public SingleInstance<MiniGameController> {
@@ -66,6 +67,8 @@ class MiniGameController : public SingleInstance<MiniGameController> {
   // The scene-start set-up every variant runs from its own Start: the match's player-pool
   // and ball-spawn hooks, and the interface camera when the scene has one.
   void SetUpMiniGame();
+  // The match's display, when the scene has one.
+  static MainUI* Hud();
 
  private:
   Routine CatchBallRoutine();

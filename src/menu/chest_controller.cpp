@@ -12,6 +12,7 @@
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/new_user_stage_controller.h"
+#include "src/profile/pack_popup_closed.h"
 #include "src/profile/reward_card_hook.h"
 #include "src/shell/ad_manager.h"
 #include "src/shell/audio_manager.h"
@@ -508,6 +509,7 @@ void ChestController::HidePackPopup(bool hidePanel) {
   openedChest_.reset();
   panelReset = true;
   OnPanelReset.Raise();
+  PackPopupClosed.Raise();
 }
 
 Routine ChestController::ClaimStarterPack() {

@@ -125,6 +125,9 @@ TEST(InputScript, RejectsMalformedInterfaceLines) {
       {"tap A\\\n", "script line 1: a backslash ends the line"},
       {"screenshot\n", "script line 1: expected 'screenshot FILE'"},
       {"dance now please\n", "script line 1: 'dance' is not a time"},
+      {"hold A\n", "script line 1: expected 'hold PATH SECONDS'"},
+      {"hold A soon\n", "script line 1: 'soon' is not a time in seconds"},
+      {"hold A \"1\"\n", "script line 1: '1' is not a time in seconds"},
   };
   for (const Case& c : cases) {
     std::string error;

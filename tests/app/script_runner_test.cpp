@@ -144,6 +144,22 @@ TEST_F(ScriptRunnerTest, WaitsLastAsLongAsTheyMust) {
   EXPECT_EQ(doneAt, 150) << "half a second of 60 Hz frames after the object showed";
 }
 
+// A hold presses at once and lets go after its seconds: the click comes with the release.
+TEST_F(ScriptRunnerTest, AHoldLetsGoAfterItsSeconds) {
+  int clickedAt = -1;
+  Run run = Play("hold Screen/Shop 0.5\ncheck Screen/Title \"CLICKED\"\n", 4000, [&](int frame) {
+    if (clickedAt < 0 && title->text() == "CLICKED") clickedAt = frame;
+  });
+  EXPECT_TRUE(run.finished) << run.out;
+  EXPECT_FALSE(run.failed) << run.out;
+  EXPECT_EQ(clickedAt, 31) << "released before frame 30, seen after it";
+  EXPECT_EQ(run.out,
+            "script line 1: ok hold Screen/Shop 0.5\nscript line 2: ok check Screen/Title \"CLICKED\"\nscript: done\n");
+
+  Run blocked = Play("hold Screen/Blocked 1\n");
+  EXPECT_EQ(blocked.out, "script line 1: FAILED hold Screen/Blocked 1: tap hit Screen/Cover\n");
+}
+
 // Headless runs draw only the frames a screenshot line may save: the last frame of a wait of
 // seconds before one, every frame of a wait for an object right before one (none when a wait
 // of seconds comes between), none when no screenshot is left.

@@ -471,6 +471,32 @@ std::vector<Clip> Clips() {
        [] {
          return Loop(150, 4, {45, 44, 43, 44}, {57, 0, 57, 0, 60, 0, 57, 59}, Wave::Saw, true);
        }},
+      // ---- the shoot-out ----
+      {"ShootoutAdvance",
+       [] {
+         Track t(Rate, 0.45);
+         Melody(t, 0, {{67, 0.07}, {71, 0.07}, {74, 0.07}, {79, 0.2}}, Wave::Square, 0.45, 0.12);
+         return t;
+       }},
+      {"ShootoutMiss",
+       [] {
+         Track t(Rate, 0.4);
+         t.Tone(0, 0.35, 330, 180, Wave::Triangle, 0.6, {0.005, 0.1, 0.1});
+         return t;
+       }},
+      {"ShootoutFail",
+       [] {
+         Track t(Rate, 0.8);
+         Melody(t, 0, {{64, 0.18}, {60, 0.18}, {55, 0.36}}, Wave::Square, 0.35, 0.2);
+         return t;
+       }},
+      {"ShootoutMade",
+       [] {
+         Track t(Rate, 0.9);
+         Melody(t, 0, {{72, 0.1}, {76, 0.1}, {79, 0.1}, {84, 0.45}}, Wave::Triangle, 0.6, 0.3);
+         t.Noise(0.3, 0.5, 0.25, 9000, 5000, {0.01, 0.2, 0.2});
+         return t;
+       }},
   };
 }
 
