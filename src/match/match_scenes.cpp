@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_layout.h"
+#include "src/competitions/match_end_info.h"
 #include "src/match/actor_spawner.h"
 #include "src/match/ball_spawner.h"
 #include "src/match/basket_template_builder.h"
@@ -63,12 +64,23 @@ MainUI* BuildMatchHud() {
   return GameObject::Create("MainUI")->AddComponent<MainUI>();
 }
 
+// The won and lost banners from their layout; a broken layout leaves a bare animator, which
+// still opens the end panel on time.
+MatchEndAnimator* BuildMatchBanners() {
+  GameObject* banners = ui::UiLayout::Build(MatchEndAnimator::LayoutPath);
+  if (auto* animator = banners ? banners->GetComponent<MatchEndAnimator>() : nullptr) return animator;
+  Log::Error(Log::Text("The match banners \"", MatchEndAnimator::LayoutPath, "\" could not be built; none is shown"));
+  return GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
+}
+
 void BuildGameScene(Scene&) {
   ApplyMatchPhysics();
   BuildSceneTransition();
   AddMatchCamera();
   MainUI* mainUI = BuildMatchHud();
-  auto* banner = GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
+  MatchEndAnimator* banner = BuildMatchBanners();
+  // What the post-match screens read: the score, the court and the pack this match brings.
+  GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
 
   GameObject* controllerObject = GameObject::Create("GameplayController");
   controllerObject->AddComponent<BallSpawner>();
