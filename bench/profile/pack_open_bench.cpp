@@ -1,15 +1,17 @@
 // Opening an All-Star pack (UserChest::Unlock, no popup) on the shipped catalogue and a fresh
 // profile, beside a bare loop making the same draws: per draw a weighted outcome, then a
-// uniform pick after a linear filter into a reused vector. What the opening adds is the
-// rewards it builds, the exclusion lists and the shuffle; the goal is at most 2 times the bare
-// loop.
+// uniform pick after a linear filter into a reused vector, and the same shuffle. What the
+// opening adds is the rewards it builds and the exclusion lists; the goal is at most 2 times
+// the bare loop.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/ratio_reporter.h"
@@ -67,26 +69,39 @@ void BM_OpenAllStarPack(benchmark::State& state) {
   }
 }
 
-// The bare draws: the weighted outcome, then a uniform pick among the catalogue records of the
-// outcome's kind and the pack's rarity (or of the reward table), filtered into one vector.
+// The bare draws, the opening's own in number and kind: per draw the weighted outcome, the
+// player chance while players are still guaranteed, then a uniform pick after a linear filter
+// into one reused vector (a player first draws whether it may be an owned one, then its
+// cards; a currency picks from its table); at the end the shuffle of what was drawn.
 void BM_BareDraws(benchmark::State& state) {
   const ItemCollection& c = *g_fixture->catalogue;
-  const int rarity = g_fixture->pack->Rarity, count = g_fixture->pack->ItemCount;
+  const UserChest& chest = *g_fixture->chest;
+  const MainGameDataHolder& holder = *MainGameDataHolder::Current();
+  const int rarity = g_fixture->pack->Rarity, count = g_fixture->pack->ItemCount,
+            guaranteed = g_fixture->pack->GuaranteedPlayers;
   const float weights[] = {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.1f, 0.25f, 0.25f, 0.25f};
-  const std::vector<int> table{1500, 2000, 2500, 3000};
+  float running[std::size(weights)], total = 0;
+  for (size_t k = 0; k < std::size(weights); ++k) running[k] = total += weights[k];
+  const std::vector<int>* tables[] = {&chest.allStarCoinRewards, &chest.allStarGemRewards,
+                                      &chest.allStarDraftTicketsRewards};
   std::vector<const Item*> candidates;
+  std::vector<int> drawn;
   auto filter = [&](const auto& records) {
+    candidates.clear();
     for (const auto& r : records)
-      if (r->Rarity == rarity) candidates.push_back(r.get());
+      if (r->Rarity == rarity && r->Exclusivity == 0) candidates.push_back(r.get());
+  };
+  auto pick = [&]() -> int {
+    return candidates.empty() ? 0 : candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))]->Id;
   };
   for (auto _ : state) {
+    drawn.clear();
+    int players = 0;
     for (int k = 0; k < count; ++k) {
-      float total = 0;
-      for (float w : weights) total += w;
-      float r = engine::Random::value() * total, sum = 0;
+      const float r = engine::Random::Range(0.0f, total);
       int outcome = 0;
-      while (outcome < 8 && (sum += weights[outcome]) < r) ++outcome;
-      candidates.clear();
+      while (outcome < 8 && r > running[outcome]) ++outcome;
+      if (players < guaranteed && engine::Random::value() < chest.playerChance) outcome = 9;
       switch (outcome) {
         case 0:
           filter(c.Jerseys);
@@ -106,13 +121,23 @@ void BM_BareDraws(benchmark::State& state) {
         case 5:
           filter(c.Basketballs);
           break;
-        default:
+        case 9:
+          benchmark::DoNotOptimize(engine::Random::value() <= holder.chanceOfLockedPlayer);
           filter(c.Players);
-          break;
+          ++players;
+          drawn.push_back(pick());
+          drawn.push_back(engine::Random::Range(holder.minEliteQuantity, holder.maxEliteQuantity + 1));
+          continue;
+        default: {
+          const std::vector<int>& table = *tables[outcome - 6];
+          drawn.push_back(table[engine::Random::Range(0, static_cast<int>(table.size()))]);
+          continue;
+        }
       }
-      int pick = candidates.empty() ? 0 : engine::Random::Range(0, static_cast<int>(candidates.size()));
-      benchmark::DoNotOptimize(candidates.empty() ? table[pick % table.size()] : candidates[pick]->Id);
+      drawn.push_back(pick());
     }
+    for (int i = 0; i + 1 < count; ++i) std::swap(drawn[i], drawn[engine::Random::Range(i, count)]);
+    benchmark::DoNotOptimize(drawn.data());
   }
 }
 

@@ -4,8 +4,11 @@
 // then unloads itself; the bare load asks for "Gamescene" and the court at once and runs as
 // many frames. Headless, nothing drawn, frames of 1/60 s.
 //
-// Reports the ratio of the two fastest wall-clock times. Goal: at most 1.2.
+// Reports the ratio of the two fastest wall-clock times and of the two least processor times
+// (the process's, any threads included); the processor time is what the neighbours on a
+// shared machine disturb least. Goal: at most 1.2.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/physics_world_3d.h"
 #include "engine/render/debug_draw.h"
@@ -47,7 +51,13 @@ constexpr const char* kCourt = "Harbourside";
 
 int g_frames = 0;  // frames the load through the scene flow took; the bare load runs as many
 // The fastest load of each kind: on a shared machine the minimum is the least disturbed.
-double g_seconds[2] = {1e9, 1e9};
+double g_seconds[2] = {1e9, 1e9}, g_cpuSeconds[2] = {1e9, 1e9};
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // A fresh runtime at the menu with the court chosen.
 std::unique_ptr<Runtime> AtTheMenu() {
@@ -58,6 +68,9 @@ std::unique_ptr<Runtime> AtTheMenu() {
   std::filesystem::create_directories(dataDir);
   Application::SetPersistentDataPath(dataDir.string());
   Application::SetHeadless(true);
+  // The menu's server requests go to a closed loopback port and fail at once: the bench
+  // measures the scene flow, not name lookups of the built-in server.
+  Http::SetBaseAddress("http://127.0.0.1:9/");
   Random::InitState(7);
   Resources::ClearContentRoots();
   Resources::AddContentRoot(std::filesystem::path(SLAMVIK_SOURCE_DIR) / "content");
@@ -98,7 +111,7 @@ void WarmUp() {
 
 // Times `load` (which runs its frames) on a fresh runtime at the menu, `frames` reported.
 template <class Load>
-void Timed(benchmark::State& state, double& seconds, Load load) {
+void Timed(benchmark::State& state, int kind, Load load) {
   Log::SetEchoToStderr(false);
   WarmUp();
   for (auto _ : state) {
@@ -106,8 +119,11 @@ void Timed(benchmark::State& state, double& seconds, Load load) {
     auto runtime = AtTheMenu();
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     int frames = load(*runtime);
-    seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    g_cpuSeconds[kind] = std::min(g_cpuSeconds[kind], ProcessCpuSeconds() - cpuStart);
+    g_seconds[kind] =
+        std::min(g_seconds[kind], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     state.PauseTiming();
     state.counters["frames"] = frames;
     runtime.reset();
@@ -116,7 +132,7 @@ void Timed(benchmark::State& state, double& seconds, Load load) {
 }
 
 void BM_ThroughTheSceneFlow(benchmark::State& state) {
-  Timed(state, g_seconds[0], [](Runtime& runtime) {
+  Timed(state, 0, [](Runtime& runtime) {
     LoadingManager::Current()->LoadGame();
     int frames = 0;
     for (; frames < kMaxFrames && !MatchScenesUp(); ++frames) runtime.Frame(kFrame);
@@ -126,7 +142,7 @@ void BM_ThroughTheSceneFlow(benchmark::State& state) {
 }
 
 void BM_BareLoads(benchmark::State& state) {
-  Timed(state, g_seconds[1], [](Runtime& runtime) {
+  Timed(state, 1, [](Runtime& runtime) {
     SceneManager::LoadScene(GameSceneName);
     SceneManager::LoadScene(kCourt, LoadSceneMode::Additive);
     for (int frames = 0; frames < g_frames; ++frames) runtime.Frame(kFrame);
@@ -145,5 +161,8 @@ int main(int argc, char** argv) {
   if (g_seconds[1] < 1e9)
     std::printf("match load through the overlay and LoadGame / bare loads, %d frames each: %.2f (goal at most 1.2)\n",
                 g_frames, g_seconds[0] / g_seconds[1]);
+  if (g_cpuSeconds[1] < 1e9)
+    std::printf("  the same in processor time: %.2f (%.1f ms against %.1f ms)\n", g_cpuSeconds[0] / g_cpuSeconds[1],
+                g_cpuSeconds[0] * 1e3, g_cpuSeconds[1] * 1e3);
   return 0;
 }

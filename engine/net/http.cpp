@@ -94,6 +94,10 @@ std::shared_ptr<HttpRequest> HttpSystem::Start(std::shared_ptr<HttpRequest> requ
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // A request dropped while its host name is still being looked up (its owner destroyed, a
+  // scene change) would otherwise wait for the lookup to end inside the frame: offline, for as
+  // long as the name server takes to give up. The lookup then ends on its own thread.
+  curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_USERAGENT, agent.c_str());
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);

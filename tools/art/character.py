@@ -63,6 +63,7 @@ JERSEYS = {
                      (-0.27, 0.19)],
 }
 JERSEY_BOX = (-0.48, -0.46, 0.48, 0.46)
+BUST_JERSEY, BUST_OUTLINE = "JerseyNormal", 5
 
 
 HEM_LIFT = 0.055  # how much shorter than the drawn lists the shirts are cut
@@ -76,8 +77,8 @@ def jersey_path(name):
     return smooth(jersey_points(name), True, 0.45)
 
 
-def jersey_sprite(name):
-    s = Sprite(name, JERSEY_BOX)
+def jersey_sprite(name, sprite_name=None):
+    s = Sprite(sprite_name or name, JERSEY_BOX)
     d = jersey_path(name)
     cid = s.grey(d, highlight=ellipse(-0.16, 0.14, 0.07, 0.12))
     hem = min(y for x, y in jersey_points(name))
@@ -444,6 +445,9 @@ def build(sheets):
     for name in JERSEYS:
         chars.put(jersey_sprite(name))
     chars.put(shadow_sprite())
+    # The face drawer's bust wears the plain shirt, outlined at the menus' middle size.
+    chars.put(jersey_sprite(BUST_JERSEY, "Male1"))
+    chars.put(outline_sprite("%d_Male1" % BUST_OUTLINE, [jersey_path(BUST_JERSEY)], JERSEY_BOX, BUST_OUTLINE))
 
     for size in OUTLINE_SIZES:
         p = "%d_" % size

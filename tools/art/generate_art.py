@@ -18,6 +18,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import cards  # noqa: E402
 import character  # noqa: E402
 import faces  # noqa: E402
 import items  # noqa: E402
@@ -51,7 +52,7 @@ def main():
         sheets["Outlines%d" % n] = Sheet(ART, "Outlines%d" % n, ppu=200)
     for name in ("Emblems", "Basketballs", "Pants", "Flags", "Levels", "LevelEmblems", "Baskets", "Packs",
                  "Currency", "Tournaments", "MatchControls", "MenuUI",
-                 "Widgets", "Transition"):
+                 "Widgets", "Transition", "ItemDrawers", "Cards"):
         sheets[name] = Sheet(ART, name)
 
     character.build(sheets)
@@ -61,6 +62,7 @@ def main():
     menu_ui.build(sheets)
     widgets.build(sheets)
     transition.build(sheets)
+    cards.build(sheets)
 
     # Numbered face sheets beyond the ones written would be read after them: remove them.
     n = faces_needed + 1
