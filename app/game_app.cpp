@@ -10,6 +10,7 @@
 
 #include "app/advert_option.h"
 #include "app/clock_option.h"
+#include "app/crowd_report.h"
 #include "app/in_game_advert_report.h"
 #include "app/input_script.h"
 #include "app/match_report.h"
@@ -225,9 +226,11 @@ int RunGame(const CommandLine& options) {
   // of the data folder, when there is one. A development scene starts in its place.
   std::optional<SceneFlowReport> sceneReport;
   std::optional<PeripheryReport> peripheryReport;
+  std::optional<CrowdReport> crowdReport;
   if (options.headless) {
     sceneReport.emplace(stdout);
     peripheryReport.emplace(stdout);
+    crowdReport.emplace(stdout);
   }
   // Until the new-user stages exist, the end of the start-up login also uncovers the menu for
   // a new user; a returning user's login uncovers it itself.

@@ -43,4 +43,14 @@ Vector3 insideUnitSphere();
 Vector3 onUnitSphere();
 }  // namespace Random
 
+// A second stream for what only decorates a scene (crowds, props, birds). Random::InitState
+// seeds it too, from the same seed, but nothing here draws from the main stream, so adding or
+// removing decoration never changes what the game computes from its seed.
+namespace DecorRandom {
+void InitState(uint64_t seed);
+int Range(int min, int max);
+float Range(float min, float max);
+float value();
+}  // namespace DecorRandom
+
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_anchor_names.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 
@@ -31,11 +32,6 @@ struct LayoutEnumNames<Image::Type> {
 template <>
 struct LayoutEnumNames<Image::FillMethod> {
   static constexpr const char* names[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
-};
-template <>
-struct LayoutEnumNames<TextAnchor> {
-  static constexpr const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
-                                          "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 };
 template <>
 struct LayoutEnumNames<FontStyle> {

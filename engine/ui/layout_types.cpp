@@ -1,6 +1,7 @@
 #include "engine/ui/layout_types.h"
 
 #include "engine/ui/engine_layout_types.h"
+#include "engine/ui/world_layout_types.h"
 
 namespace engine::ui {
 
@@ -21,6 +22,7 @@ void EnsureEngineTypes() {
   if (r.engineTypesAdded) return;
   r.engineTypesAdded = true;
   RegisterEngineLayoutTypes();
+  RegisterWorldLayoutTypes();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/ui/layout_values.h"
 
 #include "engine/animation/animator_controller.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "engine/render/font.h"
 #include "engine/render/material.h"
@@ -108,6 +109,23 @@ std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<const Sprite>& o
   auto sprite = SpriteSheets::Find(sheet, std::string_view(text).substr(hash + 1));
   if (!sprite) return "no sprite " + LayoutValueText(j);
   out = std::move(sprite);
+  return {};
+}
+
+std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<Sprite>& out) {
+  std::shared_ptr<const Sprite> found;
+  std::string why = ReadLayoutValue(j, found);
+  // Sheets hand out changeable sprites; the const form only keeps layouts from editing them.
+  if (why.empty()) out = std::const_pointer_cast<Sprite>(found);
+  return why;
+}
+
+std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<AudioClip>& out) {
+  if (!j.is_string() || j.get_ref<const std::string&>().empty())
+    return "expected a sound clip name, not " + LayoutValueText(j);
+  auto clip = AudioClip::Load(j.get_ref<const std::string&>());
+  if (!clip) return "no sound clip " + LayoutValueText(j);
+  out = std::move(clip);
   return {};
 }
 

@@ -11,6 +11,7 @@
 //   fonts                         a font name or content path
 //   animator controllers          a content path
 //   materials                     a material path ("Materials/UIGrey")
+//   sound clips                   a clip name (content "Audio/<name>.wav")
 //   object templates              a layout path (loaded as a layout) or a registered template
 //   enums                         a name listed by LayoutEnumNames<E>, or its number
 //   std::vector of these          an array
@@ -32,6 +33,7 @@ class Font;
 class Template;
 class AnimatorController;
 class Material;
+class AudioClip;
 }  // namespace engine
 
 namespace engine::ui {
@@ -50,10 +52,13 @@ std::string ReadLayoutValue(const JsonValue& j, Vector2& out);
 std::string ReadLayoutValue(const JsonValue& j, Vector3& out);
 std::string ReadLayoutValue(const JsonValue& j, Vector4& out);
 std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<const Sprite>& out);
+// World renderers hold their sprite as changeable; the same text names it.
+std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<Sprite>& out);
 std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<Font>& out);
 std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<const Template>& out);
 std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<AnimatorController>& out);
 std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<Material>& out);
+std::string ReadLayoutValue(const JsonValue& j, std::shared_ptr<AudioClip>& out);
 
 namespace detail {
 template <class E, class = void>

@@ -19,6 +19,11 @@ struct RectSpec {
   std::optional<Vector3> scale, rotation;
 };
 
+// A world object's place: local position, Euler angles and scale of a plain transform.
+struct TransformSpec {
+  std::optional<Vector3> pos, rotation, scale;
+};
+
 struct CompiledBinding {
   LayoutBinding binding;
   std::string pointer;
@@ -37,6 +42,9 @@ struct CompiledNode {
   std::string pointer;
   std::optional<bool> active;
   RectSpec rect;
+  // World objects (a "transform", or under one) keep a plain transform; the rest are rectangles.
+  bool world = false;
+  TransformSpec transform;
   std::vector<CompiledComponent> components;
   std::vector<CompiledNode> children;
   std::shared_ptr<const CompiledLayout> placed;  // another layout placed here
@@ -120,7 +128,7 @@ class Compiler {
     faults_.push_back(file_ + ": " + (pointer.empty() ? "/" : pointer) + ": " + why);
   }
 
-  CompiledNode Node(const JsonValue& j, const std::string& pointer) {
+  CompiledNode Node(const JsonValue& j, const std::string& pointer, bool underWorld = false) {
     CompiledNode node;
     node.pointer = pointer;
     if (!j.is_object()) {
@@ -128,6 +136,8 @@ class Compiler {
       return node;
     }
     bool placing = j.contains("layout");
+    node.world = underWorld || j.contains("transform");
+    if (node.world && j.contains("rect")) Fault(Child(pointer, "rect"), "a world object takes a transform, not a rect");
     for (const auto& [key, value] : j.items()) {
       std::string at = Child(pointer, key);
       if (key == "name") {
@@ -143,6 +153,8 @@ class Compiler {
         node.active = on;
       } else if (key == "rect") {
         node.rect = Rect(value, at);
+      } else if (key == "transform") {
+        node.transform = WorldTransform(value, at);
       } else if (key == "layout") {
         node.placed = Placed(value, at);
       } else if (key == "components" && !placing) {
@@ -155,9 +167,10 @@ class Compiler {
         if (!value.is_array())
           Fault(at, "children are an array");
         else
-          for (size_t i = 0; i < value.size(); ++i) node.children.push_back(Node(value[i], Child(at, i)));
+          for (size_t i = 0; i < value.size(); ++i) node.children.push_back(Node(value[i], Child(at, i), node.world));
       } else {
-        Fault(at, placing ? "a placed layout takes only name, active, rect and layout" : "unknown key '" + key + "'");
+        Fault(at, placing ? "a placed layout takes only name, active, rect or transform, and layout"
+                          : "unknown key '" + key + "'");
       }
     }
     if (!j.contains("name")) Fault(Child(pointer, "name"), "an object needs a name");
@@ -208,6 +221,41 @@ class Compiler {
       }
     }
     return r;
+  }
+
+  TransformSpec WorldTransform(const JsonValue& j, const std::string& pointer) {
+    TransformSpec t;
+    if (!j.is_object()) {
+      Fault(pointer, "a transform is a JSON object");
+      return t;
+    }
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
+      const JsonValue& value = item.value();
+      std::string at = Child(pointer, key);
+      std::optional<Vector3>* slot = key == "pos"        ? &t.pos
+                                     : key == "rotation" ? &t.rotation
+                                     : key == "scale"    ? &t.scale
+                                                         : nullptr;
+      if (!slot) {
+        Fault(at, "unknown transform field '" + key + "'");
+        continue;
+      }
+      Vector3 v;
+      if (key == "rotation" && value.is_number()) {
+        // A number turns about z alone, as for a rect.
+        float z = 0;
+        if (std::string why = ReadLayoutValue(value, z); !why.empty()) Fault(at, why);
+        v = {0, 0, z};
+      } else if (std::string why = ReadLayoutValue(value, v); !why.empty()) {
+        Fault(at, why);
+        continue;
+      } else if (key == "scale" && value.is_array() && value.size() == 2) {
+        v.z = 1;
+      }
+      *slot = v;
+    }
+    return t;
   }
 
   std::shared_ptr<const CompiledLayout> Placed(const JsonValue& j, const std::string& pointer);
@@ -423,6 +471,12 @@ void ApplyRect(const RectSpec& r, RectTransform& rt, bool over) {
   if (r.rotation) rt.transform().SetLocalEulerAngles(*r.rotation);
 }
 
+void ApplyTransform(const TransformSpec& t, Transform& transform) {
+  if (t.pos) transform.SetLocalPosition(*t.pos);
+  if (t.scale) transform.SetLocalScale(*t.scale);
+  if (t.rotation) transform.SetLocalEulerAngles(*t.rotation);
+}
+
 struct PendingBinding {
   Component* component;
   const CompiledBinding* binding;
@@ -434,7 +488,10 @@ void BuildLayoutOnto(const CompiledLayout& layout, GameObject& root, GameObject&
 void BuildNode(const CompiledLayout& layout, const CompiledNode& node, GameObject& go, GameObject& outermost,
                std::vector<PendingBinding>& pending, std::vector<std::string>& faults) {
   if (node.placed) BuildLayoutOnto(*node.placed, go, outermost, faults);
-  ApplyRect(node.rect, RectTransform::Of(go), node.placed != nullptr);
+  if (node.world)
+    ApplyTransform(node.transform, go.transform());
+  else
+    ApplyRect(node.rect, RectTransform::Of(go), node.placed != nullptr);
   for (const CompiledComponent& c : node.components) {
     Component* component = c.type->add(go);
     for (const auto& apply : c.applies) apply(*component);

@@ -7,6 +7,12 @@
 //           placed here: its root takes this name, and the rect fields given here)
 //   RECT: {"anchorMin", "anchorMax", "pivot", "pos", "size": [x, y], "scale": [x, y(, z)],
 //          "rotation": degrees about z or [x, y, z]}
+//   World objects (court dressing, effects such as "Effects/<Name>") write "transform" in place
+//   of "rect"; their children are world objects too:
+//   TRANSFORM: {"pos": [x, y, z], "rotation": degrees about z or [x, y, z], "scale": [x, y(, z)]}
+//   with world components: SpriteRenderer, ParticleSystem (modules "main", "emission",
+//   "shape", "colorOverLifetime", "rotationOverLifetime" as objects), TrailRenderer, AudioSource,
+//   TextMesh, Animator.
 //   COMPONENT: {"type": "Image", ...fields}  an engine component, fields by setter name
 //           or {"type": "MenuBarController", ...JsonFields,
 //               "refs": {"panelTitle": "TopBar/Title", "coinsReferences": ["A/Coins", "B/Coins"]},

@@ -123,10 +123,17 @@ void CameraController::UpdateFieldOfView(float step) {
 }
 
 void CameraController::UpdateShake() {
+  // The dressing's shake runs out beside the match's, which takes the camera while it lasts.
+  if (decorShakeDuration_ > 0) decorShakeDuration_ -= Time::unscaledDeltaTime();
   if (shakeDuration > 0) {
     transform().SetPosition(Currentpos + Random::insideUnitSphere() * (shakeAmount * shakeDuration));
     shaken_ = true;
     shakeDuration -= Time::unscaledDeltaTime();
+  } else if (decorShakeDuration_ > 0) {
+    const float reach = decorShakeAmount_ * decorShakeDuration_;
+    transform().SetPosition(Currentpos + Vector3{DecorRandom::Range(-reach, reach), DecorRandom::Range(-reach, reach),
+                                                 DecorRandom::Range(-reach, reach)});
+    shaken_ = true;
   } else if (shaken_) {
     transform().SetPosition(Currentpos);
     shaken_ = false;
@@ -156,6 +163,16 @@ void CameraController::DoScreenShake(float shakeTime, float shakePower) {
   }
   shakeDuration = shakeTime;
   shakeAmount = shakePower;
+  OnScreenShake();
+}
+
+void CameraController::DoDecorScreenShake(float shakeTime, float shakePower) {
+  if (!std::isfinite(shakeTime) || !std::isfinite(shakePower)) {
+    Log::Error("CameraController: a screen shake needs a finite time and power; ignored");
+    return;
+  }
+  decorShakeDuration_ = shakeTime;
+  decorShakeAmount_ = shakePower;
   OnScreenShake();
 }
 

@@ -47,6 +47,10 @@ class CameraController final : public SingleInstance<CameraController> {
   // values are refused with a logged error.
   void DoScreenShake(float shakeTime, float shakePower);
   void OnScreenShake() { Del_OnScreenShake.Raise(); }
+  // A shake started by the court's dressing (passing vehicles). It raises Del_OnScreenShake
+  // too, but jitters from DecorRandom and only while no match shake runs, so the dressing
+  // never changes the match's own random draws.
+  void DoDecorScreenShake(float shakeTime, float shakePower);
   void SetShakeScreen(float duration) { shakeDuration = duration; }
   void SetMiniGameCameraAnchorPosition(Vector3 camAnchor) { AnchorPosition = camAnchor; }
   // The user's active player's head (the player indicator sets it); nullptr forgets it.
@@ -98,6 +102,7 @@ class CameraController final : public SingleInstance<CameraController> {
   void UpdateFieldOfView(float step);
   void UpdateShake();
 
+  float decorShakeDuration_ = 0, decorShakeAmount_ = 0;
   bool shaken_ = false;  // the camera stands off Currentpos because of a shake
 };
 

@@ -168,9 +168,14 @@ bool RegisterCourtScene(const Level& court) {
     GameObject* root = GameObject::Create(code);
     CreateCourtFloor(&root->transform());
     CourtArt::AttachCourtPictures(root->transform(), code);
+    // The court's dressing (crowd, props, birds): nothing the players or the ball touch.
+    if (const std::string dressing = CourtDressingPath(code); ui::UiLayout::Exists(dressing))
+      ui::UiLayout::Build(dressing, &root->transform());
   });
   return true;
 }
+
+std::string CourtDressingPath(std::string_view shortCode) { return "Courts/" + std::string(shortCode); }
 
 bool IsCourtScene(std::string_view shortCode) { return CourtScenes().count(shortCode) > 0; }
 

@@ -38,6 +38,9 @@ void RegisterGameScene();
 // one per court when it loads. Refused (false, logged) for a code that is not a valid court
 // code or that already names another kind of scene ("Menu", "Gamescene").
 bool RegisterCourtScene(const Level& court);
+// The layout that dresses a court ("Courts/<ShortCode>", content/Courts/<ShortCode>.json); a
+// court without one plays undressed.
+std::string CourtDressingPath(std::string_view shortCode);
 // Whether a court scene is registered under that short code.
 bool IsCourtScene(std::string_view shortCode);
 // The "Main Camera" where the match camera stands at kick-off, looking at the court.

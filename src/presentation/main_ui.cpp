@@ -130,6 +130,8 @@ void MainUI::MeasureScreenShape() {
   wideAspect = aspectRatio < aspectRatioSplit;
 }
 
+std::string MainUI::ScoreText(int score) { return TwoDigits(score); }
+
 std::string MainUI::ClockText(float secondsLeft) {
   const float t = std::max(secondsLeft, 0.0f);
   const int minutes = static_cast<int>(std::floor(t / 60));

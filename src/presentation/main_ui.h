@@ -50,6 +50,8 @@ class MainUI final : public SingleInstance<MainUI> {
 
   // "mm:ss" of the seconds left, each part at least two digits (65.4 s reads 01:05).
   static std::string ClockText(float secondsLeft);
+  // A score as the boards show it: two digits at least ("07").
+  static std::string ScoreText(int score);
   // A name's first three letters in upper case when it is longer than two (User_123: USE).
   static std::string ShortName(const std::string& name);
 

@@ -20,6 +20,7 @@ sys.path.insert(0, HERE)
 
 import cards  # noqa: E402
 import character  # noqa: E402
+import dressing  # noqa: E402
 import faces  # noqa: E402
 import items  # noqa: E402
 import menu_ui  # noqa: E402
@@ -54,6 +55,8 @@ def main():
                  "Currency", "Tournaments", "MatchControls", "MenuUI",
                  "Widgets", "Transition", "ItemDrawers", "Cards"):
         sheets[name] = Sheet(ART, name)
+    for name in ("Crowd", "CourtProps", "Birds"):
+        sheets[name] = Sheet(ART, name, ppu=dressing.PPU)
 
     character.build(sheets)
     faces.build(sheets, catalogue["Players"], FACES_PER_SHEET)
@@ -63,6 +66,7 @@ def main():
     widgets.build(sheets)
     transition.build(sheets)
     cards.build(sheets)
+    dressing.build(sheets)
 
     # Numbered face sheets beyond the ones written would be read after them: remove them.
     n = faces_needed + 1

@@ -383,6 +383,66 @@ std::vector<Clip> Clips() {
          return t;
        }},
 
+      // ---- second crowd variants (a court's crowd draws between them) ----
+      {"CrowdAmbience2",
+       [] {
+         Track t(Rate, 6.0);
+         t.Noise(0, 6.0, 0.75, 700, 1100, {0.3, 0, 0.3}, 120);
+         for (int k = 0; k < 4; ++k) t.Swell(k * 1.5, 1.4, 0.7);
+         return t;
+       }},
+      {"CrowdCheer2",
+       [] {
+         Track t(Rate, 3.0);
+         t.Noise(0, 3.0, 0.85, 1800, 2200, {0.25, 0, 1.2}, 300);
+         t.Clicks(0.1, 2.8, 90, 0.25, 5500);
+         return t;
+       }},
+      {"CrowdBoo2",
+       [] {
+         Track t(Rate, 2.0);
+         for (double f : {125.0, 138.0, 147.0}) t.Tone(0, 2.0, f, f * 0.8, Wave::Saw, 0.22, {0.4, 0, 0.6}, 0.25);
+         t.Noise(0, 2.0, 0.2, 450, 350, {0.3, 0, 0.5});
+         return t;
+       }},
+      {"CrowdApplause2",
+       [] {
+         Track t(Rate, 3.0);
+         t.Clicks(0, 3.0, 280, 0.65, 5000);
+         t.Swell(0.5, 2.5, 0.25);
+         return t;
+       }},
+      {"CrowdLaughter2",
+       [] {
+         Track t(Rate, 2.0);
+         for (int k = 0; k < 8; ++k)
+           t.Tone(k * 0.22, 0.14, 280 + k * 4, 250 + k * 4, Wave::Saw, 0.35, {0.01, 0.05, 0.04});
+         t.Noise(0, 2.0, 0.15, 1800, 1300, {0.1, 0, 0.5}, 250);
+         return t;
+       }},
+      {"CrowdIncident2",
+       [] {
+         Track t(Rate, 0.8);
+         t.Tone(0, 0.5, 520, 700, Wave::Square, 0.35, {0.02, 0, 0.1}, 0.2);
+         return t;
+       }},
+
+      // ---- court birds: squishes ----
+      {"BirdSquish1",
+       [] {
+         Track t(Rate, 0.35);
+         t.Noise(0, 0.3, 0.8, 900, 300, {0.005, 0.05, 0.15});
+         t.Tone(0, 0.2, 420, 140, Wave::Sine, 0.5, {0.005, 0, 0.1});
+         return t;
+       }},
+      {"BirdSquish2",
+       [] {
+         Track t(Rate, 0.4);
+         t.Noise(0, 0.35, 0.8, 1200, 400, {0.005, 0.05, 0.2});
+         t.Tone(0.02, 0.25, 600, 180, Wave::Triangle, 0.45, {0.005, 0, 0.12});
+         return t;
+       }},
+
       // ---- music: menu, match, win, lose, rematch ----
       {"MusicMenu",
        [] {
