@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "src/competitions/match_end_info.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
@@ -44,8 +43,6 @@ bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerT
     return false;
   }
   if (!MainGameDataHolder::Current()) GameObject::Create("MainGameDataHolder")->AddComponent<MainGameDataHolder>();
-  // What the post-match screens will read: the score, the court and the pack the match brought.
-  if (!MatchEndInfo::Current()) GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
   PrepareQuickMatch(*MainGameDataHolder::Current(), playersPerTeam);
   GameSettings* settings = GameSettings::Current();
   settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));

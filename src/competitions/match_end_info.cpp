@@ -6,7 +6,8 @@
 namespace slamvik {
 
 void MatchEndInfo::Awake() {
-  if (!ClaimInstance()) return;
+  if (MatchEndInfo* earlier = Current(); earlier && earlier != this) Destroy(&earlier->gameObject());
+  TakeOverInstance();
   DontDestroyOnLoad(&gameObject());
 }
 

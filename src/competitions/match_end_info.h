@@ -1,6 +1,7 @@
 #pragma once
 // The result of one finished match, handed to the post-match scene and kept across scene
-// loads. A second copy destroys itself.
+// loads. Every match scene brings a fresh one, which replaces (and destroys) an earlier one:
+// a match never writes into the last match's result.
 
 #include <memory>
 
@@ -21,8 +22,10 @@ class MatchEndInfo final : public SingleInstance<MatchEndInfo> {
   int team1Score = 0;
   int team2Score = 0;
   std::shared_ptr<Level> level;
-  int packId = 0;
-  float rematchTimeout = 0;  // seconds
+  int trophies = 0;          // the post-match scene shows them when not 0; nothing sets them
+  bool firstGame = false;    // a first game pays as a win and offers no rematch; nothing sets it
+  float rematchTimeout = 0;  // seconds the end panel was open; 500 after the away-time penalty
+  int packId = 0;            // the pack the match awarded; 0 for none
 };
 
 }  // namespace slamvik

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "src/competitions/match_end_info.h"
 #include "src/profile/next_match_scenes.h"
 #include "src/shell/host_screen_builder.h"
 #include "src/shell/main_scene_loader.h"
@@ -11,7 +12,17 @@
 
 namespace slamvik {
 
-void RematchController::Start() { ConfirmRematch(); }
+void RematchController::Start() {
+  bool timedOut = false;
+  if (MatchEndInfo* info = MatchEndInfo::Current()) {
+    timedOut = info->rematchTimeout >= RematchTimeoutSeconds;
+    Destroy(&info->gameObject());
+  }
+  if (timedOut)
+    AbortToMenu();
+  else
+    ConfirmRematch();
+}
 
 void RematchController::ConfirmRematch() {
   if (confirmed_) return;

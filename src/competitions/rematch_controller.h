@@ -1,7 +1,9 @@
 #pragma once
 // The rematch scene "RematchScene" after a match, in its least form until the rematch screen
-// is built: the rematch counts as confirmed at once; it covers the screen, picks the ball
-// for a rematch and loads the match scenes again (MatchSceneHost).
+// is built. An end panel left open to its end (10 s or more) means the opponent declines: back
+// to the menu. Otherwise the rematch counts as confirmed at once; it covers the screen, picks
+// the ball for a rematch and loads the match scenes again (MatchSceneHost). Either way the
+// match's result carrier has been read and is destroyed.
 
 #include "engine/core/routine.h"
 #include "src/shell/match_scene_host.h"
@@ -11,6 +13,8 @@ namespace slamvik {
 
 class RematchController final : public MatchSceneHost {
  public:
+  static constexpr float RematchTimeoutSeconds = 10;
+
   Ref<Component> ballChooser;  // a MatchBallChooser
 
   void Start() override;

@@ -1,5 +1,6 @@
 #pragma once
-// One game of a tournament series: both scores and each side's statistics.
+// One game of a tournament series: both scores and each side's statistics. The user is the
+// left side of the match.
 
 #include "src/competitions/current_game_data.h"
 
@@ -7,7 +8,12 @@ namespace slamvik {
 
 class TournamentMatchInfo final {
  public:
+  enum class MatchResult { Game_Unplayed = 0, Game_Won = 1, Game_Lost = 2 };
+
   TournamentMatchInfo() = default;
+  // Both scores, no statistics.
+  TournamentMatchInfo(int userTeamScore, int opponentTeamScore)
+      : userTeamScore(userTeamScore), opponentTeamScore(opponentTeamScore) {}
   TournamentMatchInfo(int leftTeamScore, int rightTeamScore, const CurrentGameData& leftTeam,
                       const CurrentGameData& rightTeam)
       : userTeamScore(leftTeamScore),
@@ -22,6 +28,13 @@ class TournamentMatchInfo final {
         opponentSteals(rightTeam.ballSteals),
         opponentRebounds(rightTeam.rebounds),
         opponentPasses(rightTeam.passes) {}
+
+  // A level game reads as not played: the series strip leaves its slot empty.
+  MatchResult GetResult() const {
+    if (userTeamScore > opponentTeamScore) return MatchResult::Game_Won;
+    if (userTeamScore < opponentTeamScore) return MatchResult::Game_Lost;
+    return MatchResult::Game_Unplayed;
+  }
 
   int userTeamScore = 0;
   int opponentTeamScore = 0;

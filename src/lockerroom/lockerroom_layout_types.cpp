@@ -17,6 +17,7 @@
 #include "src/lockerroom/player_item_card_controller.h"
 #include "src/lockerroom/reward_card_drawing.h"
 #include "src/lockerroom/team_view.h"
+#include "src/lockerroom/team_view_drawing.h"
 #include "src/lockerroom/training_level_controller.h"
 #include "src/lockerroom/ui_accessory_set_controller.h"
 #include "src/lockerroom/ui_basketball_controller.h"
@@ -32,6 +33,7 @@ namespace slamvik {
 
 void RegisterLockerRoomLayoutTypes() {
   ConnectRewardCardDrawing();
+  ConnectTeamViewDrawing();
   ui::UiLayout::RegisterBehaviour<UIJerseyController>("UIJerseyController");
   ui::UiLayout::RegisterBehaviour<UIPantsController>("UIPantsController");
   ui::UiLayout::RegisterBehaviour<UIBootsController>("UIBootsController");

@@ -339,7 +339,10 @@ void GameplayController::StartSuddenDeath() {
 }
 
 void GameplayController::ShowMatchEndPanel() {
+  // A mini-game shows no panel, but its listeners (commentary, the advert session) still
+  // hear of the end, before the menu load (at once outside a frame) ends the match.
   if (IsMiniGame()) {
+    Del_GameEnds.Raise();
     SceneManager::LoadScene(Utility_PlayerPrefs::MENU_SCENE);
     return;
   }

@@ -27,13 +27,16 @@
 #include "src/match/player_motor.h"
 #include "src/presentation/emote_controller.h"
 #include "src/presentation/settings_panel.h"
+#include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/offline_profile_data.h"
 #include "src/profile/player_face_drawing.h"
+#include "src/profile/team_view_drawing.h"
 #include "src/profile/user_profile.h"
 #include "src/profile/user_team.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/scene_names.h"
+#include "src/shell/sprite_manager.h"
 
 namespace slamvik {
 
@@ -42,6 +45,9 @@ std::string TwoDigits(int v) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", v);
   return buf;
+}
+void SetText(const Ref<ui::Text>& label, const std::string& text) {
+  if (ui::Text* target = label) target->SetText(text);
 }
 bool IsMatchType(int type) { return type == 1 || type == 4 || type == 5; }
 
@@ -135,6 +141,7 @@ std::string MainUI::ClockText(float secondsLeft) {
 }
 
 void MainUI::Update() {
+  if (gameEndPanelOff) Show(gameEndPanel, false);
   GameplayController* gc = GameplayController::Current();
   if (!gc) return;
   ui::Text* clock = clockText;
@@ -337,17 +344,100 @@ void MainUI::UpdateScoreUI() {
 }
 
 void MainUI::ActivateGameEndUI(bool active) {
-  Show(gameplayPanel, false);
-  Show(inputPanel, false);
-  if (GameplayController* gc = GameplayController::Current()) {
-    gc->RecordProfileData();
-    endLeftScore = gc->leftTeamScore;
-    endRightScore = gc->rightTeamScore;
-    endLeftTeamName = gc->leftTeamGameData.teamName;
-    endRightTeamName = gc->rightTeamGameData.teamName;
-  }
+  DeactivateAllUI();
+  RewardCoinsXP();
+  FillOutEndPanelDetails();
   if (EmoteController* emotes = EmoteController::Current()) emotes->ActivateEmotePanel(false);
   Show(gameEndPanel, active);
+}
+
+void MainUI::RewardCoinsXP() {
+  if (GameplayController* gc = GameplayController::Current()) gc->RecordProfileData();
+}
+
+std::string MainUI::EndScoreText(int userScore, int opponentScore) {
+  return TwoDigits(userScore) + "  -  " + TwoDigits(opponentScore);
+}
+
+void MainUI::FillOutEndPanelDetails() {
+  GameplayController* gc = GameplayController::Current();
+  if (!gc) return;
+  SetText(endScoreText, EndScoreText(gc->leftTeamScore, gc->rightTeamScore));
+  FillEndCounters();
+  FillEndTeams();
+  FillEndPictures();
+}
+
+void MainUI::FillEndCounters() {
+  GameplayController* gc = GameplayController::Current();
+  for (const auto* label : {&lTeamNameText, &leftTeamNameTxt}) SetText(*label, gc->leftTeamGameData.teamName);
+  for (const auto* label : {&rTeamNameText, &rightTeamNameTxt}) SetText(*label, gc->rightTeamGameData.teamName);
+  const std::pair<const Ref<ui::Text>*, int> counters[] = {
+      {&lDunkCounterText, lDunkCounter_TEMP},           {&lBallStealCounterText, lBallStealCounter_TEMP},
+      {&lPassesCounterText, lPassesCounter_TEMP},       {&lReboundCounterText, lReboundCounter_TEMP},
+      {&lShotsCounterText, lShotsCounter_TEMP},         {&rDunkCounterText, rDunkCounter_TEMP},
+      {&rBallStealCounterText, rBallStealCounter_TEMP}, {&rPassesCounterText, rPassesCounter_TEMP},
+      {&rReboundCounterText, rReboundCounter_TEMP},     {&rShotsCounterText, rShotsCounter_TEMP}};
+  for (const auto& [label, value] : counters) SetText(*label, TwoDigits(value));
+}
+
+void MainUI::FillEndTeams() {
+  GameplayController* gc = GameplayController::Current();
+  OfflineProfileData* profile = Profile();
+  if (!team1 || !team2 || !profile) return;
+  const int players = gc->PlayersPerTeam();
+  if (DrawTeamView) {
+    DrawTeamView(*team1, profile->userTeam, players);
+    DrawTeamView(*team2, profile->opponentUserTeam, players);
+  }
+  if (profile->userTeam) SetText(lRatingText, std::to_string(profile->userTeam->GetTeamRating(players, true)));
+  if (profile->opponentUserTeam)
+    SetText(rRatingText, std::to_string(profile->opponentUserTeam->GetTeamRating(players, false)));
+  // Faces and the views' size are set once: a second opening must not grow them again.
+  if (gameEndDetailsFilled) return;
+  gameEndDetailsFilled = true;
+  const bool userWon = gc->leftTeamScore > gc->rightTeamScore;
+  if (SetTeamViewFaces) {
+    SetTeamViewFaces(userWon ? *team1 : *team2, Player::Expression::Happy);
+    SetTeamViewFaces(userWon ? *team2 : *team1, Player::Expression::Angry);
+  }
+  ScaleEndTeamViews(players);
+}
+
+void MainUI::ScaleEndTeamViews(int playersPerTeam) {
+  float scale = 1, raise = 0;
+  if (playersPerTeam == 2) {
+    scale = TwoPlayerViewScale;
+    raise = TwoPlayerViewRaise;
+  } else if (playersPerTeam == 1) {
+    scale = OnePlayerViewScale;
+    raise = OnePlayerViewRaise;
+  }
+  const Vector3 at = team1->transform().localPosition() + Vector3{0, raise, 0};
+  for (GameObject* view : {team1.get(), team2.get()}) {
+    view->transform().SetLocalScale(view->transform().localScale() * scale);
+    view->transform().SetLocalPosition(at);
+  }
+}
+
+void MainUI::FillEndPictures() {
+  GameplayController* gc = GameplayController::Current();
+  OfflineProfileData* profile = Profile();
+  if (profile && DrawItemInDrawer) {
+    if (GameObject* drawer = team1Emblem; drawer && profile->userTeam)
+      DrawItemInDrawer(*drawer, profile->userTeam->teamEmblem);
+    if (GameObject* drawer = team2Emblem; drawer && profile->opponentUserTeam)
+      DrawItemInDrawer(*drawer, profile->opponentUserTeam->teamEmblem);
+  }
+  auto show = [](const Ref<ui::Image>& image, std::shared_ptr<Sprite> sprite) {
+    if (ui::Image* target = image; target && sprite) target->SetSprite(std::move(sprite));
+  };
+  if (profile) {
+    SpriteManager* sprites = SpriteManager::Current();
+    if (profile->userProfile) show(leftTeamFlag, sprites->GetUserFlagSprite(profile->userProfile->userFlag));
+    show(rightTeamFlag, sprites->GetUserFlagSprite(profile->opponentFlagKey));
+  }
+  if (gc->currentLevel) show(levelEmblem, gc->currentLevel->GetEmblem());
 }
 
 void MainUI::GameEnd_Retry(float rematchTimeout) {

@@ -61,14 +61,23 @@ class MainUI final : public SingleInstance<MainUI> {
   void ActivateSettingsUI(bool active);
   // Ends a running tournament round's carrier and loads "Menu" directly.
   static void BTN_ReturnToMenu();
-  // Hides the match panels, records the result, fills and shows the end panel.
+  // Hides the match panels, records the result, fills the end panel and shows or hides it.
   void ActivateGameEndUI(bool active);
+  // Has the match record its result; a second call records nothing.
+  void RewardCoinsXP();
+  // The end panel: the final score, each side's name, counters and rating, both teams (faces
+  // once per match), their emblems, the flags and the court's emblem. Parts not in the
+  // layout, and missing pictures, are skipped.
+  void FillOutEndPanelDetails();
   // Shows the input and gameplay panels for league, tournament and championship matches.
   void CheckAndEnableInputButtons();
   void DeactivateAllUI();
   void DisableThrowReadyText();
-  // The end panel's rematch action.
+  // The end panel's hand-over: the post-match scene learns how long the panel was open (500
+  // after the away-time penalty), then it loads through the overlay.
   void GameEnd_Retry(float rematchTimeout);
+  // "07  -  12": both scores with two digits.
+  static std::string EndScoreText(int userScore, int opponentScore);
   // Once per cool-down and side, while that side may throw.
   void HighlightCanThrowIcon();
   void SetBuzzerBeaterActive(bool active);
@@ -165,9 +174,20 @@ class MainUI final : public SingleInstance<MainUI> {
   Ref<GameObject> pipView;
   bool pipFacingLeft = false;
 
-  // End-panel fields.
-  std::string endLeftTeamName, endRightTeamName;
-  int endLeftScore = 0, endRightScore = 0;
+  // End panel. The counters are written by the match controller when the match is decided.
+  static constexpr float TwoPlayerViewScale = 1.1f, TwoPlayerViewRaise = 0.1f;
+  static constexpr float OnePlayerViewScale = 1.2f, OnePlayerViewRaise = 25;
+  bool gameEndPanelOff = false;       // the panel stays hidden: the match is leaving
+  bool gameEndDetailsFilled = false;  // the faces have been drawn
+  Ref<ui::Text> endScoreText;
+  Ref<ui::Text> lTeamNameText, lDunkCounterText, lShotsCounterText, lBallStealCounterText, lReboundCounterText,
+      lPassesCounterText, lRatingText;
+  Ref<ui::Text> rTeamNameText, rDunkCounterText, rShotsCounterText, rBallStealCounterText, rReboundCounterText,
+      rPassesCounterText, rRatingText;
+  Ref<ui::Text> leftTeamNameTxt, rightTeamNameTxt;
+  Ref<GameObject> team1, team2;              // team views: the user's, the opponent's
+  Ref<GameObject> team1Emblem, team2Emblem;  // emblem drawers
+  Ref<ui::Image> levelEmblem;
   int lDunkCounter_TEMP = 0, lShotsCounter_TEMP = 0, lBallStealCounter_TEMP = 0, lReboundCounter_TEMP = 0,
       lPassesCounter_TEMP = 0;
   int rDunkCounter_TEMP = 0, rShotsCounter_TEMP = 0, rBallStealCounter_TEMP = 0, rReboundCounter_TEMP = 0,
@@ -195,6 +215,10 @@ class MainUI final : public SingleInstance<MainUI> {
   // The punch of a ready cool-down icon, four times back and forth.
   void PunchIcon(ui::Image& icon);
   void HideScorerPopUps();
+  void FillEndCounters();
+  void FillEndTeams();
+  void ScaleEndTeamViews(int playersPerTeam);
+  void FillEndPictures();
 };
 
 // The widgets a layout names, under the fields' names.
@@ -261,7 +285,29 @@ inline auto MainUI::LayoutRefs() {
       ui::LayoutRef{"upButtonHintLabel", &MainUI::upButtonHintLabel},
       ui::LayoutRef{"leftButtonHintLabel", &MainUI::leftButtonHintLabel},
       ui::LayoutRef{"rightButtonHintLabel", &MainUI::rightButtonHintLabel},
-      ui::LayoutRef{"ReleaseHintObj", &MainUI::ReleaseHintObj}};
+      ui::LayoutRef{"ReleaseHintObj", &MainUI::ReleaseHintObj},
+      ui::LayoutRef{"endScoreText", &MainUI::endScoreText},
+      ui::LayoutRef{"lTeamNameText", &MainUI::lTeamNameText},
+      ui::LayoutRef{"lDunkCounterText", &MainUI::lDunkCounterText},
+      ui::LayoutRef{"lShotsCounterText", &MainUI::lShotsCounterText},
+      ui::LayoutRef{"lBallStealCounterText", &MainUI::lBallStealCounterText},
+      ui::LayoutRef{"lReboundCounterText", &MainUI::lReboundCounterText},
+      ui::LayoutRef{"lPassesCounterText", &MainUI::lPassesCounterText},
+      ui::LayoutRef{"lRatingText", &MainUI::lRatingText},
+      ui::LayoutRef{"rTeamNameText", &MainUI::rTeamNameText},
+      ui::LayoutRef{"rDunkCounterText", &MainUI::rDunkCounterText},
+      ui::LayoutRef{"rShotsCounterText", &MainUI::rShotsCounterText},
+      ui::LayoutRef{"rBallStealCounterText", &MainUI::rBallStealCounterText},
+      ui::LayoutRef{"rReboundCounterText", &MainUI::rReboundCounterText},
+      ui::LayoutRef{"rPassesCounterText", &MainUI::rPassesCounterText},
+      ui::LayoutRef{"rRatingText", &MainUI::rRatingText},
+      ui::LayoutRef{"leftTeamNameTxt", &MainUI::leftTeamNameTxt},
+      ui::LayoutRef{"rightTeamNameTxt", &MainUI::rightTeamNameTxt},
+      ui::LayoutRef{"team1", &MainUI::team1},
+      ui::LayoutRef{"team2", &MainUI::team2},
+      ui::LayoutRef{"team1Emblem", &MainUI::team1Emblem},
+      ui::LayoutRef{"team2Emblem", &MainUI::team2Emblem},
+      ui::LayoutRef{"levelEmblem", &MainUI::levelEmblem}};
 }
 
 }  // namespace slamvik

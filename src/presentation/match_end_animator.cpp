@@ -1,27 +1,32 @@
 #include "src/presentation/match_end_animator.h"
 
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "src/match/gameplay_controller.h"
 
 namespace slamvik {
 
-MatchEndAnimator::MatchEndAnimator() {
-  RegisterCall("BannerTimeUp", [this] { BannerTimeUp(); });
+void MatchEndAnimator::SetPanel(bool won) {
+  GameObject* shown = won ? wonPanel.get() : lostPanel.get();
+  if (GameObject* other = won ? lostPanel.get() : wonPanel.get()) other->SetActive(false);
+  if (shown) shown->SetActive(true);
+  currentPanel = shown ? shown->GetComponent<Animator>() : nullptr;
+  startTimer = true;
 }
 
-void MatchEndAnimator::SetPanel(bool won) {
-  bannerShown = true;
-  teamWon = won;
-  if (timerStarted_) return;
-  timerStarted_ = true;
-  Invoke("BannerTimeUp", BannerSeconds);
+void MatchEndAnimator::Update() {
+  if (!startTimer) return;
+  timer += Time::deltaTime();
+  if (timer > BannerSeconds && !fireOnce) BannerTimeUp();
 }
 
 void MatchEndAnimator::BannerTimeUp() {
-  bannerShown = false;
-  hideTriggered = true;
+  if (Animator* animator = currentPanel) animator->SetTrigger(HideTrigger);
   GameplayController* gc = GameplayController::Current();
+  if (gc) gc->ShowMatchEndPanel();
+  startTimer = false;
+  fireOnce = true;
   if (!gc) return;
-  gc->ShowMatchEndPanel();
   gc->leftTeamGameData.dunks = 0;
   gc->leftTeamGameData.shotsTaken = 0;
   gc->gamePlayed = 0;

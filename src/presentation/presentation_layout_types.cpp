@@ -14,6 +14,7 @@
 #include "src/presentation/crowd_controller.h"
 #include "src/presentation/crowd_renderer.h"
 #include "src/presentation/emote_controller.h"
+#include "src/presentation/game_end_panel_ui.h"
 #include "src/presentation/in_game_bird.h"
 #include "src/presentation/in_game_bird_area.h"
 #include "src/presentation/in_game_car.h"
@@ -21,6 +22,7 @@
 #include "src/presentation/in_game_object_scoreboard.h"
 #include "src/presentation/in_game_object_train.h"
 #include "src/presentation/main_ui.h"
+#include "src/presentation/match_end_animator.h"
 #include "src/presentation/pause_controller.h"
 #include "src/presentation/scrolling_texture.h"
 #include "src/presentation/settings_panel.h"
@@ -62,6 +64,8 @@ void RegisterPresentationLayoutTypes() {
   RegisterCourtDressingTypes();
   ui::UiLayout::RegisterBehaviour<TutorialMiniGame>("TutorialMiniGame");
   ui::UiLayout::RegisterBehaviour<BallIndicator>("BallIndicator");
+  ui::UiLayout::RegisterBehaviour<MatchEndAnimator>("MatchEndAnimator");
+  ui::UiLayout::RegisterBehaviour<GameEndPanelUI>("GameEndPanelUI");
 }
 
 }  // namespace slamvik

@@ -9,12 +9,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/render/sprite_sheet.h"
 #include "src/match/match_scenes.h"
 #include "src/profile/catalogue_loader.h"
 #include "src/profile/catalogue_look_ranges.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/user_player.h"
 #include "src/shell/csv_int_table.h"
+#include "src/shell/sprite_manager.h"
 
 namespace slamvik {
 
@@ -443,13 +445,7 @@ class Validation {
         if (!c_.GetBundle(id))
           Fail(Label(f_.bundleGroups, "bundle group", *g),
                "names bundle " + std::to_string(id) + ", which does not exist");
-    UniqueIds(c_.Tournaments, f_.tournaments, "tournament");
-    for (const auto& t : c_.Tournaments) {
-      std::string where = Label(f_.tournaments, "tournament", *t);
-      if (t->Rounds <= 0) Fail(where, "Rounds must be above 0");
-      if (t->rewardBundleId != 0 && !t->rewardBundle)
-        Fail(where, "names bundle " + std::to_string(t->rewardBundleId) + ", which does not exist");
-    }
+    Tournaments();
     auto bundleRef = [&](int id, const char* what) {
       if (id != 0 && !c_.GetBundle(id))
         Fail(f_.settings, std::string(what) + " names bundle " + std::to_string(id) + ", which does not exist");
@@ -465,6 +461,54 @@ class Validation {
         BundleItems(where, stage.Gold.Items);
       }
     }
+  }
+
+  // Each tournament plays on known courts, under a known emblem, with one reward per round and
+  // one for the won panel; the tier cards stand in Index order from 0 without a gap.
+  void Tournaments() {
+    UniqueIds(c_.Tournaments, f_.tournaments, "tournament");
+    std::set<int> indices;
+    for (const auto& t : c_.Tournaments) {
+      std::string where = Label(f_.tournaments, "tournament", *t);
+      if (!indices.insert(t->Index).second) Fail(where, "repeats the Index " + std::to_string(t->Index));
+      InRange(where, "PlayersPerTeam", t->PlayersPerTeam, {1, 3});
+      InRange(where, "Rounds", t->Rounds, {1, 4});
+      InRange(where, "GameTime", t->GameTime, {0, 600});
+      if (t->LevelIds.empty()) Fail(where, "has no courts (LevelIds)");
+      for (int id : t->LevelIds)
+        if (!c_.GetLevel(id)) Fail(where, "names court " + std::to_string(id) + ", which does not exist");
+      TournamentEmblem(where, t->EmblemShortCode);
+      if (!t->rewardBundle) {
+        Fail(where, t->rewardBundleId == 0
+                        ? std::string("has no reward bundle")
+                        : "names bundle " + std::to_string(t->rewardBundleId) + ", which does not exist");
+      } else if (t->rewardBundle->Items.size() != static_cast<size_t>(t->Rounds) + 1) {
+        Fail(where, "its reward bundle has " + std::to_string(t->rewardBundle->Items.size()) +
+                        " entries; it needs Rounds + 1 (" + std::to_string(t->Rounds + 1) +
+                        "): one per round and one for the won panel");
+      }
+    }
+    int expected = 0;
+    for (int index : indices) {
+      if (index != expected) {
+        Fail(f_.tournaments,
+             "the tournament Index values must run from 0 without a gap; " + std::to_string(expected) + " is missing");
+        break;
+      }
+      ++expected;
+    }
+  }
+
+  // The emblem must be a sprite of the tournament emblem sheet. Where the sheet itself is not
+  // baked (a catalogue read beside source content only) the name alone is checked.
+  void TournamentEmblem(const std::string& where, const std::string& name) {
+    if (name.empty()) {
+      Fail(where, "has no EmblemShortCode");
+      return;
+    }
+    const std::string sheet = std::string(SpriteManager::SheetRoot) + "Tournaments";
+    if (SpriteSheets::Load(sheet) && !SpriteSheets::Find(sheet, name))
+      Fail(where, "names emblem \"" + name + "\", which the tournament emblem sheet does not hold");
   }
 
   void Championships() {

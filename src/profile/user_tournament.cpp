@@ -1,5 +1,8 @@
 #include "src/profile/user_tournament.h"
 
+#include "engine/culture/date_format.h"
+#include "src/profile/tournament.h"
+
 namespace slamvik {
 
 namespace {
@@ -11,6 +14,12 @@ std::shared_ptr<UserTournament> UserTournament::CreateUserTournament(std::string
   auto tournament = std::make_shared<UserTournament>();
   tournament->expiresAt = std::move(endTime);
   return tournament;
+}
+
+std::shared_ptr<UserTournament> UserTournament::CreateUserTournament(DateTime EndTime, const Tournament& tournament) {
+  auto record = CreateUserTournament(Culture::FormatDateTime(EndTime, "G"));
+  record->tournamentId = tournament.Id;
+  return record;
 }
 
 RoundResult* UserTournament::CurrentRound() {

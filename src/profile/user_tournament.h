@@ -7,14 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/date_time.h"
 #include "src/profile/round_result.h"
 
 namespace slamvik {
+
+class Tournament;
 
 class UserTournament final {
  public:
   // A record holding only the expiry text (the culture's general date-time text).
   static std::shared_ptr<UserTournament> CreateUserTournament(std::string endTime);
+  // A new running tournament of `tournament`, ending at `EndTime` (kept as the culture's
+  // general date-time text), at round 0 with no round yet.
+  static std::shared_ptr<UserTournament> CreateUserTournament(DateTime EndTime, const Tournament& tournament);
 
   // The current round, or nothing when currentRound is off the list. An empty entry gets a
   // new NotStarted record first, so a round being played always has one.

@@ -51,5 +51,22 @@ TEST_F(MatchEndInfoTest, ATournamentGameTakesEachSidesStatistics) {
             std::make_tuple(1, 0, 0, 0, 7));
 }
 
+TEST_F(MatchEndInfoTest, AGameOfTwoScoresHasNoStatisticsAndALevelGameReadsAsUnplayed) {
+  TournamentMatchInfo game(9, 11);
+  EXPECT_EQ(std::tie(game.userTeamScore, game.opponentTeamScore), std::make_tuple(9, 11));
+  EXPECT_EQ(std::tie(game.userDunks, game.userShotsTaken, game.userSteals, game.userRebounds, game.userPasses,
+                     game.opponentDunks, game.opponentShotsTaken, game.opponentSteals, game.opponentRebounds,
+                     game.opponentPasses),
+            std::make_tuple(0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  using Result = TournamentMatchInfo::MatchResult;
+  struct Case {
+    int user, opponent;
+    Result result;
+  };
+  for (const Case& c : {Case{12, 10, Result::Game_Won}, Case{9, 11, Result::Game_Lost},
+                        Case{10, 10, Result::Game_Unplayed}, Case{0, 0, Result::Game_Unplayed}})
+    EXPECT_EQ(TournamentMatchInfo(c.user, c.opponent).GetResult(), c.result) << c.user << " - " << c.opponent;
+}
+
 }  // namespace
 }  // namespace slamvik::testing

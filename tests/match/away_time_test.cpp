@@ -121,9 +121,8 @@ TEST_F(AwayTime, NeverChangesTheScoreAfterTheResultIsStored) {
   EXPECT_EQ(gc->rightTeamGameData.dunks, 0);
   EXPECT_TRUE(gc->tooMuchAwayTime) << "the rematch offer still learns of the absence";
   StepSeconds(3.5f, Frame);
-  EXPECT_EQ(gc->mainUI->endLeftScore, 4);
-  EXPECT_EQ(gc->mainUI->endRightScore, 0);
-  EXPECT_TRUE(gc->matchEndAnimator->teamWon);
+  EXPECT_EQ(gc->mainUI->endScoreText->text(), "04  -  00");
+  EXPECT_TRUE(gc->matchEndAnimator->wonPanel->activeSelf());
 }
 
 }  // namespace

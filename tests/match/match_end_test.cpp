@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.h"
 #include "tests/match/match_fixture.h"
 
 namespace slamvik::testing {
@@ -58,10 +59,10 @@ TEST_P(EndDecision, Table) {
 
   EXPECT_EQ(gc->gameState, c.state);
   EXPECT_EQ(gc->IsSuddenDeath(), c.suddenDeath);
-  EXPECT_EQ(gc->matchEndAnimator->bannerShown, c.banner);
+  EXPECT_EQ(gc->matchEndAnimator->startTimer, c.banner);
   EXPECT_EQ(gc->isBuzzerBeaterRunning, c.waitsForTheBall);
   if (c.banner) {
-    EXPECT_TRUE(gc->matchEndAnimator->teamWon);
+    EXPECT_TRUE(gc->matchEndAnimator->wonPanel->activeSelf());
     EXPECT_TRUE(gc->gameEndStasSaved);
   }
   if (c.state == GameState::Ended || c.waitsForTheBall) {
@@ -82,7 +83,7 @@ TEST_P(EndDecision, Table) {
   Step(1, Frame);
   EXPECT_EQ(gc->gameState, c.stateAfterLanding);
   EXPECT_EQ(gc->IsSuddenDeath(), c.suddenDeathAfterLanding);
-  EXPECT_EQ(gc->matchEndAnimator->bannerShown, !c.suddenDeathAfterLanding);
+  EXPECT_EQ(gc->matchEndAnimator->startTimer, !c.suddenDeathAfterLanding);
   EXPECT_FALSE(gc->isBuzzerBeaterRunning);
 }
 
@@ -131,7 +132,7 @@ TEST_F(MatchEnd, AThreePointerFromTenReachesALimitOfElevenAndEndsThreeSecondsLat
   Basket(0, 13);
   StepSeconds(3.1f, Frame);
   EXPECT_EQ(gc->gameState, GameState::Ended);
-  EXPECT_FALSE(gc->matchEndAnimator->teamWon);
+  EXPECT_FALSE(gc->matchEndAnimator->wonPanel->activeSelf());
 }
 
 TEST_F(MatchEnd, InSuddenDeathTheNextBasketOfEitherSideWins) {
@@ -147,7 +148,7 @@ TEST_F(MatchEnd, InSuddenDeathTheNextBasketOfEitherSideWins) {
   Basket(4, 6);  // the ball is still in flight: sudden death decides at once
   StepSeconds(3.1f, Frame);
   EXPECT_EQ(gc->gameState, GameState::Ended);
-  EXPECT_FALSE(gc->matchEndAnimator->teamWon);
+  EXPECT_FALSE(gc->matchEndAnimator->wonPanel->activeSelf());
 }
 
 TEST_F(MatchEnd, TheBannerOpensTheEndPanelThreeSecondsLaterOnce) {
@@ -169,7 +170,7 @@ TEST_F(MatchEnd, TheBannerOpensTheEndPanelThreeSecondsLaterOnce) {
   EXPECT_TRUE(gc->mainUI->gameEndPanel->activeSelf());
   EXPECT_FALSE(gc->mainUI->inputPanel->activeSelf());
   EXPECT_TRUE(gc->recordedProfileData);
-  EXPECT_EQ(gc->mainUI->endLeftScore, 2);
+  EXPECT_EQ(gc->mainUI->endScoreText->text(), "02  -  00");
   EXPECT_EQ(gc->leftTeamGameData.dunks, 0);
   EXPECT_EQ(gc->leftTeamGameData.shotsTaken, 0);
   EXPECT_EQ(gc->gamePlayed, 0);

@@ -74,10 +74,27 @@ TEST_F(MatchDisplay, MatchEndInfoTakesTheScoresAndTheCourt) {
   EXPECT_EQ(info->team1Score, 21);
   EXPECT_EQ(info->team2Score, 18);
   EXPECT_EQ(info->level, court);
-  Ref<GameObject> copy = GameObject::Create("MatchEndInfo 2");
-  copy->AddComponent<MatchEndInfo>();
-  EXPECT_FALSE(copy) << "a duplicate removes itself when it wakes";
-  EXPECT_EQ(MatchEndInfo::Current(), info);
+  info->packId = 3;
+  // The next match's carrier replaces it: that match writes into a fresh record, not into the
+  // last one with its pack.
+  Ref<GameObject> earlier = &info->gameObject();
+  auto* fresh = GameObject::Create("MatchEndInfo 2")->AddComponent<MatchEndInfo>();
+  EXPECT_EQ(MatchEndInfo::Current(), fresh);
+  EXPECT_EQ(fresh->packId, 0);
+  Step();
+  EXPECT_FALSE(earlier) << "the earlier carrier is destroyed";
+  EXPECT_EQ(MatchEndInfo::Current(), fresh);
+}
+
+TEST_F(MatchDisplay, EveryMatchSceneBringsAFreshMatchEndInfo) {
+  auto* stale = GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
+  stale->packId = 7;
+  stale->rematchTimeout = 12;
+  LoadMatch();
+  ASSERT_NE(MatchEndInfo::Current(), nullptr);
+  EXPECT_NE(MatchEndInfo::Current(), stale);
+  EXPECT_EQ(MatchEndInfo::Current()->packId, 0);
+  EXPECT_EQ(MatchEndInfo::Current()->gameObject().scene()->name(), SceneManager::KeptSceneName);
 }
 
 TEST_F(MatchDisplay, ATournamentMatchMakesItsSeriesCarrierWhenThereIsNone) {

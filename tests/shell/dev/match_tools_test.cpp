@@ -33,7 +33,7 @@ TEST_F(GameSimulatorTest, ShowsOnceTheMatchPlaysAndAWinEndsItOneToNilThroughTheN
   StepSeconds(3.5f, Frame);
   EXPECT_TRUE(gc->recordedProfileData);
   EXPECT_EQ(holder->ProfileData->userProfile->gamesPlayed, played + 1);
-  EXPECT_TRUE(gc->matchEndAnimator->teamWon) << "the banner shows the user's win";
+  EXPECT_TRUE(gc->matchEndAnimator->wonPanel->activeSelf()) << "the banner shows the user's win";
 }
 
 TEST_F(GameSimulatorTest, ALossEndsItNilToOne) {
@@ -47,7 +47,7 @@ TEST_F(GameSimulatorTest, ALossEndsItNilToOne) {
   EXPECT_EQ(gc->rightTeamScore, 1);
   StepSeconds(3.5f, Frame);
   EXPECT_TRUE(gc->recordedProfileData);
-  EXPECT_FALSE(gc->matchEndAnimator->teamWon);
+  EXPECT_FALSE(gc->matchEndAnimator->wonPanel->activeSelf());
 }
 
 class ThrowHelperTest : public RuntimeTest {};
