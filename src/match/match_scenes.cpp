@@ -81,52 +81,54 @@ GameObject* BuildMiniGamePackPopup(MainUI& hud) {
   }
   popup->SetActive(false);
   return popup;
-  // The won and lost banners from their layout; a broken layout leaves a bare animator, which
-  // still opens the end panel on time.
-  MatchEndAnimator* BuildMatchBanners() {
-    GameObject* banners = ui::UiLayout::Build(MatchEndAnimator::LayoutPath);
-    if (auto* animator = banners ? banners->GetComponent<MatchEndAnimator>() : nullptr) return animator;
-    Log::Error(Log::Text("The match banners \"", MatchEndAnimator::LayoutPath, "\" could not be built; none is shown"));
-    return GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
-  }
+}
 
-  void BuildGameScene(Scene&) {
-    ApplyMatchPhysics();
-    BuildSceneTransition();
-    AddMatchCamera();
-    MainUI* mainUI = BuildMatchHud();
-    MatchEndAnimator* banner = BuildMatchBanners();
-    // What the post-match screens read: the score, the court and the pack this match brings.
-    GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
+// The won and lost banners from their layout; a broken layout leaves a bare animator, which
+// still opens the end panel on time.
+MatchEndAnimator* BuildMatchBanners() {
+  GameObject* banners = ui::UiLayout::Build(MatchEndAnimator::LayoutPath);
+  if (auto* animator = banners ? banners->GetComponent<MatchEndAnimator>() : nullptr) return animator;
+  Log::Error(Log::Text("The match banners \"", MatchEndAnimator::LayoutPath, "\" could not be built; none is shown"));
+  return GameObject::Create("MatchEndAnimator")->AddComponent<MatchEndAnimator>();
+}
 
-    GameObject* controllerObject = GameObject::Create("GameplayController");
-    controllerObject->AddComponent<BallSpawner>();
-    controllerObject->AddComponent<ActorSpawner>();
-    controllerObject->AddComponent<NetSpawner>();
-    controllerObject->AddComponent<FloorSpawner>();
-    controllerObject->AddComponent<TeamAIController>();
-    auto* particles = controllerObject->AddComponent<GameplayParticleController>();
-    auto* gc = controllerObject->AddComponent<GameplayController>();
-    gc->mainUI = mainUI;
-    gc->matchEndAnimator = banner;
-    gc->particleController = particles;
-    gc->leftCoinMarker =
-        GameObject::Create("LeftCoinMarker", &controllerObject->transform())->AddComponent<CoinMarkerController>();
-    gc->rightCoinMarker =
-        GameObject::Create("RightCoinMarker", &controllerObject->transform())->AddComponent<CoinMarkerController>();
+void BuildGameScene(Scene&) {
+  ApplyMatchPhysics();
+  BuildSceneTransition();
+  AddMatchCamera();
+  MainUI* mainUI = BuildMatchHud();
+  MatchEndAnimator* banner = BuildMatchBanners();
+  // What the post-match screens read: the score, the court and the pack this match brings.
+  GameObject::Create("MatchEndInfo")->AddComponent<MatchEndInfo>();
 
-    GameObject::Create("UIPlayerController")->AddComponent<UIPlayerController>();
+  GameObject* controllerObject = GameObject::Create("GameplayController");
+  controllerObject->AddComponent<BallSpawner>();
+  controllerObject->AddComponent<ActorSpawner>();
+  controllerObject->AddComponent<NetSpawner>();
+  controllerObject->AddComponent<FloorSpawner>();
+  controllerObject->AddComponent<TeamAIController>();
+  auto* particles = controllerObject->AddComponent<GameplayParticleController>();
+  auto* gc = controllerObject->AddComponent<GameplayController>();
+  gc->mainUI = mainUI;
+  gc->matchEndAnimator = banner;
+  gc->particleController = particles;
+  gc->leftCoinMarker =
+      GameObject::Create("LeftCoinMarker", &controllerObject->transform())->AddComponent<CoinMarkerController>();
+  gc->rightCoinMarker =
+      GameObject::Create("RightCoinMarker", &controllerObject->transform())->AddComponent<CoinMarkerController>();
 
-    auto* setup = GameObject::Create("DelayedGameSetup")->AddComponent<DelayedGameSetup>();
-    setup->gcRef = gc;
-    gc->startupController = setup;
+  GameObject::Create("UIPlayerController")->AddComponent<UIPlayerController>();
 
-    GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
-    GameObject::Create("InGameUIController")->AddComponent<InGameUIController>();
-    AddMatchCommentator();
-    if (GameSettings::Current()->GetInt(GameSettings::GameTypeKey) == MiniGameType)
-      gc->packPopupGO = BuildMiniGamePackPopup(*mainUI);
-  }
+  auto* setup = GameObject::Create("DelayedGameSetup")->AddComponent<DelayedGameSetup>();
+  setup->gcRef = gc;
+  gc->startupController = setup;
+
+  GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
+  GameObject::Create("InGameUIController")->AddComponent<InGameUIController>();
+  AddMatchCommentator();
+  if (GameSettings::Current()->GetInt(GameSettings::GameTypeKey) == MiniGameType)
+    gc->packPopupGO = BuildMiniGamePackPopup(*mainUI);
+}
 }  // namespace
 
 bool PhysicsDebugRequested() {
