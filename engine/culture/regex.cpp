@@ -25,6 +25,25 @@ size_t CodePointLength(std::string_view s, size_t at) {
   while (at + n < s.size() && (static_cast<unsigned char>(s[at + n]) & 0xC0) == 0x80) ++n;
   return n;
 }
+// Invalid sequences are skipped by the matcher (PCRE2_MATCH_INVALID_UTF), never matched.
+bool IsValidUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size() || (n == 2 && lead < 0xC2) || (n == 4 && lead > 0xF4)) return false;
+    uint32_t cp = n == 1 ? lead : lead & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += n;
+  }
+  return true;
+}
 }  // namespace
 
 std::optional<Regex> Regex::Compile(std::string_view pattern, RegexOptions options, std::string* error) {
@@ -54,11 +73,14 @@ bool Regex::IsMatch(std::string_view text) const {
                      nullptr) >= 0;
 }
 
-std::string Regex::Replace(std::string_view text, std::string_view replacement) const {
-  return Replace(text, [&](std::string_view) { return std::string(replacement); });
+std::string Regex::Replace(std::string_view text, std::string_view replacement, bool* failed) const {
+  return Replace(
+      text, [&](std::string_view) { return std::string(replacement); }, failed);
 }
 
-std::string Regex::Replace(std::string_view text, const std::function<std::string(std::string_view)>& evaluator) const {
+std::string Regex::Replace(std::string_view text, const std::function<std::string(std::string_view)>& evaluator,
+                           bool* failed) const {
+  if (failed) *failed = !IsValidUtf8(text);
   pcre2_match_data* m = code_->match;
   const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data());
   std::string out;
@@ -78,11 +100,15 @@ std::string Regex::Replace(std::string_view text, const std::function<std::strin
       PCRE2_UCHAR buf[256];
       pcre2_get_error_message(rc, buf, sizeof buf);
       Log::Warning(Log::Text("Regex '", pattern_, "': ", reinterpret_cast<char*>(buf), "; the rest is left as it was"));
+      if (failed) *failed = true;
       break;
     }
     PCRE2_SIZE* ov = pcre2_get_ovector_pointer(m);
     size_t begin = ov[0], end = ov[1];
-    if (begin < copied) break;  // cannot happen with a sane pattern; never loop
+    if (begin < copied) {  // cannot happen with a sane pattern; never loop
+      if (failed) *failed = true;
+      break;
+    }
     out.append(text.substr(copied, begin - copied));
     out += evaluator(text.substr(begin, end - begin));
     copied = end;

@@ -22,9 +22,13 @@ class Regex final {
 
   bool IsMatch(std::string_view text) const;
   // Every non-overlapping match replaced by `replacement`, taken literally ("$1" is not
-  // expanded). Empty matches count too: "x*" on "ab" with "-" gives "-a-b-".
-  std::string Replace(std::string_view text, std::string_view replacement) const;
-  std::string Replace(std::string_view text, const std::function<std::string(std::string_view match)>& evaluator) const;
+  // expanded). Empty matches count too: "x*" on "ab" with "-" gives "-a-b-". A match that
+  // fails (a match limit hit) leaves the rest of the text as it was; so does text that is not
+  // valid UTF-8 in the parts that are not. Either sets `*failed`, so a caller that must not
+  // let unmatched text through (a name filter) can tell.
+  std::string Replace(std::string_view text, std::string_view replacement, bool* failed = nullptr) const;
+  std::string Replace(std::string_view text, const std::function<std::string(std::string_view match)>& evaluator,
+                      bool* failed = nullptr) const;
   const std::string& pattern() const { return pattern_; }
 
  private:

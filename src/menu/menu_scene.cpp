@@ -10,10 +10,14 @@
 #include "src/online/fb_login.h"
 #include "src/online/game_server_data_provider.h"
 #include "src/online/game_time.h"
+#include "src/online/gamertag_generator.h"
 #include "src/online/geo_location.h"
 #include "src/online/login_manager.h"
+#include "src/online/name_generator.h"
 #include "src/online/peripheral_services.h"
+#include "src/online/profanity_filter.h"
 #include "src/online/profile_backup_manager.h"
+#include "src/online/regional_bias_controller.h"
 #include "src/online/user_notifications_manager.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
@@ -45,6 +49,11 @@ void RegisterMenuScene() {
     GameObject::Create("ProfileBackupManager")->AddComponent<ProfileBackupManager>();
     GameObject::Create("GameTime")->AddComponent<GameTime>();
     GeoLocation::Current();
+    // The opponents' identities and the typed-name filter, kept for the whole run.
+    RegionalBiasController::Current();
+    NameGenerator::Current();
+    GamertagGenerator::Current();
+    ProfanityFilter::Current();
     GameObject* login = GameObject::Create("LoginManager");
     login->AddComponent<LoginManager>();
     auto* social = login->AddComponent<FBLogin>();

@@ -68,5 +68,20 @@ TEST(Regex, BadPatternsAndBadTextNeverCrashOrLoop) {
   Log::SetEchoToStderr(true);
 }
 
+TEST(Regex, ReplacementReportsWhatItCouldNotMatch) {
+  bool failed = true;
+  EXPECT_EQ(Regex::Compile("b")->Replace("abc", "B", &failed), "aBc");
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(Regex::Compile("b")->Replace(std::string("a\xff") + "b", "B", &failed), std::string("a\xff") + "B");
+  EXPECT_TRUE(failed) << "not UTF-8";
+  Log::SetEchoToStderr(false);
+  std::string text(40, 'a');
+  text += '!';
+  failed = false;
+  EXPECT_EQ(Regex::Compile("(a|aa)+$")->Replace(text, "x", &failed), text);
+  EXPECT_TRUE(failed) << "the match limit";
+  Log::SetEchoToStderr(true);
+}
+
 }  // namespace
 }  // namespace slamvik
