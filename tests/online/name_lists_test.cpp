@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/culture/text_case.h"
@@ -8,6 +9,8 @@
 #include "src/online/profanity_filter.h"
 #include "src/online/regional_bias_controller.h"
 #include "src/online/text_list.h"
+#include "src/profile/main_game_data_holder.h"
+#include "src/shell/sprite_manager.h"
 #include "tests/online/opponent_names_fixture.h"
 
 namespace slamvik::testing {
@@ -73,6 +76,23 @@ TEST_F(NameLists, NamesAreTitleCasedAndFoundWhateverTheCountrysCase) {
   ASSERT_TRUE(names->Register("Testland", "f,m,s\nANNA,bob mcdonald,\n,,o'neil\n", "test"));
   EXPECT_EQ(NameGenerator::GetName("testland", Gender::Male), "Bob Mcdonald O'neil") << "empty cells are skipped";
   EXPECT_EQ(NameGenerator::GetFirstName("testland", Gender::Female), "ANNA") << "written in capitals: kept";
+}
+
+TEST_F(NameLists, AUserProfileIsANameOrAGamertagOfTheUsersCountry) {
+  auto* holder = GameObject::Create("Holder")->AddComponent<MainGameDataHolder>();
+  holder->ProfileData->userProfile->userFlag = "germany";
+  const NameGenerator::CountryNames& german = NameGenerator::Current()->countryAssets.at("germany");
+  const NameGenerator::ProfileFlagName real = NameGenerator::GetUserProfile(1.0f);
+  EXPECT_EQ(real.flag, SpriteManager::Current()->GetUserFlagSprite("germany"));
+  const std::string first = real.name.substr(0, real.name.find(' '));
+  EXPECT_NE(std::find(german.male.begin(), german.male.end(), first), german.male.end()) << real.name;
+  const NameGenerator::ProfileFlagName tag = NameGenerator::GetUserProfile(-1.0f);  // never a real name
+  EXPECT_FALSE(tag.name.empty());
+
+  holder->ProfileData->userProfile->userFlag = "south-korea";  // no name list: a Korean gamertag
+  const std::string korean = NameGenerator::GetUserProfile(1.0f).name;
+  EXPECT_EQ(korean, engine::Culture::ToUpper(korean));
+  EXPECT_NE(korean.find_first_of("\xEA\xEB\xEC\xED"), std::string::npos) << "Hangul: " << korean;
 }
 
 TEST_F(NameLists, AFaultyNameListIsLoggedWithItsLine) {
