@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "src/online/loading_scene_controller.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
@@ -47,6 +48,7 @@ bool StartLeagueMatch(std::string_view courtCode, std::optional<int> playersPerT
   GameSettings* settings = GameSettings::Current();
   settings->SetInt(GameSettings::GameTypeKey, static_cast<int>(Utility_PlayerPrefs::GameType::League));
   settings->SetDataAsset(GameSettings::GameplayLevelKey, court);
+  LoadingSceneController::instantSearch = true;
   LoadingManager::Current()->LoadGame();
   return true;
 }

@@ -8,8 +8,11 @@
 #include "src/competitions/level_select_button.h"
 #include "src/competitions/player_number_button.h"
 #include "src/competitions/player_number_toggle.h"
+#include "src/competitions/rematch_controller.h"
+#include "src/competitions/rematch_scene_controller.h"
 #include "src/competitions/tier_card_controller.h"
 #include "src/competitions/tier_menu_controller.h"
+#include "src/profile/court_card_drawing.h"
 
 namespace slamvik {
 
@@ -24,6 +27,14 @@ void RegisterCompetitionsLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<LevelScrollViewController>("LevelScrollViewController");
   ui::UiLayout::RegisterBehaviour<LevelSelectButton>("LevelSelectButton");
   ui::UiLayout::RegisterBehaviour<InGameUIController>("InGameUIController");
+  ui::UiLayout::RegisterBehaviour<RematchSceneController>("RematchSceneController");
+  ui::UiLayout::RegisterBehaviour<RematchController>("RematchController");
+  DrawCourtCard = [](GameObject& card, std::shared_ptr<Level> court) {
+    if (auto* controller = card.GetComponent<TierCardController>()) {
+      controller->level = std::move(court);
+      controller->Draw(true);
+    }
+  };
 }
 
 }  // namespace slamvik

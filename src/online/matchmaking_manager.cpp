@@ -7,30 +7,39 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "src/profile/item_collection.h"
-#include "src/shell/csv_int_table.h"
 
 namespace slamvik {
 
 void MatchmakingManager::Awake() {
   if (!ClaimInstance()) return;
-  auto text = Resources::LoadText(PlayerRatingsPath);
-  if (!text) {
-    Log::Error(Log::Text("The opponent search has no player-ratings table (", PlayerRatingsPath, ")"));
-    return;
-  }
-  LoadPlayerRatings(*text);
+  LoadRatings();
 }
 
-void MatchmakingManager::LoadPlayerRatings(std::string_view text) {
+void MatchmakingManager::LoadRatings() {
+  if (playerRatingsCSV.empty()) return;
+  auto text = Resources::LoadText(playerRatingsCSV);
+  if (!text) {
+    Log::Error(Log::Text("The opponent search has no player-ratings table (", playerRatingsCSV, ")"));
+    return;
+  }
+  LoadRatings(*text);
+}
+
+void MatchmakingManager::LoadRatings(std::string_view text) {
   playerRatings_.clear();
+  std::vector<PlayerRatingsTable::BadCell> bad;
+  auto entries = PlayerRatingsTable::Parse(text, bad);
+  for (const auto& cell : bad)
+    Log::Error(
+        Log::Text("Player-ratings table ", playerRatingsCSV, ", ", PlayerRatingsTable::Describe(cell), "; left out"));
   ItemCollection* catalogue = ItemCollection::Current();
-  for (const auto& row : CsvIntTable::ParseRows(text, 3)) {
-    if (!catalogue->GetPlayer(row[0]) || row[2] < 1 || row[2] > 10) {
-      Log::Error(Log::Text("Player-ratings row for player ", row[0], " at level ", row[2],
+  for (const auto& e : entries) {
+    if (!catalogue->GetPlayer(e.PlayerId) || e.TrainingLevel > 10) {
+      Log::Error(Log::Text("Player-ratings entry for player ", e.PlayerId, " at level ", e.TrainingLevel,
                            " names no catalogue player or training level; left out"));
       continue;
     }
-    playerRatings_.push_back({row[0], row[1], row[2]});
+    playerRatings_.push_back(e);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The opponent search's pick of players: a random row of the player-ratings table (player id,
-// rating, training level) whose rating lies within ratingBuffer of a wanted rating. One per
+// The opponent search's pick of players: a random entry of the player-ratings table (player
+// id, rating, training level) whose rating lies within ratingBuffer of a wanted rating. One per
 // match-search scene, published in MatchmakingManager::Current().
 
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "src/profile/player.h"
+#include "src/profile/player_ratings_table.h"
 #include "src/shell/single_instance.h"
 #include "src/slamvik.h"
 
@@ -17,20 +18,19 @@ namespace slamvik {
 
 class MatchmakingManager final : public SingleInstance<MatchmakingManager> {
  public:
-  struct PlayerRating {
-    int PlayerId = 0;
-    int Rating = 0;
-    int TrainingLevel = 1;
-  };
+  using PlayerRating = PlayerRatingsTable::Entry;
 
   static constexpr const char* PlayerRatingsPath = "Data/Catalogue/PlayerRatings.csv";
 
-  // Publishes the instance and reads the table from the content roots.
+  // Publishes the instance and reads the table (LoadRatings).
   void Awake() override;
 
-  // Replaces the table with the rows of `text` (header "PlayerId,Rating,TrainingLevel").
-  // Rows naming a player the catalogue lacks, or a level outside 1..10, are left out (logged).
-  void LoadPlayerRatings(std::string_view text);
+  // Fills the table from playerRatingsCSV, a content path; nothing when none is set.
+  void LoadRatings();
+  // Replaces the table with the entries of `text` (a line per player: id, then its ratings at
+  // levels 1 to 10). A bad cell is logged with its line and column and left out; entries of a
+  // player the catalogue lacks, or beyond level 10, are left out (logged).
+  void LoadRatings(std::string_view text);
   const std::vector<PlayerRating>& playerRatings() const { return playerRatings_; }
 
   // A uniformly random row with |rating - wanted| < ratingBuffer whose player is not in
@@ -40,6 +40,7 @@ class MatchmakingManager final : public SingleInstance<MatchmakingManager> {
   std::pair<std::shared_ptr<Player>, int> GetRandomMatchedPlayer(int rating, std::vector<int>& exclude);
 
   int ratingBuffer = 4;
+  std::string playerRatingsCSV = PlayerRatingsPath;
 
  private:
   std::vector<PlayerRating> playerRatings_;

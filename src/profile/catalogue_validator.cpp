@@ -14,6 +14,7 @@
 #include "src/profile/catalogue_loader.h"
 #include "src/profile/catalogue_look_ranges.h"
 #include "src/profile/item_collection.h"
+#include "src/profile/player_ratings_table.h"
 #include "src/profile/user_player.h"
 #include "src/shell/csv_int_table.h"
 #include "src/shell/sprite_manager.h"
@@ -526,20 +527,25 @@ class Validation {
   void Ratings() {
     auto text = Resources::LoadText(f_.playerRatings);
     if (!text) return;  // only the opponent search reads it; it reports a missing table itself
-    BadLines(text, f_.playerRatings, 3);
-    for (const auto& row : CsvIntTable::ParseRows(*text, 3)) {
-      std::string where = f_.playerRatings + ", player " + std::to_string(row[0]) + " level " + std::to_string(row[2]);
-      auto player = c_.GetPlayer(row[0]);
+    std::vector<PlayerRatingsTable::BadCell> bad;
+    auto entries = PlayerRatingsTable::Parse(*text, bad);
+    for (const auto& cell : bad)
+      Fail(f_.playerRatings + " " + PlayerRatingsTable::Describe(cell), "the cell is skipped");
+    for (const auto& e : entries) {
+      std::string where =
+          f_.playerRatings + ", player " + std::to_string(e.PlayerId) + " level " + std::to_string(e.TrainingLevel);
+      auto player = c_.GetPlayer(e.PlayerId);
       if (!player) {
         Fail(where, "names a player that does not exist");
         continue;
       }
-      if (row[2] < 1 || row[2] > 10) {
+      if (e.TrainingLevel > 10) {
         Fail(where, "training levels run from 1 to 10");
         continue;
       }
-      int rating = UserPlayer::CalcuteRating(c_, row[0], row[2]);
-      if (row[1] != rating) Fail(where, "rating " + std::to_string(row[1]) + " should be " + std::to_string(rating));
+      int rating = UserPlayer::CalcuteRating(c_, e.PlayerId, e.TrainingLevel);
+      if (e.Rating != rating)
+        Fail(where, "rating " + std::to_string(e.Rating) + " should be " + std::to_string(rating));
     }
   }
 

@@ -19,4 +19,8 @@ struct HostScreen {
 // The layout "UI/Hosts/<sceneName>"; empty parts (logged by the loader) when it is faulty.
 HostScreen BuildHostScreen(std::string_view sceneName);
 
+// A host's own camera ("Main Camera", tagged so), for hosts whose screen is a canvas layout of
+// its own: it clears the screen behind the canvas until the match takes over.
+GameObject* BuildHostCamera();
+
 }  // namespace slamvik

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "src/shell/loading_manager.h"
 
@@ -28,7 +29,14 @@ Routine MatchSceneHost::LoadMatchScenes(std::string hostScene, std::vector<std::
     while (op->progress() < HeldProgress) co_await NextFrame{};
   }
   if (GameObject* camera = mainCamera) camera->SetActive(false);
-  if (GameObject* hostCanvas = canvas) hostCanvas->SetActive(false);
+  if (GameObject* hostCanvas = canvas) {
+    // A screen that carries the host itself keeps its object, or this routine would stop.
+    if (hostCanvas == &gameObject()) {
+      if (auto* c = hostCanvas->GetComponent<ui::Canvas>()) c->SetEnabled(false);
+    } else {
+      hostCanvas->SetActive(false);
+    }
+  }
   // Its object goes off, so the match scene, looking for an event system, makes its own.
   if (ui::EventSystem* events = ui::EventSystem::current()) events->gameObject().SetActive(false);
   // Allowed in turn in one frame, so they activate in order at the end of it.

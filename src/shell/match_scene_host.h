@@ -23,7 +23,7 @@ class MatchSceneHost : public Component {
   static constexpr float HeldProgress = 0.9f;
 
   Ref<GameObject> mainCamera;  // the host's own camera and canvas, off once the match is ready
-  Ref<GameObject> canvas;
+  Ref<GameObject> canvas;      // when it is the host's own object, only its Canvas goes off
 
   void OnDestroy() override;
 

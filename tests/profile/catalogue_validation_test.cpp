@@ -106,6 +106,7 @@ TEST_F(CatalogueValidation, ABrokenCatalogueNamesEachFileAndRecord) {
       {"ItemUpgrades.csv", "needs a row for rarity 1 level 7"},
       {"PlayerRatings.csv, player 1 level 1", "rating 99 should be"},
       {"PlayerRatings.csv, player 42 level 1", "names a player that does not exist"},
+      {"PlayerRatings.csv line 3, column 3", "\"4x\" is not a whole number"},
       {"Catalogue.json", "MiniGameRewardBundles names bundle 42"},
       {"BodyTypeSettings.json, body type 1 \"Male_Tall\"", "ShortCode is not a body type"},
       {"BodyTypeSettings.json, body type 2 \"Male_OldSchool\"", "JerseyShortcode must name a sprite without \"_\""},

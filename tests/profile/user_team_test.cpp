@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "src/online/matchmaking_manager.h"
 #include "src/profile/user_player.h"
@@ -210,7 +212,16 @@ class MatchedOpponent : public TeamTest {
     UseExactPlayers();
     search = GameObject::Create("Search")->AddComponent<MatchmakingManager>();
     Log::SetEchoToStderr(false);
-    search->LoadPlayerRatings("PlayerId,Rating,TrainingLevel\n1,45,10\n2,46,10\n3,44,10\n4,45,10\n4,30,1\n");
+    search->LoadRatings(RatingLine(1, {{10, 45}}) + RatingLine(2, {{10, 46}}) + RatingLine(3, {{10, 44}}) +
+                        RatingLine(4, {{1, 30}, {10, 45}}));
+  }
+  // A table line with those ratings by training level and, at the other levels, one far
+  // below every rating asked for.
+  static std::string RatingLine(int id, std::map<int, int> ratings) {
+    std::string line = std::to_string(id);
+    for (int level = 1; level <= 10; ++level)
+      line += "," + std::to_string(ratings.count(level) ? ratings[level] : -1000);
+    return line + "\n";
   }
   MatchmakingManager* search = nullptr;
 };
@@ -243,6 +254,18 @@ TEST_F(MatchedOpponent, ThreePlayersAreDrawnWithoutRepeats) {
   EXPECT_EQ(ids, (std::array<int, 3>{2, 3, 4})) << "each pick joins the exclusion list";
 }
 
+TEST_F(MatchedOpponent, TheRatingWindowIsOpenAtBothEnds) {
+  search->LoadRatings(RatingLine(1, {{1, 45}}) + RatingLine(2, {{1, 46}}) + RatingLine(3, {{1, 54}}) +
+                      RatingLine(4, {{1, 55}}));
+  search->ratingBuffer = 5;
+  std::set<int> drawn;
+  for (int k = 0; k < 40; ++k) {
+    std::vector<int> none;
+    drawn.insert(search->GetRandomMatchedPlayer(50, none).first->Id);
+  }
+  EXPECT_EQ(drawn, (std::set<int>{2, 3})) << "45 and 55 lie outside, 46 and 54 inside";
+}
+
 TEST_F(MatchedOpponent, TheSearchEmptiesTheExclusionsWhenNothingElseQualifies) {
   std::vector<int> exclude{1, 2, 3, 4};
   auto [player, level] = search->GetRandomMatchedPlayer(45, exclude);
@@ -255,8 +278,10 @@ TEST_F(MatchedOpponent, TheSearchEmptiesTheExclusionsWhenNothingElseQualifies) {
   EXPECT_EQ(low.second, 1);
   auto far = search->GetRandomMatchedPlayer(90, none);
   EXPECT_EQ(far.first, catalogue->GetPlayer(2)) << "beyond the table: the nearest rating";
-  search->LoadPlayerRatings("PlayerId,Rating,TrainingLevel\n77,40,1\n1,40,12\n");
-  EXPECT_TRUE(search->playerRatings().empty()) << "rows of unknown players or levels are left out";
+  search->LoadRatings("1,1,2,3,4,5,6,7,8,9,10,40\n");
+  EXPECT_EQ(search->playerRatings().size(), 10u) << "a rating beyond level 10 is left out";
+  search->LoadRatings("77,40\n");
+  EXPECT_TRUE(search->playerRatings().empty()) << "entries of unknown players are left out";
   EXPECT_EQ(search->GetRandomMatchedPlayer(40, none).first, nullptr);
 }
 

@@ -26,6 +26,7 @@ import items  # noqa: E402
 import menu_ui  # noqa: E402
 import mode_menu  # noqa: E402
 import mini_games  # noqa: E402
+import pre_match  # noqa: E402
 import widgets  # noqa: E402
 import transition  # noqa: E402
 import world  # noqa: E402
@@ -55,7 +56,7 @@ def main():
         sheets["Outlines%d" % n] = Sheet(ART, "Outlines%d" % n, ppu=200)
     for name in ("Emblems", "Basketballs", "Pants", "Flags", "Levels", "LevelEmblems", "Baskets", "Packs",
                  "Currency", "Tournaments", "MatchControls", "MenuUI",
-                 "Widgets", "Transition", "ItemDrawers", "Cards", "ModeMenu", "MiniGames"):
+                 "Widgets", "Transition", "ItemDrawers", "Cards", "ModeMenu", "MiniGames", "PreMatch"):
         sheets[name] = Sheet(ART, name)
     for name in ("Crowd", "CourtProps", "Birds"):
         sheets[name] = Sheet(ART, name, ppu=dressing.PPU)
@@ -70,6 +71,7 @@ def main():
     cards.build(sheets)
     mode_menu.build(sheets)
     mini_games.build(sheets)
+    pre_match.build(sheets)
     dressing.build(sheets)
 
     # Numbered face sheets beyond the ones written would be read after them: remove them.

@@ -41,8 +41,8 @@ def icon_league():
     return p
 
 
-def icon_tournament():
-    p = Picture("IconTournament", 128, 128)
+def icon_tournament(name="IconTournament"):
+    p = Picture(name, 128, 128)
     p.path("M34 18 H94 V50 Q94 84 64 88 Q34 84 34 50 Z", fill=GOLD, stroke=INK, width=6)
     p.path("M34 30 H16 Q16 60 38 62 M94 30 H112 Q112 60 90 62", stroke=INK, width=6)
     p.rect(56, 86, 16, 16, GOLD, INK, 5)

@@ -334,6 +334,19 @@ std::vector<Clip> Clips() {
          t.Tone(0, 0.55, Note(67), Note(67), Wave::Sine, 0.3, {0.005, 0.3, 0.05});
          return t;
        }},
+      // The rematch scene's trophy count: rising for trophies won, falling for trophies lost.
+      {"TrophiesGained",
+       [] {
+         Track t(Rate, 0.9);
+         Melody(t, 0, {{72, 0.09}, {76, 0.09}, {79, 0.09}, {84, 0.4}}, Wave::Triangle, 0.5, 0.2);
+         return t;
+       }},
+      {"TrophiesLost",
+       [] {
+         Track t(Rate, 0.9);
+         Melody(t, 0, {{72, 0.12}, {67, 0.12}, {63, 0.45}}, Wave::Triangle, 0.45, 0.2);
+         return t;
+       }},
 
       // ---- the crowd ----
       {"CrowdAmbience",

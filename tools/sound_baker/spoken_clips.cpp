@@ -106,6 +106,13 @@ std::string Said(const SpokenClip& c) {
   return c.text + "|" + std::to_string(c.voice.rate) + "|" + std::to_string(c.voice.pitch);
 }
 
+// The simulated opponent's lines in the rematch scene, spoken as its speech bubble shows them.
+void AddRematchSpeech(std::vector<SpokenClip>& clips) {
+  clips.push_back({"Speech/CantPlay", "Can't play now, gotta go!", PlainVoice});
+  clips.push_back({"Speech/RematchRequest", "Rematch?", PlainVoice});
+  clips.push_back({"Speech/RematchAccepted", "You're on!", ExcitedVoice});
+}
+
 }  // namespace
 
 bool BakeSpokenClips(const std::string& outFolder, const std::string& playersJson, const std::string& scriptJson,
@@ -113,12 +120,15 @@ bool BakeSpokenClips(const std::string& outFolder, const std::string& playersJso
   namespace fs = std::filesystem;
   std::vector<SpokenClip> clips;
   if (!ReadNameCalls(playersJson, clips, error) || !ReadScript(scriptJson, clips, error)) return false;
+  AddRematchSpeech(clips);
   const fs::path out(outFolder);
   std::error_code ec;
-  fs::create_directories(out / "Commentary", ec);
-  if (ec) {
-    error = "cannot create " + (out / "Commentary").string() + ": " + ec.message();
-    return false;
+  for (const char* folder : {"Commentary", "Speech"}) {
+    fs::create_directories(out / folder, ec);
+    if (ec) {
+      error = "cannot create " + (out / folder).string() + ": " + ec.message();
+      return false;
+    }
   }
   const fs::path manifestPath = out / "spoken.manifest.json";
   nlohmann::json before = nlohmann::json::object();

@@ -2,8 +2,9 @@
 // The spoken clips: each catalogue player's name calls, "<SecondName> 1_1_P.wav" (plain) and
 // "<SecondName> 1_1_E.wav" (excited), and every text of the commentary script: a line's,
 // introduction's or call-out's variant i as "Commentary/<key>_<i>.wav" (from 1), a court's as
-// "<shortCode>_Court.wav". A manifest beside them ("spoken.manifest.json") keeps what each
-// file says and how, so a bake speaks again only the clips whose text or voice changed.
+// "<shortCode>_Court.wav", and the rematch scene's opponent lines as "Speech/<Line>.wav". A
+// manifest beside them ("spoken.manifest.json") keeps what each file says and how, so a bake
+// speaks again only the clips whose text or voice changed.
 
 #include <string>
 
