@@ -1,9 +1,11 @@
 #include "src/lockerroom/equipment_menu_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/lockerroom/item_card_controller.h"
 #include "src/lockerroom/menu_panel_events.h"
+#include "src/lockerroom/player_item_card_controller.h"
 #include "src/lockerroom/team_stat_controller.h"
 #include "src/lockerroom/team_view.h"
 #include "src/lockerroom/ui_basketball_controller.h"
@@ -34,7 +36,23 @@ void EquipmentMenuController::Awake() {
     Listen(panel->Opened, [this] { BallerPanelOpened(); });
     Listen(panel->Closed, [this] { PanelClosed(); });
   }
+  WireButtons();
   showAllItems = !ItemCardController::CardCollectionMode();
+}
+
+void EquipmentMenuController::WireButtons() {
+  for (int k = 0; k < static_cast<int>(tabButtons.size()); ++k)
+    if (ui::Button* b = tabButtons[k]) Listen(b->onClick, [this, k] { TabIndexChanged(k); });
+  for (GameObject* go : {azButton.get(), rarityButton.get(), ratingButton.get()})
+    if (ui::Button* b = go ? go->GetComponent<ui::Button>() : nullptr)
+      Listen(b->onClick, [this] { SortPlayerButtonClicked(); });
+  if (ui::Button* b = playerNumberToggleButton ? playerNumberToggleButton->GetComponent<ui::Button>() : nullptr)
+    Listen(b->onClick, [this] { ToggleVisiblePlayers(); });
+  if (ui::Button* b = switchButton ? switchButton->GetComponent<ui::Button>() : nullptr)
+    Listen(b->onClick, [this] { OnSwitchButtonPressed(); });
+  for (auto& ref : teamCards)
+    if (PlayerItemCardController* card = ref)
+      if (ui::Button* b = card->button) Listen(b->onClick, [this, ref] { OnPlayerCardPressed(ref.get(), true); });
 }
 
 void EquipmentMenuController::Start() {
@@ -144,6 +162,8 @@ void EquipmentMenuController::TabIndexChanged(int tab) {
   activeTab = tab;
   if (variantSelector) variantSelector->SetActive(false);
   if (tab < 0 || tab >= static_cast<int>(TabTitles.size())) return;
+  for (int k = 0; k < static_cast<int>(tabPages.size()); ++k)
+    if (tabPages[k]) tabPages[k]->SetActive(k == tab);
   if (ui::Text* t = tabLabel) t->SetText(TabTitles[tab]);
   highlightedPlayerIndex = TabTargets[tab];
 }

@@ -28,8 +28,9 @@ namespace engine {
 class Camera;
 class Template;
 namespace ui {
+class Button;
 class Text;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace slamvik {
@@ -137,7 +138,9 @@ class EquipmentMenuController final : public SingleInstance<EquipmentMenuControl
   int unlockedPlayers = 1;  // not read
   Ref<Camera> mainCamera;
   std::vector<Ref<TeamView>> teamViews;
-  Ref<GameObject> variantSelector;  // the variant panel, hidden with each tab change
+  Ref<GameObject> variantSelector;          // the variant panel, hidden with each tab change
+  std::vector<Ref<GameObject>> tabPages;    // the list each tab shows, by tab number
+  std::vector<Ref<ui::Button>> tabButtons;  // by tab number
   Ref<ui::Text> tabLabel;
   std::vector<Ref<GameObject>> playerNumberToggles;
   Ref<GameObject> switchButton;
@@ -179,6 +182,8 @@ class EquipmentMenuController final : public SingleInstance<EquipmentMenuControl
     using E = EquipmentMenuController;
     return std::tuple{ui::LayoutRef{"teamViews", &E::teamViews},
                       ui::LayoutRef{"variantSelector", &E::variantSelector},
+                      ui::LayoutRef{"tabPages", &E::tabPages},
+                      ui::LayoutRef{"tabButtons", &E::tabButtons},
                       ui::LayoutRef{"tabLabel", &E::tabLabel},
                       ui::LayoutRef{"playerNumberToggles", &E::playerNumberToggles},
                       ui::LayoutRef{"switchButton", &E::switchButton},
@@ -237,6 +242,8 @@ class EquipmentMenuController final : public SingleInstance<EquipmentMenuControl
   void PanelClosed();
   void RedrawTeamViews();
   void ShowTeamBasketball();
+  // The screen's buttons, found by name in the panels built before the controller.
+  void WireButtons();
 
   Routine StagedDraw();
   void StartList(ListKind kind, Routine routine);

@@ -20,6 +20,11 @@ void StopTweens(Object* target) {
   ValueTweens::Kill(target);
 }
 ui::CanvasGroup* FaderOf(GameObject* panel) { return panel ? panel->GetComponent<ui::CanvasGroup>() : nullptr; }
+// The object a detail card opens and closes with: its parent, or the card itself.
+GameObject& HolderOf(PlayerDetailCardController& detail) {
+  Transform* parent = detail.transform().parent();
+  return parent ? parent->gameObject() : detail.gameObject();
+}
 }  // namespace
 
 void EquipmentMenuController::OnPlayerCardPressed(PlayerItemCardController* card, bool teamPlayer) {
@@ -64,18 +69,18 @@ void EquipmentMenuController::ShowDetailPanel(bool teamPanel, Transform* caller)
     ValueTweens::Fade(*fader, 0, fade).OnComplete([hidden] {
       if (hidden) hidden->SetActive(false);
     });
-    detail->gameObject().SetActive(true);
+    HolderOf(*detail).SetActive(true);
     const float start = teamPanel ? TeamCardOpenScale : ListCardOpenScale;
     Transform& t = detail->transform();
     t.SetLocalScale({start, start, 1});
     MotionTweens::MoveLocal(t, teamPanel ? TeamCardOpenPosition : ListCardOpenPosition, fadeInSpeed);
     MotionTweens::Scale(t, Vector3{1, 1, 1}, fadeInSpeed);
   } else {
-    detail->gameObject().SetActive(true);
+    HolderOf(*detail).SetActive(true);
     if (panel) panel->SetActive(false);
   }
   PlayerDetailCardController* other = teamPanel ? playerDetailCard.get() : teamDetailCard.get();
-  if (other && other->gameObject().activeSelf() && detail->ShowsOwnedPlayer() && other->ShowsOwnedPlayer() &&
+  if (other && other->gameObject().activeInHierarchy() && detail->ShowsOwnedPlayer() && other->ShowsOwnedPlayer() &&
       switchButton) {
     Ref<GameObject> button = switchButton;
     ValueTweens::DelayedCall(fadeInSpeed, [button] {
@@ -102,13 +107,13 @@ void EquipmentMenuController::CloseDetailPanel(bool teamPanel) {
         MotionTweens::Move(t, c->transform().position(), fadeOutSpeed);
       else
         MotionTweens::MoveLocal(t, Vector3{0, 0, 0}, fadeOutSpeed);
-      Ref<GameObject> holder = &detail->gameObject();
+      Ref<GameObject> holder = &HolderOf(*detail);
       MotionTweens::Scale(t, Vector3{end, end, 1}, fadeOutSpeed).OnComplete([holder] {
         if (holder) holder->SetActive(false);
       });
     } else {
       detail->transform().SetLocalPosition({0, 0, 0});
-      detail->gameObject().SetActive(false);
+      HolderOf(*detail).SetActive(false);
       if (panel) panel->SetActive(true);
     }
   }
@@ -124,8 +129,8 @@ void EquipmentMenuController::CloseDetailPanels() {
   if (PlayerDetailCardController* d = teamDetailCard) d->DestroyParticleEffects();
   if (PlayerDetailCardController* d = playerDetailCard) d->DestroyParticleEffects();
   ValueTweens::DelayedCall(CloseAllDelay, [this] {
-    if (PlayerDetailCardController* d = teamDetailCard) d->gameObject().SetActive(false);
-    if (PlayerDetailCardController* d = playerDetailCard) d->gameObject().SetActive(false);
+    if (PlayerDetailCardController* d = teamDetailCard) HolderOf(*d).SetActive(false);
+    if (PlayerDetailCardController* d = playerDetailCard) HolderOf(*d).SetActive(false);
     if (teamContainer) teamContainer->SetActive(true);
     if (tabBG) tabBG->SetActive(true);
   }).SetTarget(this);

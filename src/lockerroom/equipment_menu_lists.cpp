@@ -163,6 +163,7 @@ Routine EquipmentMenuController::DrawItemList(ListKind, ItemList items, ItemType
         Ref<ItemCardController> pressed = card;
         card->Listen(b->onClick, [this, pressed, type] { VS_ShowKitVariants(pressed.get(), type); });
       }
+      card->Draw();
     }
     if (auto* drag = go->GetComponentInChildren<DragCard>()) drag->card = card;
     drawn->push_back(item->Id);
