@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/camera.h"
@@ -12,10 +13,17 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
 #include "src/lockerroom/drag_card.h"
+#include "src/lockerroom/equipment_menu_controller.h"
 #include "src/lockerroom/item_card_controller.h"
+#include "src/lockerroom/item_notifications.h"
 #include "src/lockerroom/kit_card_controller.h"
+#include "src/lockerroom/menu_panel_events.h"
+#include "src/lockerroom/player_detail_card_controller.h"
 #include "src/lockerroom/player_item_card_controller.h"
 #include "src/lockerroom/reward_card_drawing.h"
+#include "src/lockerroom/stat_bar.h"
+#include "src/lockerroom/switch_button_positioner.h"
+#include "src/lockerroom/team_stat_controller.h"
 #include "src/lockerroom/team_view.h"
 #include "src/lockerroom/team_view_drawing.h"
 #include "src/lockerroom/training_level_controller.h"
@@ -28,6 +36,8 @@
 #include "src/lockerroom/ui_pants_controller.h"
 #include "src/lockerroom/ui_player_face_controller.h"
 #include "src/profile/player_face_drawing.h"
+#include "src/shell/ui/panel_widgets.h"
+#include "src/shell/ui/reward_labels.h"
 
 namespace slamvik {
 
@@ -48,6 +58,13 @@ void RegisterLockerRoomLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<PlayerItemCardController>("PlayerItemCardController");
   ui::UiLayout::RegisterBehaviour<TrainingLevelController>("TrainingLevelController");
   ui::UiLayout::RegisterBehaviour<KitCardController>("KitCardController");
+  ui::UiLayout::RegisterBehaviour<StatBar>("StatBar");
+  ui::UiLayout::RegisterBehaviour<TeamStatController>("TeamStatController");
+  ui::UiLayout::RegisterBehaviour<PlayerDetailCardController>("PlayerDetailCardController");
+  ui::UiLayout::RegisterBehaviour<SwitchButtonPositioner>("SwitchButtonPositioner");
+  ui::UiLayout::RegisterBehaviour<EquipmentMenuController>("EquipmentMenuController");
+  ui::UiLayout::RegisterBehaviour<ItemNotifications>("ItemNotifications");
+  ui::UiLayout::RegisterBehaviour<MenuPanelEvents>("MenuPanelEvents");
   DrawPlayerFace = [](GameObject& drawer, std::shared_ptr<Player> player) {
     auto* face = drawer.GetComponent<UIPlayerFaceController>();
     if (!face) return;
