@@ -12,7 +12,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
 #include "src/lockerroom/drag_card.h"
+#include "src/lockerroom/equipment_drag_controller.h"
 #include "src/lockerroom/item_card_controller.h"
+#include "src/lockerroom/item_purchase_card.h"
+#include "src/lockerroom/item_variant_card_controller.h"
 #include "src/lockerroom/kit_card_controller.h"
 #include "src/lockerroom/player_item_card_controller.h"
 #include "src/lockerroom/reward_card_drawing.h"
@@ -27,6 +30,7 @@
 #include "src/lockerroom/ui_pack.h"
 #include "src/lockerroom/ui_pants_controller.h"
 #include "src/lockerroom/ui_player_face_controller.h"
+#include "src/lockerroom/variant_selector.h"
 #include "src/profile/player_face_drawing.h"
 
 namespace slamvik {
@@ -48,6 +52,11 @@ void RegisterLockerRoomLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<PlayerItemCardController>("PlayerItemCardController");
   ui::UiLayout::RegisterBehaviour<TrainingLevelController>("TrainingLevelController");
   ui::UiLayout::RegisterBehaviour<KitCardController>("KitCardController");
+  ConnectItemPurchaseCards();
+  ui::UiLayout::RegisterBehaviour<ItemVariantCardController>("ItemVariantCardController");
+  ui::UiLayout::RegisterBehaviour<VariantSelector>("VariantSelector");
+  ui::UiLayout::RegisterBehaviour<ItemPurchaseCard>("ItemPurchaseCard");
+  ui::UiLayout::RegisterBehaviour<EquipmentDragController>("EquipmentDragController");
   DrawPlayerFace = [](GameObject& drawer, std::shared_ptr<Player> player) {
     auto* face = drawer.GetComponent<UIPlayerFaceController>();
     if (!face) return;
