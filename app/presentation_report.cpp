@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "src/presentation/commentator_controller.h"
 #include "src/presentation/emote_controller.h"
+#include "src/presentation/pip_banner.h"
 
 namespace slamvik {
 
@@ -16,6 +17,7 @@ PresentationReport::PresentationReport(std::FILE* out) : out_(out) {
   });
   commentary_ =
       CommentatorController::OnClipStarted.Subscribe([this](const std::string& key) { Print("commentary " + key); });
+  pip_ = PiPBanner::OnLive.Subscribe([this](const std::string& title) { Print("pip live \"" + title + "\""); });
 }
 
 void PresentationReport::Print(const std::string& line) {

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -10,6 +11,20 @@ namespace engine {
 
 namespace {
 constexpr float Gravity = 9.81f;
+
+// Effects draw from the decoration stream only.
+float DecorPick(const MinMax& m) {
+  return m.min == m.max ? m.min : DecorRandom::Range(std::min(m.min, m.max), std::max(m.min, m.max));
+}
+Vector3 OnUnitSphere() {
+  const float z = DecorRandom::Range(-1.0f, 1.0f), a = DecorRandom::Range(0.0f, 2.0f * Mathf::PI);
+  const float r = std::sqrt(std::max(0.0f, 1 - z * z));
+  return {r * std::cos(a), r * std::sin(a), z};
+}
+Vector2 InsideUnitCircle() {
+  const float a = DecorRandom::Range(0.0f, 2.0f * Mathf::PI), r = std::sqrt(DecorRandom::value());
+  return {r * std::cos(a), r * std::sin(a)};
+}
 
 std::shared_ptr<Sprite> SoftDisc() {
   static std::shared_ptr<Sprite> disc = [] {
@@ -97,25 +112,25 @@ void ParticleSystem::SpawnOne(const EmitParams* params) {
       case ParticleShapeType::Point:
         break;
       case ParticleShapeType::Cone: {
-        Vector2 u = Random::insideUnitCircle();
+        Vector2 u = InsideUnitCircle();
         pos = Vector3(u.x, u.y, 0) * shape.radius;
         dir = Vector3(u.x * sinA, u.y * sinA, cosA).normalized();
         break;
       }
       case ParticleShapeType::Circle: {
-        float a = Random::Range(0.0f, 2.0f * Mathf::PI);
-        float r = shape.radius * std::sqrt(Random::value());
+        float a = DecorRandom::Range(0.0f, 2.0f * Mathf::PI);
+        float r = shape.radius * std::sqrt(DecorRandom::value());
         dir = {std::cos(a), std::sin(a), 0};
         pos = dir * r;
         break;
       }
       case ParticleShapeType::Box:
-        pos = {Random::Range(-0.5f, 0.5f) * shape.boxSize.x, Random::Range(-0.5f, 0.5f) * shape.boxSize.y,
-               Random::Range(-0.5f, 0.5f) * shape.boxSize.z};
+        pos = {DecorRandom::Range(-0.5f, 0.5f) * shape.boxSize.x, DecorRandom::Range(-0.5f, 0.5f) * shape.boxSize.y,
+               DecorRandom::Range(-0.5f, 0.5f) * shape.boxSize.z};
         break;
       case ParticleShapeType::Sphere:
-        dir = Random::onUnitSphere();
-        pos = dir * (shape.radius * std::cbrt(Random::value()));
+        dir = OnUnitSphere();
+        pos = dir * (shape.radius * std::cbrt(DecorRandom::value()));
         break;
     }
   }
@@ -125,14 +140,14 @@ void ParticleSystem::SpawnOne(const EmitParams* params) {
     dir = transform().TransformDirection(dir);
   }
   p.position = params && params->position ? *params->position : pos;
-  p.velocity = params && params->velocity ? *params->velocity : dir * main.startSpeed.Pick();
-  p.startSize = params && params->startSize ? *params->startSize : main.startSize.Pick();
-  p.lifetime = params && params->startLifetime ? *params->startLifetime : main.startLifetime.Pick();
+  p.velocity = params && params->velocity ? *params->velocity : dir * DecorPick(main.startSpeed);
+  p.startSize = params && params->startSize ? *params->startSize : DecorPick(main.startSize);
+  p.lifetime = params && params->startLifetime ? *params->startLifetime : DecorPick(main.startLifetime);
   p.startColor = params && params->startColor ? *params->startColor
-                 : main.startColor2           ? Color::Lerp(main.startColor, *main.startColor2, Random::value())
+                 : main.startColor2           ? Color::Lerp(main.startColor, *main.startColor2, DecorRandom::value())
                                               : main.startColor;
-  p.rotation = main.startRotation.Pick();
-  p.angularVelocity = rotationOverLifetime.enabled ? rotationOverLifetime.angularVelocity.Pick() : 0.0f;
+  p.rotation = DecorPick(main.startRotation);
+  p.angularVelocity = rotationOverLifetime.enabled ? DecorPick(rotationOverLifetime.angularVelocity) : 0.0f;
   particles_.push_back(p);
 }
 
@@ -141,7 +156,7 @@ void ParticleSystem::EmitBursts(float from, float to) {
   for (const ParticleBurst& b : emission.bursts) {
     for (int k = 0; k < std::max(1, b.cycles); ++k) {
       float at = b.time + k * std::max(0.0f, b.repeatInterval);
-      if (at > from && at <= to) Emit(static_cast<int>(std::lround(b.count.Pick())));
+      if (at > from && at <= to) Emit(static_cast<int>(std::lround(DecorPick(b.count))));
     }
   }
 }

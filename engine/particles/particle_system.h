@@ -2,7 +2,8 @@
 // Particle systems: emit over time and in bursts from a shape, move under speed and gravity,
 // and change size, colour and spin over their life; drawn as sprite quads in the system's
 // sorting layer and order. Simulation runs after the ordinary updates each frame, in scaled
-// time unless `main.useUnscaledTime`. Random draws come from the app's generator.
+// time unless `main.useUnscaledTime`. Random draws come from the decoration stream
+// (DecorRandom), so an effect never moves what a seeded match computes.
 //
 // Directions follow the platform the game was made on: a cone, box or point shape emits
 // along the system's local +z (rotate the system to aim it), a circle outward in its local

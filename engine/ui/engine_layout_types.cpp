@@ -15,6 +15,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_types.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -170,6 +171,10 @@ void RegisterEngineLayoutTypes() {
       .Set("resizeTextMinSize", &Text::SetResizeTextMinSize)
       .Set("resizeTextMaxSize", &Text::SetResizeTextMaxSize)
       .Set("upperCase", &Text::SetUpperCase);
+
+  // A picture set by code (a camera's render texture); only its graphic fields are authored.
+  EngineLayoutType<RawImage> rawImage("RawImage");
+  GraphicFields(rawImage);
 
   EngineLayoutType<Button> button("Button");
   SelectableFields(button);

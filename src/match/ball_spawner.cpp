@@ -7,6 +7,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "src/match/basket_ball_controller.h"
 #include "src/match/match_physics.h"
+#include "src/presentation/ball_effect_controller.h"
+#include "src/presentation/ball_flash.h"
+#include "src/presentation/ball_grounded_controller.h"
+#include "src/presentation/ball_sfx_controller.h"
 
 namespace slamvik {
 
@@ -27,6 +31,11 @@ void BuildBall(GameObject& root) {
   ball->ballCollider2D = circle;
   ball->rb2d = body;
   ball->ballRenderer = renderer;
+  // Looks and sounds, after the ball so that they find it when they wake.
+  root.AddComponent<BallSFXController>();
+  root.AddComponent<BallFlash>();
+  root.AddComponent<BallEffectController>()->ballController = ball;
+  root.AddComponent<BallGroundedController>()->myRigidBody = body;
 }
 }  // namespace
 

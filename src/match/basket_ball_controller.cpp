@@ -17,6 +17,8 @@
 #include "src/match/net_controller.h"
 #include "src/match/non_dunk_arm_controller.h"
 #include "src/match/player_controller.h"
+#include "src/presentation/ball_flash.h"
+#include "src/presentation/ball_sfx_controller.h"
 #include "src/presentation/coin_marker_controller.h"
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/profile/main_game_data_holder.h"
@@ -89,24 +91,29 @@ bool BasketBallController::BasketBallCollider_OnBallGrabbed(PlayerMotor* newOwne
   ballGrabTime = 0;
   _grabTimer = _ballGrabTimer;
   SetActiveHeadBodyCollisions(true);
-  // The grab flash comes with the ball's effects.
+  if (auto* flash = GetComponent<BallFlash>()) flash->FlashBall(flastDuration, flashSpeed, flashColor);
   if (gc) gc->SetLastPlayerID(newOwner->playerID ? newOwner->playerID->Id : -1);
 
   PlayerMotor* old = Owner;
   const bool newOnLeft = !newOwner->facingLeft;
+  const bool steal = old && old->facingLeft != newOwner->facingLeft;
+  auto* sfx = GetComponent<BallSFXController>();
   if (old) {
     old->OnBallGrabbed(newOwner, nullptr);
     if (gc) {
       gc->OnTackled();
-      if (old->facingLeft != newOwner->facingLeft) gc->AddBallSteal(newOnLeft);
+      if (steal) gc->AddBallSteal(newOnLeft);
     }
-  } else if (gc) {
-    gc->OnBallCatch();
-    if (PlayerMotor* last = _lastHolder) {
-      if (last == newOwner)
-        gc->AddRebound(newOnLeft);
-      else if (last->facingLeft == newOwner->facingLeft)
-        gc->AddPass(newOnLeft);
+  } else {
+    if (sfx) sfx->BasketBallController_OnBallGrabWitoutOwnerConfirmed();
+    if (gc) {
+      gc->OnBallCatch();
+      if (PlayerMotor* last = _lastHolder) {
+        if (last == newOwner)
+          gc->AddRebound(newOnLeft);
+        else if (last->facingLeft == newOwner->facingLeft)
+          gc->AddPass(newOnLeft);
+      }
     }
   }
   if (gc && gc->particleController)
@@ -115,7 +122,7 @@ bool BasketBallController::BasketBallCollider_OnBallGrabbed(PlayerMotor* newOwne
   Owner = newOwner;
   AttachPoint = hand;
   newOwner->OnBallGrabbed(newOwner, this);
-  // The grab sounds come with the ball's sounds.
+  if (steal && sfx) sfx->BasketBallController_OnBallGrabConfirmed();
 
   if (Rigidbody2D* body = GetComponent<Rigidbody2D>()) Destroy(body);
   rb2d = nullptr;

@@ -28,6 +28,7 @@
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
 #include "src/presentation/match_end_animator.h"
+#include "src/presentation/pip_camera_controller.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/new_user_stage_controller.h"
@@ -359,9 +360,10 @@ void GameplayController::ActivateTutorialObj() {
   if (gameplayTutorialObj) gameplayTutorialObj->SetActive(true);
 }
 
-void GameplayController::PiPProcessStart(bool leftFacing, Transform*) {
+void GameplayController::PiPProcessStart(bool leftFacing, Transform* camTarget) {
   if (IsMiniGame() || !mainUI) return;
   mainUI->ShowPiPView(true, leftFacing);
+  if (PiPCameraController* pip = PiPCameraController::i) pip->DoPiPCameraMotion(camTarget);
 }
 
 void GameplayController::UpdateScore() {

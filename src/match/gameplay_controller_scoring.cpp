@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/sdk/haptics.h"
 #include "src/competitions/match_end_info.h"
 #include "src/competitions/tournament_round.h"
@@ -93,6 +94,9 @@ bool GameplayController::TryTeamScored(InPlayTeam team, NetController* netRefere
   SetActorsActive(false);
   ResetThrowCoolDownTimers();
   if (ball) ball->OnScored(netReference);
+  // A three-pointer shows the thrower in the picture-in-picture view, after the basket is told.
+  if (PlayerMotor* thrower = points == 3 && ball ? ball->_lastHolder.get() : nullptr)
+    if (Rigidbody2D* head = thrower->headRigidbody2D_4PiPCam) PiPProcessStart(thrower->facingLeft, &head->transform());
   _pauseTimer = true;
   UpdateGameState();
   return true;

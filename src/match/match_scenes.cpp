@@ -36,6 +36,7 @@
 #include "src/presentation/gameplay_particle_controller.h"
 #include "src/presentation/main_ui.h"
 #include "src/presentation/match_end_animator.h"
+#include "src/presentation/pip_camera_controller.h"
 #include "src/presentation/presentation_layout_types.h"
 #include "src/profile/level.h"
 #include "src/shell/game_settings.h"
@@ -126,6 +127,7 @@ void BuildGameScene(Scene&) {
   GameObject::Create("LevelStarter")->AddComponent<LevelStarter>();
   GameObject::Create("InGameUIController")->AddComponent<InGameUIController>();
   AddMatchCommentator();
+  AddMatchPiPCamera();
   if (GameSettings::Current()->GetInt(GameSettings::GameTypeKey) == MiniGameType)
     gc->packPopupGO = BuildMiniGamePackPopup(*mainUI);
 }

@@ -18,6 +18,7 @@
 #include "src/match/head_collision_detection.h"
 #include "src/match/leg_controller.h"
 #include "src/match/match_physics.h"
+#include "src/match/match_scenes.h"
 #include "src/match/non_dunk_arm_controller.h"
 #include "src/match/physics_toggle.h"
 #include "src/match/player_controller.h"
@@ -26,9 +27,11 @@
 #include "src/match/player_look_rig.h"
 #include "src/match/player_motor.h"
 #include "src/match/self_correction.h"
+#include "src/presentation/land_particle.h"
 #include "src/presentation/player_indicator.h"
 #include "src/presentation/player_sfx_controller.h"
 #include "src/presentation/power_indicator.h"
+#include "src/presentation/shadow.h"
 
 namespace slamvik {
 
@@ -352,6 +355,7 @@ GameObject* BuildLeg(Built& b, GameObject& pelvis, const PlayerRigSettings& rig,
   sole->SetRadius(l.FootRadius);
   sole->SetFriction(l.FootFriction);
   Placeholders(*foot, {"Boot", "BootOutline"});
+  foot->AddComponent<LandParticle>();
   auto* leg = foot->AddComponent<LegController>();
   leg->playerMotor = b.motor;
   leg->playerSFXController = b.sfx;
@@ -418,7 +422,9 @@ void BuildPlayerRig(GameObject& root, const PlayerRigSettings& rig) {
   BuildHead(b, rig);
   BuildArms(b, root, rig);
   BuildLegs(b, root, rig);
-  Child(root, "Shadow");
+  auto* shadow = Child(root, "Shadow")->AddComponent<Shadow>();
+  shadow->Body = b.pivot;
+  shadow->worldY = CourtFloorTop;
 
   auto* upright = root.AddComponent<SelfCorrection>();
   upright->upForce = rig.SelfCorrection.UpForce;

@@ -15,6 +15,7 @@
 #include "engine/tween/value_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/competitions/match_end_info.h"
@@ -26,6 +27,7 @@
 #include "src/match/player_controller.h"
 #include "src/match/player_motor.h"
 #include "src/presentation/emote_controller.h"
+#include "src/presentation/pip_banner.h"
 #include "src/presentation/settings_panel.h"
 #include "src/profile/level.h"
 #include "src/profile/main_game_data_holder.h"
@@ -305,8 +307,16 @@ void MainUI::SetBuzzerBeaterActive(bool active) {
 }
 
 void MainUI::ShowPiPView(bool show, bool facingLeft) {
+  GameObject* view = pipView;
+  // The camera closes the view at every physics step between zooms: only a change counts.
+  if (!view || view->activeSelf() == show) return;
   Show(pipView, show);
   pipFacingLeft = facingLeft;
+  if (PiPBanner* banner = pipBanner) banner->PiPGoLive();
+}
+
+void MainUI::SetPiPTexture(std::shared_ptr<const Texture> texture) {
+  if (ui::RawImage* image = pipImage) image->SetTexture(std::move(texture));
 }
 
 void MainUI::Bounce(ui::Text& label) {

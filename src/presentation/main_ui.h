@@ -6,6 +6,7 @@
 // drives it by direct calls and it reads the controller each frame for the clock and bars.
 // Widgets are found by the layout's paths; any not there is skipped.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/ui/layout_types.h"
+#include "engine/ui/raw_image.h"
 #include "src/profile/match_types.h"
 #include "src/shell/single_instance.h"
 #include "src/slamvik.h"
@@ -20,6 +22,7 @@
 namespace engine {
 class Animator;
 class Camera;
+class Texture;
 namespace ui {
 class CanvasGroup;
 class Image;
@@ -29,6 +32,7 @@ class Text;
 
 namespace slamvik {
 
+class PiPBanner;
 class SettingsPanel;
 
 class MainUI final : public SingleInstance<MainUI> {
@@ -83,6 +87,7 @@ class MainUI final : public SingleInstance<MainUI> {
   void SetBuzzerBeaterActive(bool active);
   void SetSuddenDeathActive(bool active);
   void SetTimerActive(bool active);
+  // Opens or closes the picture-in-picture view; the banner goes live on each change.
   void ShowPiPView(bool show, bool facingLeft);
   // The scorer's face with "+ " and the points on the scoring side of the scoreboard (`Right`
   // means the user's team, on the left, scored).
@@ -173,6 +178,10 @@ class MainUI final : public SingleInstance<MainUI> {
 
   Ref<GameObject> pipView;
   bool pipFacingLeft = false;
+  Ref<PiPBanner> pipBanner;
+  Ref<ui::RawImage> pipImage;  // shows the picture-in-picture camera's texture
+  // The picture-in-picture camera draws into this texture.
+  void SetPiPTexture(std::shared_ptr<const Texture> texture);
 
   // End panel. The counters are written by the match controller when the match is decided.
   static constexpr float TwoPlayerViewScale = 1.1f, TwoPlayerViewRaise = 0.1f;
@@ -280,6 +289,8 @@ inline auto MainUI::LayoutRefs() {
       ui::LayoutRef{"leftButton", &MainUI::leftButton},
       ui::LayoutRef{"rightButton", &MainUI::rightButton},
       ui::LayoutRef{"pipView", &MainUI::pipView},
+      ui::LayoutRef{"pipBanner", &MainUI::pipBanner},
+      ui::LayoutRef{"pipImage", &MainUI::pipImage},
       ui::LayoutRef{"upButton", &MainUI::upButton},
       ui::LayoutRef{"upButtonHint", &MainUI::upButtonHint},
       ui::LayoutRef{"upButtonHintLabel", &MainUI::upButtonHintLabel},

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "src/shell/sfx_utilities.h"
 
 namespace slamvik {
 
@@ -12,7 +13,8 @@ void NetSFXController::Awake() {
 
 void NetSFXController::BoardTotalCracked() {
   ++boardTotalCrackedCount;
-  if (AudioSource* s = source) s->PlayOneShot(AudioClip::Load(BoardCrackedClip));
+  if (AudioSource* s = source)
+    SFX_Utilities::PlayAudio(*s, AudioClip::Load(BoardCrackedClip), 1, 0.1f, 1, 0.1f, random_);
 }
 
 }  // namespace slamvik

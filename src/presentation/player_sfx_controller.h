@@ -2,19 +2,24 @@
 // One player's sounds, on its own audio source (found on the object, or added): jumps,
 // landings, throws and head hits. After a sound the controller stays quiet for a short pause,
 // so a flurry of contacts makes one sound; some sounds play only on a share of their calls.
-// Each call picks a random clip of its list (clip names under content "Audio/").
+// Each call picks a random clip of its list (clip names under content "Audio/") and plays it
+// through SFX_Utilities at its own volume and pitch, without a random spread.
 
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/random_stream.h"
 #include "src/slamvik.h"
 
 namespace slamvik {
 
 class PlayerSFXController final : public Component {
  public:
+  static constexpr uint64_t RandomSalt = 0x5F8A;
+
+  PlayerSFXController();
   void Awake() override;
 
   // 39 in 100 calls.
@@ -33,8 +38,9 @@ class PlayerSFXController final : public Component {
   std::vector<std::string> hitDunkerClips{"PlayerDunkerHitDunker"};
   std::vector<std::string> headHitRingClips{"PlayerHeadHitRing"};
   std::vector<std::string> headHitGroundClips{"PlayerHeadHitGround"};
-  // Game seconds after a sound during which the others are skipped.
+  // Game seconds after a sound during which the others are skipped ("ClearPause" ends it).
   float pauseAfterSound = 0.15f;
+  bool pauseAudio = false;
   Ref<AudioSource> audioSource;
 
   // The clip of the last sound played and how many played, for the debug overlay and tests.
@@ -42,9 +48,10 @@ class PlayerSFXController final : public Component {
   int soundsPlayed = 0;
 
  private:
-  // `above` < 0 always plays; otherwise a whole number drawn from 0..99 must exceed it.
-  void Play(const std::vector<std::string>& clips, int above);
-  double quietUntil_ = -1;
+  // `above` < 0 always plays; otherwise a whole number drawn from 0..99 must exceed it. The
+  // skip and the clip come from the app's generator, as seeded matches have always drawn them.
+  void Play(const std::vector<std::string>& clips, int above, float volume, float pitch);
+  RandomStream random_{RandomSalt};
 };
 
 }  // namespace slamvik

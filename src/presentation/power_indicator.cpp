@@ -15,4 +15,9 @@ Vector3 PowerIndicator::powerIndicatorPosition() const {
 
 Vector3 PowerIndicator::powerIndicatorPositionOnTop() const { return HeadOf(head, transform()) + onTopOffset; }
 
+void PowerIndicator::LateUpdate() {
+  if (GameObject* below = _powerIndicatorTransform) below->transform().SetPosition(powerIndicatorPosition());
+  if (GameObject* top = _powerIndicatorTransformOnTop) top->transform().SetPosition(powerIndicatorPositionOnTop());
+}
+
 }  // namespace slamvik

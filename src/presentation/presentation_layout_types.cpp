@@ -9,6 +9,7 @@
 #include "engine/ui/ui_layout.h"
 #include "src/presentation/ball_indicator.h"
 #include "src/presentation/bird_destruction_helper.h"
+#include "src/presentation/button_sfx_controller.h"
 #include "src/presentation/ceiling_controller.h"
 #include "src/presentation/cloud_controller.h"
 #include "src/presentation/crowd_controller.h"
@@ -24,6 +25,7 @@
 #include "src/presentation/main_ui.h"
 #include "src/presentation/match_end_animator.h"
 #include "src/presentation/pause_controller.h"
+#include "src/presentation/pip_banner.h"
 #include "src/presentation/scrolling_texture.h"
 #include "src/presentation/settings_panel.h"
 #include "src/presentation/sprite_crowd_controller.h"
@@ -66,6 +68,8 @@ void RegisterPresentationLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<BallIndicator>("BallIndicator");
   ui::UiLayout::RegisterBehaviour<MatchEndAnimator>("MatchEndAnimator");
   ui::UiLayout::RegisterBehaviour<GameEndPanelUI>("GameEndPanelUI");
+  ui::UiLayout::RegisterBehaviour<PiPBanner>("PiPBanner");
+  ui::UiLayout::RegisterBehaviour<ButtonSFXController>("ButtonSFXController");
 }
 
 }  // namespace slamvik

@@ -12,6 +12,13 @@ void PlayAudio(AudioSource& audioSource, std::shared_ptr<AudioClip> audioClip, f
   audioSource.PlayOneShot(std::move(audioClip));
 }
 
+void PlayAudio(AudioSource& audioSource, std::shared_ptr<AudioClip> audioClip, float volume, float volumeVariant,
+               float pitch, float pitchVariant, RandomStream& random) {
+  audioSource.SetVolume(volume + random.Range(-volumeVariant, volumeVariant));
+  audioSource.SetPitch(pitch + random.Range(-pitchVariant, pitchVariant));
+  audioSource.PlayOneShot(std::move(audioClip));
+}
+
 void ClearPlayerPrefs() {
   Preferences::DeleteAll();
   Preferences::Save();

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/random_stream.h"
 #include "src/slamvik.h"
 
 namespace slamvik::SFX_Utilities {
@@ -13,6 +14,10 @@ namespace slamvik::SFX_Utilities {
 // (uniform, the app's generator) and plays the clip once on it.
 void PlayAudio(AudioSource& audioSource, std::shared_ptr<AudioClip> audioClip, float volume, float volumeVariant,
                float pitch, float pitchVariant);
+// The same, drawing the spread from a stream of the caller's, so that sounds do not move the
+// app's sequence (what a seeded match computes).
+void PlayAudio(AudioSource& audioSource, std::shared_ptr<AudioClip> audioClip, float volume, float volumeVariant,
+               float pitch, float pitchVariant, RandomStream& random);
 // Deletes every preference and saves the store.
 void ClearPlayerPrefs();
 
