@@ -304,7 +304,7 @@ void AI_Controller::SetAIScoringPercentage(float skill, AIPlayStyle style) {
 // ---- per frame ----
 
 void AI_Controller::Update() {
-  if (!GameActive()) return;
+  if (!GameActive() || PlaysTheUsersPlayer()) return;
   PlayerMotor* m = Motor;
   if (!m || !AIBody) return;
   const float dt = Time::deltaTime();
@@ -332,6 +332,14 @@ void AI_Controller::Update() {
     currentJumpSide = JumpSide::Right;
     buttonUpDuration = Draw(upLowLimit, upHighLimit);
   }
+}
+
+// The user's controlled player runs its computer control for a moment after its start only so
+// that the start runs; pressing or charging then would move the user's player at every spawn.
+bool AI_Controller::PlaysTheUsersPlayer() const {
+  PlayerController* user = userControl_;
+  GameplayController* gc = GameplayController::Current();
+  return user && user->enabled() && !(gc && gc->computerPlaysUserSide);
 }
 
 bool AI_Controller::SideMayThrow() const {

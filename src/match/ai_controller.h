@@ -156,6 +156,8 @@ class AI_Controller final : public Component {
   // The match's throw permission for this player's side: the user's cool-down for the
   // user's controlled player, the computer side's for every other.
   bool SideMayThrow() const;
+  // The actor is the user's controlled player and the user plays it.
+  bool PlaysTheUsersPlayer() const;
   void TickShooting(float dt);
 
   Ref<PlayerController> userControl_;  // the actor's user control, when it has one

@@ -329,11 +329,14 @@ void BasketBallController::SetBallOwnTeamHeadBodyCollisions(bool isNotColliding)
   Collider2D* own = ballCollider2D ? ballCollider2D.get() : GetComponent<Collider2D>();
   if (!gc || !last || !own) return;
   PhysicsWorld2D& world = PhysicsWorld2D::Get();
+  // Every head and body shape of the rig, the shoulders too: a throw from a standing player
+  // would otherwise strike its own shoulders once the layers collide again.
   for (const auto& actor : last->facingLeft ? gc->_opponentplayableTeamGoList : gc->_playableTeamGoList) {
-    PlayerMotor* m = actor ? actor->GetComponentInChildren<PlayerMotor>() : nullptr;
-    if (!m) continue;
-    if (m->headCollider2D) world.IgnoreCollision(own, m->headCollider2D, isNotColliding);
-    if (m->bodyCollider2D) world.IgnoreCollision(own, m->bodyCollider2D, isNotColliding);
+    if (!actor) continue;
+    for (Collider2D* part : actor->GetComponentsInChildren<Collider2D>(true)) {
+      const int layer = part->gameObject().layer();
+      if (layer == layerBody || layer == layerHead) world.IgnoreCollision(own, part, isNotColliding);
+    }
   }
 }
 

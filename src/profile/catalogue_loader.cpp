@@ -4,6 +4,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/json/json_record.h"
+#include "engine/ui/ui_layout.h"
 #include "src/match/match_scenes.h"
 #include "src/profile/catalogue_validator.h"
 #include "src/profile/item_collection.h"
@@ -49,13 +50,16 @@ struct CatalogueSettings {
   std::vector<int> MiniGameRewardBundles;
   int FreeMiniGameRewardSet = 0;
   int GoldenMiniGameRewardSet = 0;
+  // The basketball effect templates: layout paths, each layout named for its key.
+  std::vector<std::string> BasketballEffects;
 
   static constexpr auto JsonFields() {
     using engine::JsonField;
     return std::tuple{JsonField{"ItemPurchaseSettings", &CatalogueSettings::ItemPurchaseSettings},
                       JsonField{"MiniGameRewardBundles", &CatalogueSettings::MiniGameRewardBundles},
                       JsonField{"FreeMiniGameRewardSet", &CatalogueSettings::FreeMiniGameRewardSet},
-                      JsonField{"GoldenMiniGameRewardSet", &CatalogueSettings::GoldenMiniGameRewardSet}};
+                      JsonField{"GoldenMiniGameRewardSet", &CatalogueSettings::GoldenMiniGameRewardSet},
+                      JsonField{"BasketballEffects", &CatalogueSettings::BasketballEffects}};
   }
 };
 
@@ -179,6 +183,20 @@ void ReadRewardSettings(Reader& read, const std::string& path, ItemCollection& c
   take(file.Golden, c.goldenRewardSettings, "Golden");
 }
 
+// A layout that cannot be built is left out and reported; the ball then draws without it.
+void ReadBasketballEffects(const std::vector<std::string>& paths, const std::string& file, ItemCollection& c,
+                           std::vector<std::string>& errors) {
+  c.particleEffectCollection.clear();
+  for (const std::string& path : paths) {
+    if (auto effect = ui::UiLayout::Load(path)) {
+      c.particleEffectCollection.push_back(std::move(effect));
+      continue;
+    }
+    std::string why;
+    for (const std::string& e : ui::UiLayout::lastErrors()) why += "; " + e;
+    errors.push_back(file + ": basketball effect \"" + path + "\" cannot be loaded" + why);
+  }
+}
 }  // namespace
 
 std::vector<std::string> CatalogueLoader::Load(std::string_view folder, ItemCollection& c) {
@@ -213,6 +231,7 @@ std::vector<std::string> CatalogueLoader::Load(std::string_view folder, ItemColl
   read.Record(files.settings, "catalogue settings", settings);
   c.ItemPurchaseSettings = settings.ItemPurchaseSettings;
   ReadRewardSettings(read, files.miniGameRewardSettings, c, errors);
+  ReadBasketballEffects(settings.BasketballEffects, files.settings, c, errors);
 
   c.xpLevelsCSV = read.Text(files.xpLevels, "XP-level table", true);
   c.itemUpgradeDataCSV = read.Text(files.itemUpgrades, "upgrade table", true);

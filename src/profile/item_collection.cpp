@@ -17,7 +17,6 @@ ItemCollection::ItemCollection() = default;
 void ItemCollection::Awake() {
   if (!ClaimInstance()) return;  // a later copy, removing itself
   LoadCatalogue(DefaultFolder);
-  PopulateParticleEffectDictionary();
 }
 
 void ItemCollection::Start() {
@@ -31,6 +30,8 @@ void ItemCollection::Start() {
 
 bool ItemCollection::LoadCatalogue(std::string_view folder) {
   catalogueErrors_ = CatalogueLoader::Load(folder, *this);
+  BasketballParticleEffects.clear();
+  PopulateParticleEffectDictionary();
   for (const auto& e : catalogueErrors_) Log::Error("Catalogue: " + e);
   Log::Debug(debug, Log::Text("Catalogue '", folder, "': ", Players.size(), " players, ", Levels.size(), " courts, ",
                               catalogueErrors_.size(), " problems"));

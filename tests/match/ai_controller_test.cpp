@@ -252,5 +252,29 @@ TEST_F(AIInMatch, ADefenderChasesTheHolder) {
   EXPECT_FLOAT_EQ(AI(opponent)->_targetPositionX, AI(opponent)->_ballPositionX) << "its target is the ball";
 }
 
+// The user's controlled player runs its computer control only for its start: holding the ball
+// in shooting range, it neither hops nor charges a throw the user never asked for (a charge
+// that, left behind, would never be released and would throw from where it moved the player).
+TEST_F(AIInMatch, TheComputerControlOfTheUsersPlayerNeitherHopsNorCharges) {
+  AI_Controller* ai = AI(user);
+  ASSERT_TRUE(ai);
+  Shift(user, ai->RHSNetThresholdx - 5 - X(user));
+  Give(user);
+  gc->userPlayerCanThrow = true;
+  ai->shootingIntervalTimer = 0;
+  ai->SetEnabled(true);
+  ASSERT_TRUE(user->GetComponentInParent<PlayerController>()->enabled());
+  const float x = X(user);
+  bool charged = false;
+  StepUntil(
+      [&] {
+        charged = charged || user->chargingThrow;
+        return false;
+      },
+      0.5f);
+  EXPECT_FALSE(charged);
+  EXPECT_NEAR(X(user), x, 0.05f);
+}
+
 }  // namespace
 }  // namespace slamvik::testing

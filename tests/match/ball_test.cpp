@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "src/match/ai_controller.h"
 #include "src/match/dunk_arm_controller.h"
@@ -119,6 +122,34 @@ TEST_F(MatchBall, GrabStealPassAndThrowChangeHands) {
   EXPECT_EQ(tackleCount, 2);
   EXPECT_EQ(gc->rightTeamGameData.ballSteals, 1);
   EXPECT_EQ(gc->leftTeamGameData.passes + gc->leftTeamGameData.rebounds + gc->leftTeamGameData.ballSteals, 0);
+}
+
+// For half a second after a throw the thrower's side passes through the ball: every head and
+// body shape of each of its rigs, the shoulders too (a standing thrower's shoulders once stopped
+// its own throw), while the other side's shapes still meet it; afterwards both sides do.
+TEST_F(MatchBall, AThrownBallPassesThroughEveryHeadAndBodyShapeOfTheThrowersSide) {
+  BasketBallController* b = ball();
+  ASSERT_TRUE(Grab(Left(0)));
+  Throw(Left(0));
+  Collider2D* own = b->GetComponent<Collider2D>();
+  ASSERT_TRUE(own);
+  PhysicsWorld2D& world = PhysicsWorld2D::Get();
+  auto shapes = [&](PlayerMotor* m) {
+    std::vector<Collider2D*> found;
+    for (Collider2D* c : m->transform().parent()->gameObject().GetComponentsInChildren<Collider2D>(true)) {
+      const int layer = c->gameObject().layer();
+      if (layer == b->layerBody || layer == b->layerHead) found.push_back(c);
+    }
+    return found;
+  };
+  const auto thrower = shapes(Left(0)), mate = shapes(Left(1)), opponent = shapes(Right(0));
+  ASSERT_GT(thrower.size(), 2u) << "more than the head and the body";
+  for (Collider2D* c : thrower) EXPECT_TRUE(world.GetIgnoreCollision(own, c)) << c->gameObject().name();
+  for (Collider2D* c : mate) EXPECT_TRUE(world.GetIgnoreCollision(own, c)) << c->gameObject().name();
+  for (Collider2D* c : opponent) EXPECT_FALSE(world.GetIgnoreCollision(own, c)) << c->gameObject().name();
+  StepSeconds(0.6f);
+  ASSERT_EQ(ball(), b) << "the same ball, still in play";
+  for (Collider2D* c : thrower) EXPECT_FALSE(world.GetIgnoreCollision(own, c)) << c->gameObject().name();
 }
 
 struct ZoneCase {

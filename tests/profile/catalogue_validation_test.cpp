@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/particles/particle_system.h"
 #include "src/match/match_scenes.h"
 #include "src/online/matchmaking_manager.h"
 #include "src/profile/catalogue_look_ranges.h"
@@ -28,6 +30,21 @@ class CatalogueValidation : public CatalogueTest {
 TEST_F(CatalogueValidation, TheShippedCatalogueIsSound) {
   ASSERT_TRUE(catalogue->LoadCatalogue(ItemCollection::DefaultFolder));
   for (const auto& e : catalogue->catalogueErrors()) ADD_FAILURE() << e;
+}
+
+// The balls' effect templates are loaded with the catalogue under the keys their callers form
+// (the effect name and "_Idle", "_Trail", ...); each builds a particle system.
+TEST_F(CatalogueValidation, TheShippedBallEffectsAreLoadedUnderTheirKeys) {
+  ASSERT_TRUE(catalogue->LoadCatalogue(ItemCollection::DefaultFolder));
+  EXPECT_EQ(catalogue->BasketballParticleEffects.size(), catalogue->particleEffectCollection.size());
+  for (const char* key : {"Flame_Idle", "Flame_Trail", "Gold_Idle", "Gold_Trail"}) {
+    auto effect = catalogue->GetEffectTemplate(key);
+    ASSERT_TRUE(effect) << key;
+    GameObject* built = Instantiate(*effect);
+    ASSERT_TRUE(built) << key;
+    EXPECT_TRUE(built->GetComponent<ParticleSystem>()) << key;
+  }
+  EXPECT_FALSE(catalogue->GetEffectTemplate("Classic_Idle")) << "a plain ball has none";
 }
 
 TEST_F(CatalogueValidation, TheShippedCatalogueHoldsAGamesWorth) {
@@ -108,6 +125,7 @@ TEST_F(CatalogueValidation, ABrokenCatalogueNamesEachFileAndRecord) {
       {"PlayerRatings.csv, player 42 level 1", "names a player that does not exist"},
       {"PlayerRatings.csv line 3, column 3", "\"4x\" is not a whole number"},
       {"Catalogue.json", "MiniGameRewardBundles names bundle 42"},
+      {"Catalogue.json", "basketball effect \"UI/Effects/Basketballs/Nowhere\" cannot be loaded"},
       {"BodyTypeSettings.json, body type 1 \"Male_Tall\"", "ShortCode is not a body type"},
       {"BodyTypeSettings.json, body type 2 \"Male_OldSchool\"", "JerseyShortcode must name a sprite without \"_\""},
       {"BodyTypeSettings.json, body type 2 \"Male_OldSchool\"", "Head scales must not be 0"},
