@@ -1,8 +1,13 @@
 // A match load through the scene flow against bare loads of the same scenes: from the menu,
 // LoadingManager.LoadGame() goes behind the transition overlay to "LoadGame", whose host
 // waits its second, covers the screen again and loads "Gamescene" and the court held at 0.9,
-// then unloads itself; the bare load asks for "Gamescene" and the court at once and runs as
-// many frames. Headless, nothing drawn, frames of 1/60 s.
+// then unloads itself. The bare load follows the same timeline with plain loads: the menu for
+// as many frames as the flow kept it, then the pre-match screen alone (camera, canvas and
+// status text, no overlay, no host) where the flow shows "LoadGame", then
+// "Gamescene" and the court at the frame the flow built them, to the same frame count. Both
+// sides so run the same scenes for the same frames (asked for at once, the bare match used to
+// play every frame while the flow's was still behind its overlay, and the menu is dearer a
+// frame than "LoadGame"). Headless, nothing drawn, frames of 1/60 s.
 //
 // Reports the ratio of the two fastest wall-clock times and of the two least processor times
 // (the process's, any threads included); the processor time is what the neighbours on a
@@ -38,6 +43,7 @@
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/game_settings.h"
+#include "src/shell/host_screen_builder.h"
 #include "src/shell/loading_manager.h"
 #include "src/shell/scene_names.h"
 
@@ -50,6 +56,9 @@ constexpr int kMaxFrames = 10 * 60;
 constexpr const char* kCourt = "Harbourside";
 
 int g_frames = 0;  // frames the load through the scene flow took; the bare load runs as many
+// The frames at whose end the flow's menu was gone and its "Gamescene" first existed.
+int g_menuGoneFrame = 0, g_matchFrame = 0;
+constexpr const char* kHoldScene = "BenchHold";  // the bare side's "LoadGame": its screen alone
 // The fastest load of each kind: on a shared machine the minimum is the least disturbed.
 double g_seconds[2] = {1e9, 1e9}, g_cpuSeconds[2] = {1e9, 1e9};
 
@@ -85,6 +94,8 @@ std::unique_ptr<Runtime> AtTheMenu() {
   RegisterGameScene();
   RegisterPlayoffSeriesScene();
   RegisterRematchScene();
+  // The pre-match screen's camera, canvas and status text, without the flow's overlay and host.
+  SceneManager::Register(kHoldScene, -1, [](Scene&) { BuildHostScreen(LoadGameSceneName); });
   SceneManager::LoadScene(MenuSceneName);
   runtime->Frame(kFrame);
   GameSettings::Current()->SetInt(GameSettings::GameTypeKey, 1);
@@ -134,18 +145,28 @@ void Timed(benchmark::State& state, int kind, Load load) {
 void BM_ThroughTheSceneFlow(benchmark::State& state) {
   Timed(state, 0, [](Runtime& runtime) {
     LoadingManager::Current()->LoadGame();
-    int frames = 0;
-    for (; frames < kMaxFrames && !MatchScenesUp(); ++frames) runtime.Frame(kFrame);
+    int frames = 0, menuGoneFrame = -1, matchFrame = -1;
+    for (; frames < kMaxFrames && !MatchScenesUp(); ++frames) {
+      runtime.Frame(kFrame);
+      if (menuGoneFrame < 0 && !SceneManager::GetSceneByName(MenuSceneName)) menuGoneFrame = frames;
+      if (matchFrame < 0 && SceneManager::GetSceneByName(GameSceneName)) matchFrame = frames;
+    }
     g_frames = frames;
+    g_matchFrame = std::max(matchFrame, 0);
+    g_menuGoneFrame = std::clamp(menuGoneFrame, 0, g_matchFrame);
     return frames;
   });
 }
 
 void BM_BareLoads(benchmark::State& state) {
   Timed(state, 1, [](Runtime& runtime) {
+    int frames = 0;
+    for (; frames < g_menuGoneFrame; ++frames) runtime.Frame(kFrame);
+    SceneManager::LoadScene(kHoldScene);
+    for (; frames < g_matchFrame; ++frames) runtime.Frame(kFrame);
     SceneManager::LoadScene(GameSceneName);
     SceneManager::LoadScene(kCourt, LoadSceneMode::Additive);
-    for (int frames = 0; frames < g_frames; ++frames) runtime.Frame(kFrame);
+    for (; frames < g_frames; ++frames) runtime.Frame(kFrame);
     return g_frames;
   });
 }
@@ -159,8 +180,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   if (g_seconds[1] < 1e9)
-    std::printf("match load through the overlay and LoadGame / bare loads, %d frames each: %.2f (goal at most 1.2)\n",
-                g_frames, g_seconds[0] / g_seconds[1]);
+    std::printf(
+        "match load through the overlay and LoadGame / bare loads, %d frames each (the menu to frame %d, the match "
+        "from frame %d): %.2f (goal at most 1.2)\n",
+        g_frames, g_menuGoneFrame, g_matchFrame, g_seconds[0] / g_seconds[1]);
   if (g_cpuSeconds[1] < 1e9)
     std::printf("  the same in processor time: %.2f (%.1f ms against %.1f ms)\n", g_cpuSeconds[0] / g_cpuSeconds[1],
                 g_cpuSeconds[0] * 1e3, g_cpuSeconds[1] * 1e3);

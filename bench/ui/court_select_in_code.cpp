@@ -1,5 +1,6 @@
 #include "bench/ui/court_select_in_code.h"
 
+#include "bench/ui/ui_in_code.h"
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/render/sprite_sheet.h"
@@ -29,44 +30,6 @@ const Color Ink(0.165f, 0.141f, 0.2f, 1);
 const Color Gold(1, 0.824f, 0.247f, 1);
 constexpr float Row = -350;  // the height of the stakes, pickers and Play
 
-ui::RectTransform& Node(const char* name, GameObject& parent, Vector2 pos, Vector2 size, bool stretch = false) {
-  auto& rt = ui::RectTransform::Create(name, &parent.transform());
-  if (stretch) {
-    rt.SetAnchorMin({0, 0});
-    rt.SetAnchorMax({1, 1});
-  }
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(pos);
-  return rt;
-}
-
-GameObject& Obj(ui::RectTransform& rt) { return rt.gameObject(); }
-
-ui::Image& Picture(GameObject& go, const std::shared_ptr<const engine::Sprite>& sprite, bool sliced, bool raycast,
-                   Color color = Color::white(), bool preserve = false) {
-  auto* image = go.AddComponent<ui::Image>();
-  image->SetSprite(sprite);
-  if (sliced) {
-    image->SetType(ui::Image::Type::Sliced);
-    image->SetSliceBorder({24, 24, 24, 24});
-  }
-  image->SetRaycastTarget(raycast);
-  image->SetColor(color);
-  image->SetPreserveAspect(preserve);
-  return *image;
-}
-
-ui::Text& Words(GameObject& go, const char* text, int size, Color color = Color::white()) {
-  auto* t = go.AddComponent<ui::Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetColor(color);
-  t->SetAlignment(engine::TextAnchor::MiddleCenter);
-  t->SetRaycastTarget(false);
-  t->SetFontStyle(ui::FontStyle::Bold);
-  return *t;
-}
-
 ui::Text& Stake(GameObject& info, const char* name, const char* caption, float x, const char* valueName,
                 const CourtSelectArt& art) {
   GameObject& box = Obj(Node(name, info, {x, Row}, {280, 140}));
@@ -79,25 +42,22 @@ ui::Text& Stake(GameObject& info, const char* name, const char* caption, float x
 }  // namespace
 
 CourtSelectArt CourtSelectArt::Load() {
-  auto find = [](const char* sheet, const char* sprite) {
-    return engine::SpriteSheets::Find(std::string("Art/SpriteSheets/") + sheet, sprite);
-  };
   CourtSelectArt art;
-  art.frameDark = find("MenuUI", "FrameDark");
-  art.frame = find("MenuUI", "Frame");
-  art.buttonGreen = find("MenuUI", "ButtonGreen");
-  art.lockedPanel = find("ModeMenu", "LockedPanel");
-  art.coin = find("ModeMenu", "Coin");
-  art.bonusBadge = find("ModeMenu", "BonusBadge");
-  art.dropdown = find("ModeMenu", "Dropdown");
-  art.team[0] = find("ModeMenu", "Team1");
-  art.team[1] = find("ModeMenu", "Team2");
-  art.team[2] = find("ModeMenu", "Team3");
-  art.courtCard = find("ModeMenu", "CourtCard");
-  art.courtLock = find("ModeMenu", "CourtLock");
-  art.lock = find("ModeMenu", "Lock");
-  art.emblem = find("LevelEmblems", "Harbourside");
-  art.rookie = find("Packs", "Rookie");
+  art.frameDark = SheetSprite("MenuUI", "FrameDark");
+  art.frame = SheetSprite("MenuUI", "Frame");
+  art.buttonGreen = SheetSprite("MenuUI", "ButtonGreen");
+  art.lockedPanel = SheetSprite("ModeMenu", "LockedPanel");
+  art.coin = SheetSprite("ModeMenu", "Coin");
+  art.bonusBadge = SheetSprite("ModeMenu", "BonusBadge");
+  art.dropdown = SheetSprite("ModeMenu", "Dropdown");
+  art.team[0] = SheetSprite("ModeMenu", "Team1");
+  art.team[1] = SheetSprite("ModeMenu", "Team2");
+  art.team[2] = SheetSprite("ModeMenu", "Team3");
+  art.courtCard = SheetSprite("ModeMenu", "CourtCard");
+  art.courtLock = SheetSprite("ModeMenu", "CourtLock");
+  art.lock = SheetSprite("ModeMenu", "Lock");
+  art.emblem = SheetSprite("LevelEmblems", "Harbourside");
+  art.rookie = SheetSprite("Packs", "Rookie");
   art.panel = engine::AnimatorController::Load("Animations/UI/MenuPanel");
   art.packTier = engine::AnimatorController::Load("Animations/UI/PackTier");
   art.card = engine::AnimatorController::Load("Animations/UI/TierCard");

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/ui/court_select_in_code.h"
+#include "bench/ui/pack_slots_in_code.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/game_object.h"
@@ -54,6 +55,7 @@ constexpr int CourtCards = 6;
 struct Sprites {
   std::shared_ptr<const engine::Sprite> blue, orange, green, gift;
   std::shared_ptr<engine::AnimatorController> panel;
+  bench::PackSlotsArt packSlots;
 };
 
 ui::RectTransform& Node(const char* name, GameObject& parent, Vector2 pos, Vector2 size,
@@ -153,6 +155,7 @@ GameObject* MakeInCode(const Sprites& s) {
                      engine::TextAnchor::LowerLeft, false);
   auto& version = Label(Node("Version", main, {-20, 12}, {400, 36}, {1, 0}, {1, 0}, {1, 0}).gameObject(), "", 26, dim,
                         engine::TextAnchor::LowerRight, false);
+  bench::MakePackSlotsInCode(s.packSlots, main);
   main.SetActive(false);
   beta->versionLabel = &version;
   beta->userId = &user;
@@ -181,6 +184,7 @@ struct Fixture {
     sprites.green = engine::SpriteSheets::Find("Art/SpriteSheets/MenuUI", "ButtonGreen");
     sprites.gift = engine::SpriteSheets::Find("Art/SpriteSheets/MenuUI", "IconGift");
     sprites.panel = engine::AnimatorController::Load("Animations/UI/MenuPanel");
+    sprites.packSlots = bench::PackSlotsArt::Load();
     if (!ui::UiLayout::LoadText("Bench/CourtSelect", BenchCourtSelectLayout))
       std::fprintf(stderr, "ui_bench: the court select layout did not load\n");
     cardTemplate = ui::UiLayout::Load("UI/Cards/TierCard");

@@ -42,7 +42,7 @@ void GameModeMenuController::UpdateTournamentButton() {
   if (const auto& running = holder->ProfileData->userTournament) {
     std::shared_ptr<Tournament> tournament = ItemCollection::Current()->GetTournament(running->tournamentId);
     if (tournament) {
-      tournamentButton->UpdateButton(tournament->name, 0);
+      tournamentButton->UpdateButton(tournament->Name, 0);
       return;
     }
     Log::Warning(Log::Text("GameModeMenuController: the running tournament ", running->tournamentId,

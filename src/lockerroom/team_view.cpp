@@ -76,6 +76,8 @@ int TeamView::PlayersPerTeamInForce() {
 }
 
 void TeamView::DrawTeam() {
+  // A view drawn while still hidden (the end panel is filled before it shows) has not woken.
+  FillEmptyHolders();
   for (int k = 0; k < SlotCount; ++k)
     if (!Drawer(k)) return;
   if (!team) return;

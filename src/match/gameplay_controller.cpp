@@ -49,6 +49,8 @@ constexpr float CountInTickSeconds = 1.0f;
 constexpr double LongAwaySeconds = 110;
 constexpr int LongAwayMin = 70, LongAwayMax = 119;
 constexpr float TooMuchAwayMarginSeconds = 10;
+// A profile that has not chosen a name yet still names its side on the end panel.
+constexpr const char* UnnamedUserTeam = "You";
 }  // namespace
 
 GameplayController::GameplayController() {
@@ -59,7 +61,8 @@ GameplayController::GameplayController() {
 void GameplayController::Awake() {
   if (!ClaimInstance()) return;
   if (MainGameDataHolder* holder = MainGameDataHolder::Current(); holder && holder->ProfileData) {
-    leftTeamGameData.teamName = holder->ProfileData->userProfile->userName;
+    const std::string& userName = holder->ProfileData->userProfile->userName;
+    leftTeamGameData.teamName = userName.empty() ? UnnamedUserTeam : userName;
     rightTeamGameData.teamName = holder->ProfileData->opponentUsername;
   }
   ballSpawner = GetComponent<BallSpawner>();

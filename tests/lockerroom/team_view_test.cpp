@@ -71,6 +71,27 @@ TEST_F(TeamViewTest, DrawsEachSlotsPlayerInTheTeamsKit) {
   EXPECT_FALSE(view->silhouetteP2->activeSelf());
 }
 
+// A view drawn before it was first shown (the end panel is filled, then shown) still draws.
+TEST_F(TeamViewTest, AViewDrawnWhileHiddenDrawsItsPlayers) {
+  auto team = UserTeam::CreateRandomUserTeam();
+  ASSERT_TRUE(team);
+  GameObject* panel = GameObject::Create("Panel");
+  panel->SetActive(false);
+  GameObject* hidden = GameObject::Create("Hidden", &panel->transform());
+  auto* late = hidden->AddComponent<TeamView>();
+  late->p1 = GameObject::Create("p1", &hidden->transform());
+  late->p2 = GameObject::Create("p2", &hidden->transform());
+  late->p3 = GameObject::Create("p3", &hidden->transform());
+  late->team = team;
+  late->DrawTeam();
+  Look* first = late->uiPlayers[0];
+  ASSERT_NE(first, nullptr) << "the display characters come with the first drawing";
+  EXPECT_EQ(first->player, team->GetTeamPlayer(0).player);
+  EXPECT_EQ(SpriteName(*first, FacePath), team->GetTeamPlayer(0).player->ShortCode + "_Normal");
+  panel->SetActive(true);
+  EXPECT_EQ(late->uiPlayers[0].get(), first) << "waking adds no second character";
+}
+
 // Slots 2 and 3 say what unlocks them: the level while it is too low, then a player.
 TEST_F(TeamViewTest, LockedSlotsSayWhatUnlocksThem) {
   TeamView* view = MakeView();

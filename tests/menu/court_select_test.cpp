@@ -407,6 +407,13 @@ TEST_F(ShootOutTimerTest, TheStatusPrefersAGoldenShotThenAFreeShotThenTheCountDo
   EXPECT_EQ(menu->tournamentButton->label->text(), "Tournaments");
   EXPECT_EQ(menu->tournamentButton->statusLabel->text(), "START A TOURNAMENT!");
 
+  // A running tournament names the button after its record.
+  auto running = std::make_shared<UserTournament>();
+  running->tournamentId = 2;
+  Holder()->ProfileData->userTournament = running;
+  Holder()->OnUserTournamentUpdated.Raise();
+  EXPECT_EQ(menu->tournamentButton->label->text(), "Canyon Classic");
+
   // A running tournament the catalogue does not know reads as none, and is logged.
   auto unknown = std::make_shared<UserTournament>();
   unknown->tournamentId = 999;

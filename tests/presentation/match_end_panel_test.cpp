@@ -16,6 +16,7 @@
 #include "src/profile/user_profile.h"
 #include "src/shell/main_scene_loader.h"
 #include "src/shell/scene_names.h"
+#include "src/shell/ui/world_view_image.h"
 #include "tests/match/match_fixture.h"
 
 namespace slamvik::testing {
@@ -157,6 +158,32 @@ TEST_P(EndPanelTeamViews, AreScaledAndRaisedByTeamSize) {
   EXPECT_NEAR(left.localPosition().y, at.y + c.raise, 1e-4f);
   EXPECT_NEAR(right.localPosition().x, at.x, 1e-4f) << "both views at the user view's place";
   EXPECT_NEAR(right.localPosition().y, at.y + c.raise, 1e-4f);
+}
+
+TEST_F(MatchEndPanel, EachTeamViewStaysOnItsSideAndItsCharactersShowThroughTheCanvasCamera) {
+  LoadMatch();
+  Decide(3, 1);
+  StepSeconds(3.1f, Frame);
+  ASSERT_TRUE(ui()->gameEndPanel->activeSelf());
+  EXPECT_LT(ui()->team1->transform().position().x, ui()->team2->transform().position().x)
+      << "the user's team on the left, the opponent's on the right";
+  GameObject* camera = panel()->canvasCamera;
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(camera->activeInHierarchy()) << "shown with the panel";
+  auto* view = camera->GetComponent<WorldViewImage>();
+  ASSERT_NE(view, nullptr);
+  Step(2, Frame);
+  EXPECT_TRUE(view->texture()) << "the characters are world sprites drawn into the panel's picture";
+}
+
+TEST_F(MatchEndPanel, AProfileWithoutANameStillNamesItsSide) {
+  for (const char* name : {"", "Ardent"}) {
+    SCOPED_TRACE(name);
+    LoadMatch(1, [&](BaseGameSettings&) { holder->ProfileData->userProfile->userName = name; });
+    EXPECT_EQ(gc->leftTeamGameData.teamName, *name ? name : "You");
+    TearDown();
+    SetUp();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EndPanelTeamViews,

@@ -23,6 +23,7 @@
 #include "src/shell/ui/toggle_button.h"
 #include "src/shell/ui/wait_for_server.h"
 #include "src/shell/ui/waiting_panel_controller.h"
+#include "src/shell/ui/world_view_image.h"
 
 namespace slamvik {
 
@@ -101,6 +102,7 @@ void RegisterWidgetLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<ToggleController>("ToggleController");
   ui::UiLayout::RegisterBehaviour<WaitForServer>("WaitForServer");
   ui::UiLayout::RegisterBehaviour<WaitingPanelController>("WaitingPanelController");
+  ui::UiLayout::RegisterBehaviour<WorldViewImage>("WorldViewImage");
 }
 
 }  // namespace slamvik
