@@ -11,6 +11,7 @@
 #include "src/presentation/bird_destruction_helper.h"
 #include "src/presentation/ceiling_controller.h"
 #include "src/presentation/cloud_controller.h"
+#include "src/presentation/coin_burst_controller.h"
 #include "src/presentation/crowd_controller.h"
 #include "src/presentation/crowd_renderer.h"
 #include "src/presentation/emote_controller.h"
@@ -66,6 +67,7 @@ void RegisterPresentationLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<BallIndicator>("BallIndicator");
   ui::UiLayout::RegisterBehaviour<MatchEndAnimator>("MatchEndAnimator");
   ui::UiLayout::RegisterBehaviour<GameEndPanelUI>("GameEndPanelUI");
+  ui::UiLayout::RegisterBehaviour<CoinBurstController>("CoinBurstController");
 }
 
 }  // namespace slamvik
