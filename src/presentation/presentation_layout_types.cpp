@@ -12,6 +12,7 @@
 #include "src/presentation/button_sfx_controller.h"
 #include "src/presentation/ceiling_controller.h"
 #include "src/presentation/cloud_controller.h"
+#include "src/presentation/coin_burst_controller.h"
 #include "src/presentation/crowd_controller.h"
 #include "src/presentation/crowd_renderer.h"
 #include "src/presentation/emote_controller.h"
@@ -70,6 +71,7 @@ void RegisterPresentationLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<GameEndPanelUI>("GameEndPanelUI");
   ui::UiLayout::RegisterBehaviour<PiPBanner>("PiPBanner");
   ui::UiLayout::RegisterBehaviour<ButtonSFXController>("ButtonSFXController");
+  ui::UiLayout::RegisterBehaviour<CoinBurstController>("CoinBurstController");
 }
 
 }  // namespace slamvik
