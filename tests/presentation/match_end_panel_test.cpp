@@ -217,7 +217,7 @@ TEST_F(MatchEndPanel, ContinueAfterFourSecondsHandsOverAboutFourElseFiveHundred)
 }
 
 // Left open, the panel hands over once after ten seconds; the post-match scene then counts the
-// rematch as declined and the menu follows.
+// rematch as declined and the menu follows once the user has not answered for 20 s.
 TEST_F(MatchEndPanel, TenSecondsLaterTheMatchLeavesOnceAndTheMenuFollows) {
   RegisterRematchScene();
   LoadMatch();
@@ -230,8 +230,8 @@ TEST_F(MatchEndPanel, TenSecondsLaterTheMatchLeavesOnceAndTheMenuFollows) {
   EXPECT_TRUE(StepUntil([&] { return sceneChanges > 0; }, 1.2f));
   StepSeconds(2, Frame);
   EXPECT_EQ(sceneChanges, 1);
-  EXPECT_TRUE(StepUntil([] { return SceneManager::GetActiveScene()->name() == MenuSceneName; }, 5));
   EXPECT_EQ(MatchEndInfo::Current(), nullptr) << "the post-match scene read the result and destroyed it";
+  EXPECT_TRUE(StepUntil([] { return SceneManager::GetActiveScene()->name() == MenuSceneName; }, 25));
 }
 
 // Fault mended: a tournament game asked for the series scene on every frame until the scene

@@ -39,7 +39,7 @@ TEST_F(AudioContentTest, EveryNamedClipIsBakedAndEveryPlayerHasANameCall) {
   ASSERT_TRUE(ReadContentJson(AudioManager::ContentPath, content));
   EXPECT_EQ(content.MusicClips,
             (std::vector<std::string>{"MusicMenu", "MusicMatch", "MusicWin", "MusicLose", "MusicRematch"}));
-  EXPECT_EQ(content.SFXClips.size(), 23u);
+  EXPECT_EQ(content.SFXClips.size(), 30u);
   std::vector<std::string> all = content.MusicClips;
   all.insert(all.end(), content.SFXClips.begin(), content.SFXClips.end());
   all.insert(all.end(), content.PlayerNames.begin(), content.PlayerNames.end());
