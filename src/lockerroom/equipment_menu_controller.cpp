@@ -144,12 +144,17 @@ void EquipmentMenuController::ItemUnlocked(int itemType, int) {
 }
 
 void EquipmentMenuController::LockerPanelOpened() {
+  ShowTeamBasketball();  // drawn first while the panel was hidden, where the drawer finds no parts
   if (activeTab == SneakersTab || activeTab == AccessoriesTab) return;
   highlightedPlayerIndex = WholeTeam;
   if (activeTeam) SwitchToTeamKit(true);
 }
 
-void EquipmentMenuController::BallerPanelOpened() { ForceHighlightActivePlayer(NoTarget); }
+void EquipmentMenuController::BallerPanelOpened() {
+  ForceHighlightActivePlayer(NoTarget);
+  // The team cards were drawn while the panel was hidden, where their drawers find no parts.
+  DrawTeamCards();
+}
 
 void EquipmentMenuController::PanelClosed() {
   RedrawTeamViews();

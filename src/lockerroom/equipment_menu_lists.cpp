@@ -163,7 +163,9 @@ Routine EquipmentMenuController::DrawItemList(ListKind, ItemList items, ItemType
         Ref<ItemCardController> pressed = card;
         card->Listen(b->onClick, [this, pressed, type] { VS_ShowKitVariants(pressed.get(), type); });
       }
-      card->Draw();
+      // A card draws itself when it starts, which is when its list is first shown: a drawer
+      // finds no parts while its panel is hidden.
+      card->ReloadOnStart = true;
     }
     if (auto* drag = go->GetComponentInChildren<DragCard>()) drag->card = card;
     drawn->push_back(item->Id);
@@ -187,6 +189,7 @@ void EquipmentMenuController::SetUpPlayerCard(PlayerItemCardController& card, co
   if (DragCard* drag = card.dragCard ? card.dragCard.get() : card.GetComponentInChildren<DragCard>())
     drag->card = &card;
   drawnPlayers.push_back(player->Id);
+  card.ReloadOnStart = true;  // drawn when it starts, as the item cards
 }
 
 Routine EquipmentMenuController::DrawPlayerList(ItemList players) {

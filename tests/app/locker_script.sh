@@ -15,7 +15,7 @@ for shot in locker_panel locker_variants ballers_panel ballers_detail_one baller
 done
 cp "$dir/data/UserTeam.csv" team_after_first.csv
 # The second run: the team's file, and so team card 2, is as the first run left it.
-printf 'wait MenuCanvas/Panels/mainmenu/LockerRoomButton\nwait 1.5\ntap MenuCanvas/Panels/mainmenu/LockerRoomButton\nwait 1\nscreenshot locker_again.png\n' > again.txt
+printf 'wait MenuCanvas/Panels/mainmenu/LockerRoomButton\nwait 1.5\ntap MenuCanvas/Panels/mainmenu/LockerRoomButton\nwait 1\ntap MenuCanvas/Panels/equipment/TeamContainer/BallersButton\nwait 1\ncheck MenuCanvas/Panels/teammenu/TeamContainer/TeamCards/TeamCard2/Card shown\nscreenshot ballers_again.png\n' > again.txt
 "$exe" --headless --data-dir "$dir/data" --seed 1 --script again.txt > again.out
 code=$?
 cat again.out
