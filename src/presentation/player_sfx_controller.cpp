@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "src/shell/maths.h"
 #include "src/shell/sfx_utilities.h"
 
@@ -12,10 +13,6 @@ namespace {
 constexpr int JumpAbove = 60, LandAbove = 80, HitAbove = 60;
 constexpr int Always = -1;
 }  // namespace
-
-PlayerSFXController::PlayerSFXController() {
-  RegisterCall("ClearPause", [this] { pauseAudio = false; });
-}
 
 void PlayerSFXController::Awake() {
   if (!audioSource) audioSource = GetComponent<AudioSource>();
@@ -31,11 +28,10 @@ void PlayerSFXController::onHeadHitRing() { Play(headHitRingClips, Always, 0.2f,
 void PlayerSFXController::onHeadHitGround() { Play(headHitGroundClips, Always, 1, 1); }
 
 void PlayerSFXController::Play(const std::vector<std::string>& clips, int above, float volume, float pitch) {
-  if (pauseAudio || clips.empty()) return;
+  if (Time::timeAsDouble() < quietUntil_ || clips.empty()) return;
   if (above >= 0 && Random::Range(0, 100) <= above) return;
   const std::string& name = Maths::FairChance(clips);
-  pauseAudio = true;
-  Invoke("ClearPause", pauseAfterSound);
+  quietUntil_ = Time::timeAsDouble() + pauseAfterSound;
   lastClip = name;
   ++soundsPlayed;
   // A missing clip is reported once by the clip store; the pause still applies.

@@ -19,7 +19,6 @@ class PlayerSFXController final : public Component {
  public:
   static constexpr uint64_t RandomSalt = 0x5F8A;
 
-  PlayerSFXController();
   void Awake() override;
 
   // 39 in 100 calls.
@@ -38,9 +37,9 @@ class PlayerSFXController final : public Component {
   std::vector<std::string> hitDunkerClips{"PlayerDunkerHitDunker"};
   std::vector<std::string> headHitRingClips{"PlayerHeadHitRing"};
   std::vector<std::string> headHitGroundClips{"PlayerHeadHitGround"};
-  // Game seconds after a sound during which the others are skipped ("ClearPause" ends it).
+  // Game seconds after a sound during which the others are skipped (measured on the clock
+  // rather than by a delayed call, so the skips fall on the same calls as they always have).
   float pauseAfterSound = 0.15f;
-  bool pauseAudio = false;
   Ref<AudioSource> audioSource;
 
   // The clip of the last sound played and how many played, for the debug overlay and tests.
@@ -52,6 +51,7 @@ class PlayerSFXController final : public Component {
   // skip and the clip come from the app's generator, as seeded matches have always drawn them.
   void Play(const std::vector<std::string>& clips, int above, float volume, float pitch);
   RandomStream random_{RandomSalt};
+  double quietUntil_ = -1;
 };
 
 }  // namespace slamvik

@@ -124,7 +124,6 @@ TEST_F(BallLooks, EachPlayerSoundPlaysAtItsOwnVolumeWithoutASpread) {
                  Case{&PlayerSFXController::OnLand, 0.4f}, Case{&PlayerSFXController::onHitDunker, 1}}) {
     const int before = sfx->soundsPlayed;
     for (int tries = 0; tries < 200 && sfx->soundsPlayed == before; ++tries) {
-      sfx->pauseAudio = false;
       (sfx->*k.call)();
     }
     ASSERT_EQ(sfx->soundsPlayed, before + 1);
