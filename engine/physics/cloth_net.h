@@ -4,6 +4,7 @@
 // push it out of their way. The ring lies in the object's local x/z plane, so a basket turned
 // about the vertical turns the net without changing it.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -23,16 +24,25 @@ class ClothNet final : public Component {
   int rows() const { return rows_; }
   // 0..1: how far each spring goes back to its length per pass.
   float stiffness() const { return stiffness_; }
-  void SetStiffness(float s) { stiffness_ = Mathf::Clamp01(s); }
+  void SetStiffness(float s) {
+    stiffness_ = Mathf::Clamp01(s);
+    asleep_ = false;
+  }
   // 0..1: share of the speed lost per step.
   float damping() const { return damping_; }
-  void SetDamping(float d) { damping_ = Mathf::Clamp01(d); }
+  void SetDamping(float d) {
+    damping_ = Mathf::Clamp01(d);
+    asleep_ = false;
+  }
   // The spheres that push the net; replaces the list.
   void SetSphereColliders(const std::vector<SphereCollider*>& spheres);
 
   // World positions, row by row from the rim; the first row is pinned.
   const std::vector<Vector3>& points() const { return points_; }
   Vector3 Point(int column, int row) const { return points_[static_cast<size_t>(row * columns_ + column)]; }
+
+  // Settled and left alone until its object moves or a listed sphere comes near.
+  bool asleep() const { return asleep_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -41,6 +51,8 @@ class ClothNet final : public Component {
   friend class PhysicsWorld3D;
   void Build();
   void Step(float dt, Vector3 gravity);
+  void SleepWhenStill(Vector3 gravity);
+  bool SphereNear() const;
   Vector3 Rest(int column, int row) const;  // local
 
   int columns_ = 8;
@@ -57,6 +69,17 @@ class ClothNet final : public Component {
     float length;
   };
   std::vector<Spring> springs_;
+  std::vector<Vector3> ring_;  // the pinned row's rest places, local
+  struct Pusher {
+    Vector3 centre;
+    float radius;
+  };
+  std::vector<Pusher> pushers_;  // the live spheres of this step
+  bool asleep_ = false;
+  int stillSteps_ = 0;
+  uint64_t sleptVersion_ = 0;
+  Vector3 sleptGravity_;
+  Vector3 lowest_, highest_;  // the points' world bounds when it fell asleep
   PhysicsWorld3D* world_ = nullptr;
 };
 

@@ -125,14 +125,21 @@ Vector3 PhysicsWorld3D::VelocityOf(const Collider* c) const {
 void PhysicsWorld3D::FindPairs() {
   std::map<std::pair<uint64_t, uint64_t>, bool> now;
   size_t n = colliders_.size();
+  // Each collider's body, looked up once per step rather than once per pair: nothing in the
+  // pass below moves a collider or changes a body.
+  attached_.clear();
+  for (Collider* c : colliders_) attached_.push_back(c->attachedRigidbody());
   for (size_t i = 0; i < n; ++i)
     for (size_t j = i + 1; j < n; ++j) {
       Collider* a = colliders_[i];
       Collider* b = colliders_[j];
-      if (a->instanceId() > b->instanceId()) std::swap(a, b);
+      Rigidbody* ra = attached_[i];
+      Rigidbody* rb = attached_[j];
+      if (a->instanceId() > b->instanceId()) {
+        std::swap(a, b);
+        std::swap(ra, rb);
+      }
       bool trigger = a->isTrigger() || b->isTrigger();
-      Rigidbody* ra = a->attachedRigidbody();
-      Rigidbody* rb = b->attachedRigidbody();
       if (ra && ra == rb) continue;  // one body
       if (a->IsPlane() && b->IsPlane()) continue;
       if (trigger && (a->IsPlane() || b->IsPlane())) continue;

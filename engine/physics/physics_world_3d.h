@@ -69,6 +69,7 @@ class PhysicsWorld3D final : public RuntimeSystem {
   std::vector<ClothNet*> cloths_;
   std::map<std::pair<uint64_t, uint64_t>, bool> touching_;  // collider ids -> is a trigger pair
   std::vector<Event> pending_;
+  std::vector<Rigidbody*> attached_;  // FindPairs' body of each collider, reused
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "src/match/leg_controller.h"
 
+#include <bit>
+
 #include "engine/core/time.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -21,6 +23,16 @@ bool Standable(const Collision2D& c) { return c.CompareTag("Ground") || c.Compar
 Quaternion ZRotation(float deg) { return Quaternion::Euler(0, 0, deg); }
 }  // namespace
 
+const Quaternion& LegController::ZTurn::For(float deg) {
+  uint32_t bits = std::bit_cast<uint32_t>(deg);
+  if (!made_ || bits != bits_) {
+    turn_ = ZRotation(deg);
+    bits_ = bits;
+    made_ = true;
+  }
+  return turn_;
+}
+
 void LegController::GetFootLandedRotation() {
   _footLandedRotation = transform().eulerAngles().z;
   bool left = playerMotor && playerMotor->facingLeft;
@@ -38,12 +50,12 @@ void LegController::Update() {
   LandTimer -= dt;
   // The foot carries a collider: rewriting it for nothing would rebuild its shape every frame.
   Quaternion foot = transform().rotation();
-  Quaternion footTarget = ZRotation(_targetFootRotation);
+  const Quaternion& footTarget = footTurn_.For(_targetFootRotation);
   if (Quaternion::Angle(foot, footTarget) > FootTurnSlack)
     transform().SetRotation(Quaternion::RotateTowards(foot, footTarget, 2 * _rotateSpeed * dt));
   if (!legTransform) return;
   Transform& leg = legTransform->transform();
-  Quaternion legTarget = ZRotation(_targetLegRotation);
+  const Quaternion& legTarget = legTurn_.For(_targetLegRotation);
   if (Quaternion::Angle(leg.localRotation(), legTarget) > TurnSlack)
     leg.SetLocalRotation(Quaternion::RotateTowards(leg.localRotation(), legTarget, _rotateSpeed * dt));
 }

@@ -4,6 +4,8 @@
 // keeps its landed angle on the ground and tips on a jump; the lower leg bends on landing.
 // Angles are world (foot) and local (lower leg) z rotations in degrees.
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "src/slamvik.h"
@@ -40,6 +42,20 @@ class LegController final : public Component {
   float LandCoolDown = 1;
   float _rotateSpeed = 700;  // degrees per second
   float _footLandedRotation = 0, _footAirRotation = 0, _targetLegRotation = 0, _targetFootRotation = 0;
+
+ private:
+  // A z turn kept while its angle stays the same: Update compares against both targets every
+  // frame, and they change only on a jump or a landing.
+  class ZTurn {
+   public:
+    const Quaternion& For(float deg);
+
+   private:
+    uint32_t bits_ = 0;
+    bool made_ = false;
+    Quaternion turn_;
+  };
+  ZTurn footTurn_, legTurn_;
 };
 
 }  // namespace slamvik

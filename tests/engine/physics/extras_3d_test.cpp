@@ -188,6 +188,56 @@ TEST_F(Extras3DTest, TheNetHangsFromTheRimFollowsItAndMakesWayForTheBall) {
             8 * 4 + 8 * 3);
 }
 
+TEST_F(Extras3DTest, ASettledNetSleepsUntilItsBasketMovesTheBallComesNearOrGravityTurns) {
+  GameObject* basket = GameObject::Create("Basket");
+  basket->transform().SetPosition({12, 0, 0});
+  auto* net = basket->AddComponent<ClothNet>();
+  net->SetShape(8, 4, 0.45f, 0.3f, 0.8f);
+  GameObject* ball = GameObject::Create("Ball");
+  ball->transform().SetPosition({0, 0, 0});  // far away
+  auto* sphere = ball->AddComponent<SphereCollider>();
+  sphere->SetRadius(0.25f);
+  net->SetSphereColliders({sphere});
+  // A swinging net settles within some seconds; it never sleeps while it still moves.
+  auto settles = [&] {
+    for (int i = 0; i < 1800 && !net->asleep(); ++i) Steps(1);
+    return net->asleep();
+  };
+  Steps(1);
+  EXPECT_FALSE(net->asleep());
+  ASSERT_TRUE(settles());
+  const std::vector<Vector3> settled = net->points();
+  Steps(20);
+  for (size_t i = 0; i < settled.size(); ++i) {
+    EXPECT_EQ(net->points()[i].x, settled[i].x);
+    EXPECT_EQ(net->points()[i].y, settled[i].y);
+  }
+
+  ball->transform().SetPosition({12, -0.3f, 0});  // into the net
+  Steps(1);
+  EXPECT_FALSE(net->asleep());
+  Steps(4);
+  for (Vector3 p : net->points()) {
+    if (p.y < -0.05f) {
+      EXPECT_GE(Vector3::Distance(p, sphere->worldCenter()), 0.25f - 1e-3f);
+    }
+  }
+
+  ball->transform().SetPosition({0, 0, 0});
+  ASSERT_TRUE(settles());
+  basket->transform().SetPosition({12, 1, 0});
+  Steps(1);
+  EXPECT_FALSE(net->asleep());
+  EXPECT_NEAR(net->Point(0, 0).y, 1, 1e-4f);
+
+  ASSERT_TRUE(settles());
+  float hanging = net->Point(0, 3).x;
+  world3d->SetGravity({-9.81f, 0, 0});
+  Steps(30);
+  EXPECT_FALSE(net->asleep());
+  EXPECT_LT(net->Point(0, 3).x, hanging - 0.1f);  // swung the new way down
+}
+
 TEST_F(Extras3DTest, WritingTheTransformTeleportsABody) {
   world3d->SetGravity({});
   GameObject* coin = Piece("Coin", {0, 0, 0});
