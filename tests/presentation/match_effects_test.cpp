@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_layout.h"
 #include "src/match/camera_controller.h"
 #include "src/presentation/coin_marker_controller.h"
 #include "src/presentation/fractured_pieces.h"
@@ -30,6 +32,22 @@ namespace slamvik::testing {
 namespace {
 
 class MatchEffects : public MatchTest {};
+
+TEST_F(MatchEffects, EveryEffectTemplateBuildsOneSystemWithItsPicture) {
+  const std::filesystem::path folder = std::filesystem::path(SLAMVIK_SOURCE_DIR) / "content" / "Effects";
+  int templates = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string path = "Effects/" + entry.path().stem().string();
+    GameObject* effect = ui::UiLayout::Build(path);
+    ASSERT_NE(effect, nullptr) << path << ": " << ::testing::PrintToString(ui::UiLayout::lastErrors());
+    auto* system = effect->GetComponent<ParticleSystem>();
+    ASSERT_NE(system, nullptr) << path;
+    EXPECT_NE(system->sprite(), nullptr) << path << ": a sprite of the Effects sheet";
+    EXPECT_FALSE(system->main.playOnAwake) << path << ": the match fires it";
+    ++templates;
+  }
+  EXPECT_EQ(templates, 23) << "one for each system of the bank";
+}
 
 TEST_F(MatchEffects, TheBankEmitsOnItsSystemsAndPlaysTheStreakExplosions) {
   LoadMatch();
