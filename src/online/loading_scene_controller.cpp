@@ -9,7 +9,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_layout.h"
+#include "src/online/gamertag_generator.h"
 #include "src/online/matchmaking_manager.h"
+#include "src/online/name_generator.h"
 #include "src/online/regional_bias_controller.h"
 #include "src/profile/analytics_level.h"
 #include "src/profile/championship.h"
@@ -200,18 +202,23 @@ void LoadingSceneController::ShowCandidate() {
 }
 
 LoadingSceneController::Identity LoadingSceneController::DrawIdentity() {
-  std::string country = opponentRegionalBiasedCountry;
-  if (UnitDraw() >= matchMakingRegionalBias) {
-    const auto& flags = RegionalBiasController::Current()->countryDatabase.countryFlag;
-    if (!flags.empty()) country = flags[Random::Below(flags.size())];
+  RegionalBiasController* bias = RegionalBiasController::Current();
+  Identity identity;
+  std::string language;
+  if (UnitDraw() < matchMakingRegionalBias) {
+    identity.flagKey = opponentRegionalBiasedCountry;
+    language = bias->GetBiasedOppenentLanguage(identity.flagKey);
+  } else {
+    const auto& flags = bias->countryDatabase.countryFlag;
+    const int index = flags.empty() ? 0 : static_cast<int>(Random::Below(flags.size()));
+    identity.flagKey = bias->GetRandomCountry(index);
+    language = bias->GetRandomCountryLanguage(index);
   }
-  return PlaceholderIdentity(country);
-}
-
-// Stands in for the name generators: a fixed name for the drawn country.
-LoadingSceneController::Identity LoadingSceneController::PlaceholderIdentity(const std::string& country) {
-  static constexpr const char* Names[] = {"Skyhook", "Alley Kat", "Rimrocker", "Dunkmaster", "Fadeaway"};
-  return {Names[Random::Below(std::size(Names))], country};
+  if (UnitDraw() < RealNameChance && NameGenerator::CanGenerateName(identity.flagKey))
+    identity.name = NameGenerator::GetName(identity.flagKey, NameGenerator::Gender::Male);
+  else
+    identity.name = GamertagGenerator::Current()->GetRandomNonEnglishGamertag(language);
+  return identity;
 }
 
 void LoadingSceneController::ShowIdentity(const Identity& identity) {

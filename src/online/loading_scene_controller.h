@@ -107,6 +107,9 @@ class LoadingSceneController final : public MatchSceneHost {
   static auto LayoutCalls() { return std::tuple{ui::LayoutCall{"Abort", &LoadingSceneController::Abort}}; }
 
  private:
+  // A candidate named from the country's people more often than by a gamertag.
+  static constexpr float RealNameChance = 0.6f;
+
   struct Identity {
     std::string name;
     std::string flagKey;
@@ -120,7 +123,6 @@ class LoadingSceneController final : public MatchSceneHost {
   void PickInstantOpponent();
   void LogMatchStart();
   Identity DrawIdentity();
-  Identity PlaceholderIdentity(const std::string& country);
   void ShowIdentity(const Identity& identity);
   void ShowUserSide();
   void ShowOpponentTeam();
