@@ -5,6 +5,7 @@
 
 #include "app/clock_option.h"
 #include "app/command_line.h"
+#include "app/script_drag_line.h"
 #include "app/script_key_line.h"
 #include "engine/storage/regular_file.h"
 #include "src/slamvik.h"
@@ -214,11 +215,14 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
       }
     } else if (verb == "hold") {
       if (!ParseHoldLine(w, step, error, number)) return std::nullopt;
+    } else if (verb == "drag") {
+      std::string why;
+      if (!ParseDragLine(w, step, why)) return fail(why);
     } else {
       if (w.size() != 3)
         return fail(
             "expected '<seconds> <left|right|throw> <down|up>', 'kickoff' or a verb (tap, wait, screenshot, check, "
-            "clock, key, autoplay, hold)");
+            "clock, key, autoplay, hold, drag)");
       if (!ParseSeconds(w[0].text, step.at)) return fail("'" + w[0].text + "' is not a time in seconds");
       if (step.at < last) return fail("the time goes backwards");
       auto button = ButtonNamed(w[1].text);

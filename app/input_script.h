@@ -19,6 +19,9 @@
 //   clock +6m             moves the run's --clock (m, h, d; + or -)
 //   key NAME              a press and release of a key (F2, A, LeftArrow, ...)
 //   hold PATH SECONDS     a press on an interface object, let go after real seconds
+//   drag PATH to PATH     a press on the first object, pulled 40 px sideways, then onto the
+//                         second's centre, released there
+//   drag PATH by DX DY    a press on the object, pulled straight by screen pixels
 //
 // PATH is "/"-separated names from a scene root, inactive objects too. Button times never go
 // backwards within a play.
@@ -28,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/platform/input.h"
 
 namespace slamvik {
@@ -57,7 +61,8 @@ struct InputScript {
     Key,
     WaitText,
     Autoplay,
-    Hold
+    Hold,
+    Drag
   };
   struct Step {
     Verb verb = Verb::Button;
@@ -73,6 +78,8 @@ struct InputScript {
     float seconds = 0;                            // wait; wait PATH SECONDS: its limit; clock: the shift; hold
     engine::KeyCode key = engine::KeyCode::None;  // key
     bool on = false;                              // autoplay
+    std::string targetPath;                       // drag to: where it is released
+    engine::Vector2 by;                           // drag by: the pull in screen pixels (y up)
   };
 
   // Nothing, with `error` naming the line, for a malformed script.

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/clock_option.h"
+#include "app/script_drag_line.h"
 #include "app/script_interface.h"
 #include "app/script_key_line.h"
 #include "engine/core/time.h"
@@ -38,7 +39,7 @@ void ScriptRunner::BeforeFrame(float realDelta) {
     stepElapsed_ = 0;
     // A tap or a key reaches the game in the coming frame: what follows looks after it.
     if (step.verb == InputScript::Verb::Tap || step.verb == InputScript::Verb::Key ||
-        step.verb == InputScript::Verb::Hold)
+        step.verb == InputScript::Verb::Hold || step.verb == InputScript::Verb::Drag)
       return;
   }
   if (finished() && !failed_ && !doneReported_) {
@@ -102,6 +103,8 @@ ScriptRunner::Result ScriptRunner::Run(const InputScript::Step& step) {
       return Result::Done;
     case Verb::Hold:
       return Hold(step);
+    case Verb::Drag:
+      return Drag(step);
   }
   return Result::Done;
 }
@@ -183,6 +186,60 @@ ScriptRunner::Result ScriptRunner::Hold(const InputScript::Step& step) {
   if (stepElapsed_ + 1e-6f < step.seconds) return Result::Waiting;
   QueuePress(*heldAt_, false);
   heldAt_.reset();
+  return Result::Done;
+}
+
+std::optional<engine::Vector2> ScriptRunner::DropPoint(const InputScript::Step& step, Result& failure) {
+  engine::GameObject* target = ScriptInterface::Find(step.targetPath);
+  std::optional<engine::Vector2> centre;
+  std::string why;
+  if (!target)
+    why = "no object at " + step.targetPath;
+  else if (!ScriptInterface::IsShown(*target))
+    why = step.targetPath + " hidden";
+  else if (!(centre = ScriptInterface::ScreenCentre(*target)))
+    why = step.targetPath + " is not an interface object";
+  if (why.empty()) return centre;
+  failure = Fail(step, why);
+  return std::nullopt;
+}
+
+void ScriptRunner::QueueMove(engine::Vector2 from, engine::Vector2 to) {
+  engine::PointerEvent e;
+  e.pointerId = -1;
+  e.phase = engine::PointerPhase::Move;
+  e.position = to;
+  e.delta = {to.x - from.x, to.y - from.y};
+  engine::Input::QueuePointer(e);
+}
+
+ScriptRunner::Result ScriptRunner::Drag(const InputScript::Step& step) {
+  if (dragNext_ == 0) {
+    Result failure = Result::Failed;
+    std::optional<engine::Vector2> from = PressPoint(step, failure);
+    if (!from) return failure;
+    const bool onto = !step.targetPath.empty();
+    engine::Vector2 to{from->x + step.by.x, from->y + step.by.y};
+    if (onto) {
+      std::optional<engine::Vector2> drop = DropPoint(step, failure);
+      if (!drop) return failure;
+      to = *drop;
+    }
+    dragMoves_ = DragMoves(*from, to, onto);
+    dragMoves_.insert(dragMoves_.begin(), *from);
+    QueuePress(*from, true);
+    dragNext_ = 1;
+    return Result::Waiting;
+  }
+  // One move a frame, and the release in the frame after the last, where the pointer stands.
+  if (dragNext_ < dragMoves_.size()) {
+    QueueMove(dragMoves_[dragNext_ - 1], dragMoves_[dragNext_]);
+    ++dragNext_;
+    return Result::Waiting;
+  }
+  QueuePress(dragMoves_.back(), false);
+  dragMoves_.clear();
+  dragNext_ = 0;
   return Result::Done;
 }
 

@@ -43,6 +43,10 @@ class ScriptRunner final {
   Result RunButton(const InputScript::Step& step);
   Result Tap(const InputScript::Step& step);
   Result Hold(const InputScript::Step& step);
+  Result Drag(const InputScript::Step& step);
+  // The centre of a drag's end object, when it is shown; else the line fails.
+  std::optional<engine::Vector2> DropPoint(const InputScript::Step& step, Result& failure);
+  static void QueueMove(engine::Vector2 from, engine::Vector2 to);
   // The centre of the line's object when a press there reaches it; else the line fails.
   std::optional<engine::Vector2> PressPoint(const InputScript::Step& step, Result& failure);
   static void QueuePress(engine::Vector2 at, bool down);
@@ -62,9 +66,11 @@ class ScriptRunner final {
   float stepElapsed_ = 0;  // real seconds spent on the current line
   float frameDelta_ = 0;
   bool wasPlaying_ = false;
-  std::vector<float> kickOffTimes_;        // game time of each kick-off seen
-  size_t play_ = 0;                        // the kick-off the current times count from
-  std::optional<engine::Vector2> heldAt_;  // a hold line's press, until it lets go
+  std::vector<float> kickOffTimes_;         // game time of each kick-off seen
+  size_t play_ = 0;                         // the kick-off the current times count from
+  std::optional<engine::Vector2> heldAt_;   // a hold line's press, until it lets go
+  std::vector<engine::Vector2> dragMoves_;  // a drag line's pointer, one point a frame
+  size_t dragNext_ = 0;                     // the next of them; 0 before the press
 };
 
 }  // namespace slamvik

@@ -16,6 +16,10 @@
 #include "src/lockerroom/equipment_menu_controller.h"
 #include "src/lockerroom/item_card_controller.h"
 #include "src/lockerroom/item_notifications.h"
+#include "src/lockerroom/equipment_drag_controller.h"
+#include "src/lockerroom/item_card_controller.h"
+#include "src/lockerroom/item_purchase_card.h"
+#include "src/lockerroom/item_variant_card_controller.h"
 #include "src/lockerroom/kit_card_controller.h"
 #include "src/lockerroom/menu_panel_events.h"
 #include "src/lockerroom/player_detail_card_controller.h"
@@ -35,6 +39,7 @@
 #include "src/lockerroom/ui_pack.h"
 #include "src/lockerroom/ui_pants_controller.h"
 #include "src/lockerroom/ui_player_face_controller.h"
+#include "src/lockerroom/variant_selector.h"
 #include "src/profile/player_face_drawing.h"
 #include "src/shell/ui/panel_widgets.h"
 #include "src/shell/ui/reward_labels.h"
@@ -65,6 +70,11 @@ void RegisterLockerRoomLayoutTypes() {
   ui::UiLayout::RegisterBehaviour<EquipmentMenuController>("EquipmentMenuController");
   ui::UiLayout::RegisterBehaviour<ItemNotifications>("ItemNotifications");
   ui::UiLayout::RegisterBehaviour<MenuPanelEvents>("MenuPanelEvents");
+  ConnectItemPurchaseCards();
+  ui::UiLayout::RegisterBehaviour<ItemVariantCardController>("ItemVariantCardController");
+  ui::UiLayout::RegisterBehaviour<VariantSelector>("VariantSelector");
+  ui::UiLayout::RegisterBehaviour<ItemPurchaseCard>("ItemPurchaseCard");
+  ui::UiLayout::RegisterBehaviour<EquipmentDragController>("EquipmentDragController");
   DrawPlayerFace = [](GameObject& drawer, std::shared_ptr<Player> player) {
     auto* face = drawer.GetComponent<UIPlayerFaceController>();
     if (!face) return;

@@ -9,6 +9,7 @@
 #include "src/menu/chest_popup_controller.h"
 #include "src/menu/cutout_button_controller.h"
 #include "src/menu/dunk_pack_button_controller.h"
+#include "src/menu/item_purchase_controller.h"
 #include "src/menu/launch_minigame.h"
 #include "src/menu/level_up_animator.h"
 #include "src/menu/level_up_reward_controller.h"
@@ -57,6 +58,7 @@ void RegisterMenuLayoutBehaviours() {
   ui::UiLayout::RegisterBehaviour<LevelUpAnimator>("LevelUpAnimator");
   RegisterCompetitionsLayoutTypes();
   ui::UiLayout::RegisterBehaviour<CutoutButtonController>("CutoutButtonController");
+  ui::UiLayout::RegisterBehaviour<ItemPurchaseController>("ItemPurchaseController");
 }
 
 }  // namespace slamvik

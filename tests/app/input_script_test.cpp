@@ -128,12 +128,35 @@ TEST(InputScript, RejectsMalformedInterfaceLines) {
       {"hold A\n", "script line 1: expected 'hold PATH SECONDS'"},
       {"hold A soon\n", "script line 1: 'soon' is not a time in seconds"},
       {"hold A \"1\"\n", "script line 1: '1' is not a time in seconds"},
+      {"drag A\n", "script line 1: expected 'drag PATH to PATH' or 'drag PATH by DX DY'"},
+      {"drag A onto B\n", "script line 1: expected 'drag PATH to PATH' or 'drag PATH by DX DY'"},
+      {"drag A by 5\n", "script line 1: expected 'drag PATH to PATH' or 'drag PATH by DX DY'"},
+      {"drag A by 5 up\n", "script line 1: '5 up' is not a pull in pixels (DX DY)"},
+      {"drag A by 5 \"-200\"\n", "script line 1: '5 -200' is not a pull in pixels (DX DY)"},
+      {"drag A by 1e9 0\n", "script line 1: '1e9 0' is not a pull in pixels (DX DY)"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << " gave: " << error;
   }
+}
+
+TEST(InputScript, DragLinesNameTheirEndOrTheirPull) {
+  std::string error;
+  auto script = InputScript::Parse("drag \"List/Card 3\" to Team/Card2\ndrag List by 0 -200.5\n", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps.size(), 2u);
+  const auto& onto = script->steps[0];
+  EXPECT_EQ(onto.verb, InputScript::Verb::Drag);
+  EXPECT_EQ(onto.path, "List/Card 3");
+  EXPECT_EQ(onto.targetPath, "Team/Card2");
+  const auto& by = script->steps[1];
+  EXPECT_EQ(by.path, "List");
+  EXPECT_EQ(by.targetPath, "");
+  EXPECT_FLOAT_EQ(by.by.x, 0);
+  EXPECT_FLOAT_EQ(by.by.y, -200.5f);
+  EXPECT_TRUE(script->hasInterfaceLines());
 }
 
 TEST(InputScript, AMissingFileIsAnError) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/script_drag_line.h"
+#include "app/script_interface.h"
+#include "engine/platform/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -158,6 +161,45 @@ TEST_F(ScriptRunnerTest, AHoldLetsGoAfterItsSeconds) {
 
   Run blocked = Play("hold Screen/Blocked 1\n");
   EXPECT_EQ(blocked.out, "script line 1: FAILED hold Screen/Blocked 1: tap hit Screen/Cover\n");
+}
+
+// A drag onto an object: the press at the first centre, 4 frames 40 px sideways towards the
+// second, 12 frames onto its centre, the release there a frame later; one event a frame.
+TEST_F(ScriptRunnerTest, ADragPressesMovesAFrameAtATimeAndLetsGoOnItsEnd) {
+  std::vector<engine::PointerEvent> seen;
+  auto collect = [&](int) {
+    for (const engine::PointerEvent& e : engine::Input::pointerEvents()) seen.push_back(e);
+  };
+  auto from = ScriptInterface::ScreenCentre(*ScriptInterface::Find("Screen/Shop"));
+  auto to = ScriptInterface::ScreenCentre(*ScriptInterface::Find("Screen/Title"));
+  ASSERT_TRUE(from && to);
+  Run run = Play("drag Screen/Shop to Screen/Title\ncheck Screen/Title \"STORE\"\n", 4000, collect);
+  EXPECT_FALSE(run.failed) << run.out;
+  EXPECT_EQ(run.out,
+            "script line 1: ok drag Screen/Shop to Screen/Title\nscript line 2: ok check Screen/Title \"STORE\"\n"
+            "script: done\n");
+  ASSERT_EQ(seen.size(), 1u + DragSidewaysFrames + DragStraightFrames + 1u);
+  EXPECT_EQ(seen.front().phase, engine::PointerPhase::Down);
+  EXPECT_FLOAT_EQ(seen.front().position.x, from->x);
+  const engine::PointerEvent& sideways = seen[DragSidewaysFrames];
+  EXPECT_EQ(sideways.phase, engine::PointerPhase::Move);
+  EXPECT_FLOAT_EQ(sideways.position.x, from->x + DragSidewaysPixels) << "towards the title, to the right";
+  EXPECT_FLOAT_EQ(sideways.position.y, from->y);
+  EXPECT_EQ(seen.back().phase, engine::PointerPhase::Up);
+  EXPECT_NEAR(seen.back().position.x, to->x, 1e-3);
+  EXPECT_NEAR(seen.back().position.y, to->y, 1e-3);
+
+  seen.clear();
+  Run by = Play("drag Screen/Shop by 0 -200\n", 4000, collect);
+  EXPECT_FALSE(by.failed) << by.out;
+  ASSERT_EQ(seen.size(), 1u + DragStraightFrames + 1u) << "straight, no sideways start";
+  EXPECT_FLOAT_EQ(seen[1].position.x, from->x);
+  EXPECT_NEAR(seen.back().position.y, from->y - 200, 1e-3);
+
+  Run hiddenEnd = Play("drag Screen/Shop to Screen/Hidden\n");
+  EXPECT_EQ(hiddenEnd.out, "script line 1: FAILED drag Screen/Shop to Screen/Hidden: Screen/Hidden hidden\n");
+  Run covered = Play("drag Screen/Blocked by 10 0\n");
+  EXPECT_EQ(covered.out, "script line 1: FAILED drag Screen/Blocked by 10 0: tap hit Screen/Cover\n");
 }
 
 // Headless runs draw only the frames a screenshot line may save: the last frame of a wait of
