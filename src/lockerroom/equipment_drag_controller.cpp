@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "src/lockerroom/drag_card.h"
 #include "src/lockerroom/locker_room_equipping.h"
+#include "src/lockerroom/player_detail_card_controller.h"
 #include "src/lockerroom/player_item_card_controller.h"
 #include "src/lockerroom/ui_player_face_controller.h"
 #include "src/profile/bundle.h"
@@ -133,11 +134,11 @@ void EquipmentDragController::HighlightTargetPlayer(const ui::PointerEventData& 
       found = i;
       break;
     }
-  const bool wholeTeam = menu && menu->highlightedPlayerIndex() == LockerRoomEquipping::WholeTeam;
+  const bool wholeTeam = menu && menu->HighlightedPlayerIndex() == LockerRoomEquipping::WholeTeam;
   if (found != NoTarget) {
     const bool onePlayer = card.itemType == ItemType::Boots || card.itemType == ItemType::AccessorySet;
     if (onePlayer) {
-      if (menu && menu->highlightedPlayerIndex() != found) menu->HighlightActivePlayer(found);
+      if (menu && menu->HighlightedPlayerIndex() != found) menu->HighlightActivePlayer(found);
       highlightedPlayerIndex = found;
     } else if (wholeTeam) {
       highlightedPlayerIndex = LockerRoomEquipping::WholeTeam;
@@ -177,7 +178,7 @@ bool EquipmentDragController::OnEndDrag(const ui::PointerEventData&, DragCard& c
           if (ui::RectTransform* target = RectOf(teamCards[static_cast<size_t>(slot)].get()))
             SpawnGhostCard(team ? &team->GetTeamPlayer(slot) : nullptr, *target);
       }
-      if (menu->highlightedPlayerIndex() == LockerRoomEquipping::WholeTeam)
+      if (menu->HighlightedPlayerIndex() == LockerRoomEquipping::WholeTeam)
         menu->SelectActiveItem(kind, id);
       else
         menu->ChangePlayerItem(slot, card.item, kind);
@@ -188,10 +189,53 @@ bool EquipmentDragController::OnEndDrag(const ui::PointerEventData&, DragCard& c
     }
     UnhighlightTeamCards();
     PlayDropSound(SlotDropSound);
+  } else if (menu->ShowingDetailPanel(true) && menu->ShowingDetailPanel(false)) {
+    SwitchDetailCards();
   }
   menu->ShowTeamStats();
   playerHighlighted = false;
   return false;
+}
+
+void EquipmentDragController::SwitchDetailCards() {
+  Ref<PlayerDetailCardController> list = playerDetailCard, team = teamDetailCard;
+  if (!list || !team || !list->player || !team->player) return;
+  Transform* listParent = list->transform().parent();
+  Transform* teamParent = team->transform().parent();
+  if (!listParent || !teamParent) return;
+  Ref<GameObject> listHolder = &listParent->gameObject(), teamHolder = &teamParent->gameObject();
+  int slot = 0;  // the first slot when the team card shows none of the team
+  if (UserTeam* userTeamData = Team())
+    for (int k = 0; k < TeamCardCount; ++k) {
+      const UserTeamPlayer& standing = userTeamData->GetTeamPlayer(k);
+      if ((standing.player ? standing.player->Id : standing.Player) == team->player->Id) slot = k;
+    }
+  ++animations_;
+  const Vector3 listTo = teamParent->TransformPoint(ListDetailPosition);
+  const Vector3 teamTo = listParent->TransformPoint(TeamDetailPosition);
+  list->transform().SetParent(&transform());
+  team->transform().SetParent(&transform());
+  MotionTweens::Move(team->transform(), teamTo, switchSpeed);
+  Ref<EquipmentDragController> self = this;
+  MotionTweens::Move(list->transform(), listTo, switchSpeed)
+      .OnComplete([self, list, team, listHolder, teamHolder, slot] {
+        if (!self) return;
+        if (list && team && listHolder && teamHolder) {
+          LockerRoomEquipping* menu = LockerRoomEquipping::Current();
+          if (menu) menu->ChangePlayerItem(slot, list->player, ItemType::Player);
+          self->DrawCards();
+          list->transform().SetParent(&listHolder->transform(), false);
+          team->transform().SetParent(&teamHolder->transform(), false);
+          std::swap(list->player, team->player);
+          list->Draw();
+          team->Draw();
+          self->PlayDropSound(DetailSwitchSound);
+          team->transform().SetLocalPosition(TeamDetailPosition);
+          list->transform().SetLocalPosition(ListDetailPosition);
+          if (menu) menu->CloseDetailPanels();
+        }
+        --self->animations_;
+      });
 }
 
 void EquipmentDragController::SwitchTeamPlayers(int second, const std::shared_ptr<Player>&) {

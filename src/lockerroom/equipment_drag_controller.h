@@ -29,6 +29,7 @@ class RectTransform;
 namespace slamvik {
 
 class DragCard;
+class PlayerDetailCardController;
 class PlayerItemCardController;
 class TeamView;
 
@@ -44,6 +45,10 @@ class EquipmentDragController final : public Component {
   static constexpr float BoundFactor = 0.75f;
   // A new face is happy for this long before it turns normal again.
   static constexpr float HappyFaceSeconds = 1;
+  // Where each detail card stands in its holder once open.
+  static constexpr Vector3 TeamDetailPosition{0, 300, 0};
+  static constexpr Vector3 ListDetailPosition{0, 256, 0};
+  static constexpr const char* DetailSwitchSound = "PopUp";
   static constexpr int NoTarget = -1;
 
   // Listens to the team size while it lives; the tweens it runs stop when it goes.
@@ -59,6 +64,9 @@ class EquipmentDragController final : public Component {
   void SwitchTeamPlayers(int second, const std::shared_ptr<Player>& player);
   void RefreshCards(int first, int second);
   void SpawnGhostCard(const UserTeamPlayer* slot, ui::RectTransform& target);
+  // Both detail cards open: they slide to each other's place, the team slot of the team card
+  // takes the list card's player, and the two cards exchange their players.
+  void SwitchDetailCards();
   void DrawCards();
   void ShowCards(bool smooth);
   void OnPlayersPerTeamUpdated();
@@ -82,8 +90,12 @@ class EquipmentDragController final : public Component {
   std::vector<Ref<ui::RectTransform>> playerBounds;
   std::vector<Ref<PlayerItemCardController>> teamCards;
   std::shared_ptr<const Template> playerCardPrefab;
+  Ref<PlayerDetailCardController> playerDetailCard, teamDetailCard;
   Ref<GameObject> playerDetailCardPanel, teamDetailCardPanel;
   Ref<GameObject> listPlayerCardsRight;
+  // Not read: the equipment menu plays the drop bursts in its own holders.
+  std::shared_ptr<const Template> particleEffectPrefab;
+  Ref<GameObject> particleEffectHolder1, particleEffectHolder2, particleEffectHolder3;
   bool draggingCard = false;
   float switchSpeed = 0.35f;  // seconds
   Ref<ui::RectTransform> rectTransform;
@@ -107,10 +119,16 @@ class EquipmentDragController final : public Component {
                       ui::LayoutRef{"playerBounds", &C::playerBounds},
                       ui::LayoutRef{"teamCards", &C::teamCards},
                       ui::LayoutRef{"playerCardPrefab", &C::playerCardPrefab},
+                      ui::LayoutRef{"playerDetailCard", &C::playerDetailCard},
+                      ui::LayoutRef{"teamDetailCard", &C::teamDetailCard},
                       ui::LayoutRef{"playerDetailCardPanel", &C::playerDetailCardPanel},
                       ui::LayoutRef{"teamDetailCardPanel", &C::teamDetailCardPanel},
                       ui::LayoutRef{"listPlayerCardsRight", &C::listPlayerCardsRight},
-                      ui::LayoutRef{"rectTransform", &C::rectTransform}};
+                      ui::LayoutRef{"rectTransform", &C::rectTransform},
+                      ui::LayoutRef{"particleEffectPrefab", &C::particleEffectPrefab},
+                      ui::LayoutRef{"particleEffectHolder1", &C::particleEffectHolder1},
+                      ui::LayoutRef{"particleEffectHolder2", &C::particleEffectHolder2},
+                      ui::LayoutRef{"particleEffectHolder3", &C::particleEffectHolder3}};
   }
   static auto LayoutCalls() {
     using C = EquipmentDragController;

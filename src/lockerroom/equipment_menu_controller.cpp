@@ -3,12 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/lockerroom/equipment_drag_controller.h"
 #include "src/lockerroom/item_card_controller.h"
+#include "src/lockerroom/kit_card_controller.h"
 #include "src/lockerroom/menu_panel_events.h"
+#include "src/lockerroom/player_detail_card_controller.h"
 #include "src/lockerroom/player_item_card_controller.h"
 #include "src/lockerroom/team_stat_controller.h"
 #include "src/lockerroom/team_view.h"
 #include "src/lockerroom/ui_basketball_controller.h"
+#include "src/lockerroom/variant_selector.h"
 #include "src/profile/item_collection.h"
 #include "src/profile/main_game_data_holder.h"
 
@@ -18,6 +22,7 @@ namespace slamvik {
 // menu scene, and a handler left behind would call into a destroyed screen.
 void EquipmentMenuController::Awake() {
   if (!ClaimInstance()) return;
+  ClaimEquipping();
   Listen(MainGameDataHolder::OnProfileDataLoaded, [this] { initialise_ = StartRoutine(InitialiseWhenReady()); });
   Listen(MainGameDataHolder::OnItemUnlocked, [this](int type, int id) { ItemUnlocked(type, id); });
   Listen(MainGameDataHolder::OnToggleAllItems, [this](bool on) { ToggleAllItems(on); });
@@ -53,6 +58,16 @@ void EquipmentMenuController::WireButtons() {
   for (auto& ref : teamCards)
     if (PlayerItemCardController* card = ref)
       if (ui::Button* b = card->button) Listen(b->onClick, [this, ref] { OnPlayerCardPressed(ref.get(), true); });
+  // Before the cards start: a card learns then whether it is a team card and where it drags.
+  for (auto& ref : teamCards)
+    if (PlayerItemCardController* card = ref) SetUpDragCard(card->gameObject(), card, card->item, ItemType::Player);
+  for (PlayerDetailCardController* detail : {playerDetailCard.get(), teamDetailCard.get()})
+    if (detail) SetUpDragCard(detail->gameObject(), detail, detail->player, ItemType::Player);
+}
+
+void EquipmentMenuController::OnDestroy() {
+  ReleaseEquipping();  // only its own claim: a second menu never took the first one's
+  SingleInstance<EquipmentMenuController>::OnDestroy();
 }
 
 void EquipmentMenuController::Start() {
@@ -154,6 +169,8 @@ void EquipmentMenuController::BallerPanelOpened() {
   ForceHighlightActivePlayer(NoTarget);
   // The team cards were drawn while the panel was hidden, where their drawers find no parts.
   DrawTeamCards();
+  // They stand by the team size, which may have changed since the screen was built.
+  if (EquipmentDragController* drag = dragController) drag->ShowCards(false);
 }
 
 void EquipmentMenuController::PanelClosed() {
@@ -165,7 +182,11 @@ void EquipmentMenuController::PanelClosed() {
 
 void EquipmentMenuController::TabIndexChanged(int tab) {
   activeTab = tab;
-  if (variantSelector) variantSelector->SetActive(false);
+  if (variantSelector) {
+    // Closed with its state, so the next press lists its family afresh.
+    if (auto* panel = variantSelector->GetComponent<VariantSelector>()) panel->HidePanel();
+    variantSelector->SetActive(false);
+  }
   if (tab < 0 || tab >= static_cast<int>(TabTitles.size())) return;
   for (int k = 0; k < static_cast<int>(tabPages.size()); ++k)
     if (tabPages[k]) tabPages[k]->SetActive(k == tab);
@@ -216,15 +237,25 @@ void EquipmentMenuController::ForceHighlightActivePlayer(int index) {
   highlightedPlayerIndex = index;
 }
 
-void EquipmentMenuController::VS_ShowKitVariants(ItemCardController* card, ItemType kind) {
-  if (!variantSelector) {
+namespace {
+// The panel, shown: a tab change hides it, and it fills itself from the pressed card.
+VariantSelector* ShownPanel(GameObject* panel) {
+  auto* selector = panel ? panel->GetComponent<VariantSelector>() : nullptr;
+  if (!selector) {
     Log::Warning("EquipmentMenuController: no variant panel to show the variants in");
-    return;
+    return nullptr;
   }
-  // The variant panel's own behaviour fills it from the card; here it only opens.
-  (void)card;
-  (void)kind;
-  variantSelector->SetActive(true);
+  panel->SetActive(true);
+  return selector;
+}
+}  // namespace
+
+void EquipmentMenuController::VS_ShowKitVariants(ItemCardController* card, ItemType kind) {
+  if (VariantSelector* panel = ShownPanel(variantSelector)) panel->ShowKitVariants(card, kind);
+}
+
+void EquipmentMenuController::VS_ShowKitVariants(KitCardController* kitCard) {
+  if (VariantSelector* panel = ShownPanel(variantSelector)) panel->ShowKitVariants(kitCard);
 }
 
 }  // namespace slamvik

@@ -18,6 +18,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/layout_types.h"
 #include "src/lockerroom/item_list_sorting.h"
+#include "src/lockerroom/locker_room_equipping.h"
 #include "src/profile/item_type.h"
 #include "src/profile/kit.h"
 #include "src/profile/user_team.h"
@@ -35,7 +36,9 @@ class Text;
 
 namespace slamvik {
 
+class EquipmentDragController;
 class ItemCardController;
+class KitCardController;
 class MenuPanelEvents;
 class PlayerDetailCardController;
 class PlayerItemCardController;
@@ -43,11 +46,14 @@ class TeamStatController;
 class TeamView;
 class UIBasketballController;
 
-class EquipmentMenuController final : public SingleInstance<EquipmentMenuController> {
+// It is also the locker room's equipping seam (LockerRoomEquipping), which the variant panel,
+// the purchase cards and the drag and drop reach it through.
+class EquipmentMenuController final : public SingleInstance<EquipmentMenuController>, public LockerRoomEquipping {
  public:
+  using SingleInstance<EquipmentMenuController>::Current;
   using SortMode = EquipmentSortMode;
   static constexpr int NoTarget = -1;
-  static constexpr int WholeTeam = 3;
+  static constexpr int WholeTeam = LockerRoomEquipping::WholeTeam;
   static constexpr int SlotCount = 3;
   static constexpr int SneakersTab = 2;
   static constexpr int AccessoriesTab = 5;
@@ -70,6 +76,7 @@ class EquipmentMenuController final : public SingleInstance<EquipmentMenuControl
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   // ---- lists (equipment_menu_lists.cpp) ----
   // Stops the staged redraw and starts it again: the player list, then each item list one
@@ -101,23 +108,25 @@ class EquipmentMenuController final : public SingleInstance<EquipmentMenuControl
   // Developer tool: grants everything, then redraws.
   void UnlockAllItems(bool on);
   void ForceHighlightActivePlayer(int index);
+  // A list card pressed: the variant panel lists its family (or a kit card's colourways).
   void VS_ShowKitVariants(ItemCardController* card, ItemType kind);
+  void VS_ShowKitVariants(KitCardController* kitCard);
 
   // ---- equipping (equipment_menu_equipping.cpp) ----
-  void SelectActiveItem(ItemType kind, int itemId);
+  void SelectActiveItem(ItemType kind, int itemId) override;
   void ChangeEquippedItem(ItemType kind, int itemId);
-  void ChangePlayerItem(int slot, const std::shared_ptr<Item>& item, ItemType kind);
-  void SwapPlayer(int highlighted, int dragged);
-  void SwitchToTeamKit(bool on);
-  void PlayParticleEffect(int slot);
+  void ChangePlayerItem(int slot, const std::shared_ptr<Item>& item, ItemType kind) override;
+  void SwapPlayer(int highlighted, int dragged) override;
+  void SwitchToTeamKit(bool on) override;
+  void PlayParticleEffect(int slot) override;
   void UpdateUserTeamLevels();
-  void VariantSelected(const std::shared_ptr<Item>& item);
-  void KitVariantSelected(const KitVariant& variant);
+  void VariantSelected(const std::shared_ptr<Item>& item) override;
+  void KitVariantSelected(const KitVariant& variant) override;
   void OnPlayerUpgraded();
   void OnUserLeveledUp();
-  bool CheckTeamIsValid();
+  bool CheckTeamIsValid() override;
   void ToggleVisiblePlayers();
-  void HighlightActivePlayer(int index);
+  void HighlightActivePlayer(int index) override;
   void ForceHighlightTeam();
   void UnHighlightTeam();
   // Draws the three team cards from the team's slots.
@@ -126,12 +135,21 @@ class EquipmentMenuController final : public SingleInstance<EquipmentMenuControl
   static int KindOfClass(const std::string& className);
 
   // ---- detail cards (equipment_menu_detail_panels.cpp) ----
-  void OnPlayerCardPressed(PlayerItemCardController* card, bool teamPlayer);
+  void OnPlayerCardPressed(PlayerItemCardController* card, bool teamPlayer) override;
   void ShowDetailPanel(bool teamPanel, Transform* caller);
   void CloseDetailPanel(bool teamPanel);
-  void CloseDetailPanels();
+  void CloseDetailPanels() override;
   bool ShowingDetailPanel() const;
+  bool ShowingDetailPanel(bool teamPanel) const override;
+  // The drag and drop exchanges the two open detail cards.
   void OnSwitchButtonPressed();
+
+  // ---- the seam's target and statistics ----
+  int HighlightedPlayerIndex() const override { return highlightedPlayerIndex; }
+  void SetHighlightedPlayerIndex(int index) override { highlightedPlayerIndex = index; }
+  // The statistics with `player` in `slot`'s place; the team's own again.
+  void ComparePlayer(int slot, const Player& player) override;
+  void ShowTeamStats() override;
 
   // ---- state ----
   std::shared_ptr<UserTeam> activeTeam;
@@ -145,6 +163,7 @@ class EquipmentMenuController final : public SingleInstance<EquipmentMenuControl
   std::vector<Ref<GameObject>> playerNumberToggles;
   Ref<GameObject> switchButton;
   Ref<TeamStatController> teamStatController;
+  Ref<EquipmentDragController> dragController;
   Ref<MenuPanelEvents> lockerMenu, ballerMenu;
   std::vector<Ref<UIBasketballController>> uiBasketballs;
   std::vector<Ref<GameObject>> playerIndicators;
@@ -188,6 +207,7 @@ class EquipmentMenuController final : public SingleInstance<EquipmentMenuControl
                       ui::LayoutRef{"playerNumberToggles", &E::playerNumberToggles},
                       ui::LayoutRef{"switchButton", &E::switchButton},
                       ui::LayoutRef{"teamStatController", &E::teamStatController},
+                      ui::LayoutRef{"dragController", &E::dragController},
                       ui::LayoutRef{"lockerMenu", &E::lockerMenu},
                       ui::LayoutRef{"ballerMenu", &E::ballerMenu},
                       ui::LayoutRef{"uiBasketballs", &E::uiBasketballs},
@@ -253,6 +273,8 @@ class EquipmentMenuController final : public SingleInstance<EquipmentMenuControl
   Routine DrawKitList();
   void SetUpPlayerCard(PlayerItemCardController& card, const std::shared_ptr<Player>& player);
   GameObject* MakeCard(const std::shared_ptr<const Template>& templ, GameObject& container);
+  // A card's drag: what it carries, and the drop side it reports to.
+  void SetUpDragCard(GameObject& go, Component* card, const std::shared_ptr<Item>& item, ItemType type);
   static void ClearContainer(GameObject& container);
   static void HandStagedEnabler(GameObject* container);
   static int PlayersPerTeam();

@@ -4,9 +4,11 @@
 #include "engine/tween/motion_tweens.h"
 #include "engine/tween/value_tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "src/lockerroom/equipment_drag_controller.h"
 #include "src/lockerroom/equipment_menu_controller.h"
 #include "src/lockerroom/player_detail_card_controller.h"
 #include "src/lockerroom/player_item_card_controller.h"
+#include "src/lockerroom/team_stat_controller.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/shell/audio_manager.h"
 #include "src/shell/ui/ui_sound.h"
@@ -41,6 +43,7 @@ void EquipmentMenuController::OnPlayerCardPressed(PlayerItemCardController* card
   detail->player = shown;
   detail->jersey = activeTeam ? activeTeam->teamJersey : nullptr;
   detail->cardController = card;
+  SetUpDragCard(detail->gameObject(), detail, shown, ItemType::Player);
   detail->Draw();
   ui_sound::Play("PopUp");
   detail->transform().SetPosition(card->transform().position());
@@ -137,11 +140,34 @@ void EquipmentMenuController::CloseDetailPanels() {
 }
 
 bool EquipmentMenuController::ShowingDetailPanel() const {
-  const auto shown = [](const Ref<PlayerDetailCardController>& d) { return d && d->gameObject().activeInHierarchy(); };
-  return shown(teamDetailCard) || shown(playerDetailCard);
+  return ShowingDetailPanel(true) || ShowingDetailPanel(false);
+}
+
+bool EquipmentMenuController::ShowingDetailPanel(bool teamPanel) const {
+  const Ref<PlayerDetailCardController>& detail = teamPanel ? teamDetailCard : playerDetailCard;
+  return detail && detail->gameObject().activeInHierarchy();
 }
 
 // The exchange itself belongs to the drag and drop, which knows both cards' places.
-void EquipmentMenuController::OnSwitchButtonPressed() {}
+void EquipmentMenuController::OnSwitchButtonPressed() {
+  if (EquipmentDragController* drag = dragController) drag->SwitchDetailCards();
+}
+
+void EquipmentMenuController::ComparePlayer(int slot, const Player& player) {
+  TeamStatController* stats = teamStatController;
+  MainGameDataHolder* holder = MainGameDataHolder::Current();
+  if (!stats || !holder) return;
+  // The comparison reads the user's own record: an unowned player has no stats to compare.
+  const auto& owned = holder->ProfileData->userPlayers;
+  if (auto found = owned.find(player.Id); found != owned.end() && found->second)
+    stats->ComparePlayer(slot, found->second);
+}
+
+void EquipmentMenuController::ShowTeamStats() {
+  if (TeamStatController* stats = teamStatController) {
+    stats->UpdateStats();
+    stats->ShowStats();
+  }
+}
 
 }  // namespace slamvik

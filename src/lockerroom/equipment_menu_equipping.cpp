@@ -338,6 +338,7 @@ void EquipmentMenuController::DrawTeamCards() {
     card->gameObject().SetActive(k < shown);
     card->item = activeTeam->GetTeamPlayer(k).player;
     card->jersey = activeTeam->teamJersey;
+    SetUpDragCard(card->gameObject(), card, card->item, ItemType::Player);
     card->Draw();
   }
 }

@@ -131,6 +131,16 @@ void EquipmentMenuController::HandStagedEnabler(GameObject* container) {
   if (auto* enabler = container->GetComponent<DynamicEnabler>()) enabler->SetObjects();
 }
 
+void EquipmentMenuController::SetUpDragCard(GameObject& go, Component* card, const std::shared_ptr<Item>& item,
+                                            ItemType type) {
+  auto* drag = go.GetComponentInChildren<DragCard>();
+  if (!drag) return;
+  drag->card = card;
+  drag->item = item;
+  drag->itemType = type;
+  drag->dragController = dragController;
+}
+
 GameObject* EquipmentMenuController::MakeCard(const std::shared_ptr<const Template>& templ, GameObject& container) {
   if (!templ) return nullptr;
   return Instantiate(*templ, &container.transform());
@@ -167,7 +177,7 @@ Routine EquipmentMenuController::DrawItemList(ListKind, ItemList items, ItemType
       // finds no parts while its panel is hidden.
       card->ReloadOnStart = true;
     }
-    if (auto* drag = go->GetComponentInChildren<DragCard>()) drag->card = card;
+    SetUpDragCard(*go, card, item, type);
     drawn->push_back(item->Id);
     co_await WaitForEndOfFrame{};
   }
@@ -186,8 +196,7 @@ void EquipmentMenuController::SetUpPlayerCard(PlayerItemCardController& card, co
     Ref<PlayerItemCardController> pressed = &card;
     card.Listen(b->onClick, [this, pressed] { OnPlayerCardPressed(pressed.get(), false); });
   }
-  if (DragCard* drag = card.dragCard ? card.dragCard.get() : card.GetComponentInChildren<DragCard>())
-    drag->card = &card;
+  SetUpDragCard(card.gameObject(), &card, player, ItemType::Player);
   drawnPlayers.push_back(player->Id);
   card.ReloadOnStart = true;  // drawn when it starts, as the item cards
 }
@@ -228,7 +237,10 @@ Routine EquipmentMenuController::DrawKitList() {
     if (!card) co_return;
     go->SetName(kit->ShortCode);
     card->kit = kit;
-    if (ui::Button* b = card->button) card->Listen(b->onClick, [this] { VS_ShowKitVariants(nullptr, ItemType::Kit); });
+    if (ui::Button* b = card->button) {
+      Ref<KitCardController> pressed = card;
+      card->Listen(b->onClick, [this, pressed] { VS_ShowKitVariants(pressed.get()); });
+    }
     card->Draw();
     drawnKits.push_back(kit->Id);
     co_await WaitForEndOfFrame{};

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/culture/text_case.h"
+#include "engine/culture/text_order.h"
 
 namespace slamvik::LockerSort {
 
@@ -25,14 +26,7 @@ void StableSortBy(ItemList& items, KeyOf keyOf) {
 }
 }  // namespace
 
-int CompareNames(std::string_view a, std::string_view b) {
-  const std::string ua = Upper(a), ub = Upper(b);
-  if (int c = ua.compare(ub)) return c < 0 ? -1 : 1;
-  // Same letters: lower case before upper case, as a reader's dictionary has it.
-  for (std::size_t k = 0; k < a.size() && k < b.size(); ++k)
-    if (a[k] != b[k]) return a[k] > b[k] ? -1 : 1;
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
+int CompareNames(std::string_view a, std::string_view b) { return Culture::CompareText(a, b); }
 
 void SortItems(ItemList& items, EquipmentSortMode mode, const OwnsItem& owned) {
   if (items.empty()) return;

@@ -28,7 +28,7 @@ class LockerRoomEquipping {
   virtual void VariantSelected(const std::shared_ptr<Item>& item) = 0;
   virtual void KitVariantSelected(const KitVariant& variant) = 0;
   // The menu's target, and setting it (a drop on the whole team).
-  virtual int highlightedPlayerIndex() const = 0;
+  virtual int HighlightedPlayerIndex() const = 0;
   virtual void SetHighlightedPlayerIndex(int index) = 0;
   virtual void SwitchToTeamKit(bool on) = 0;
   virtual void SelectActiveItem(ItemType kind, int itemId) = 0;

@@ -111,6 +111,7 @@ void VariantSelector::ShowKitVariants(ItemCardController* card, ItemType kind) {
       ItemVariantCardController* made = MakeCard();
       if (!made) continue;
       ++shownVariants;
+      made->gameObject().SetName(variant->ShortCode);  // found by name, as the list's cards
       made->item = variant;
       made->unlocked = Owned(*variant);
       made->Draw();

@@ -20,6 +20,7 @@
 #include "src/lockerroom/drag_card.h"
 #include "src/lockerroom/equipment_drag_controller.h"
 #include "src/lockerroom/lockerroom_layout_types.h"
+#include "src/lockerroom/player_detail_card_controller.h"
 #include "src/lockerroom/player_item_card_controller.h"
 #include "src/profile/main_game_data_holder.h"
 #include "src/profile/user_team.h"
@@ -75,8 +76,6 @@ class DragTest : public LookTest {
     scroll->SetViewport(&viewport);
     scroll->SetHorizontal(false);
     listCard = Card(content.transform(), "ListPlayer");
-    // The card layout's button has no graphic of its own; the list gives it one to be pressed.
-    listCard->gameObject().AddComponent<ui::Image>()->SetColor({1, 1, 1, 0});
     listCard->item = players[4];
     listCard->GetComponent<ui::RectTransform>()->SetAnchoredPosition({-400, 0});
     for (auto* c : AllCards()) {
@@ -373,6 +372,53 @@ TEST_F(DragTest, TheTeamMenuClosesAfterTheSwapEnds) {
   controller->TeamCardsPressed(2);
   EXPECT_EQ(controller->teamcardIndex, 2);
   EXPECT_EQ(menu.calls.back(), "team card pressed");
+}
+
+// Both detail cards open and a drop on no target: the cards slide to each other's holder, the
+// team card's slot takes the list card's player, and each card then shows the other's player.
+TEST_F(DragTest, TwoOpenDetailCardsSwitchPlaces) {
+  auto& listHolder = Box("PlayerDetailHolder", *canvas, {500, 0}, {600, 800});
+  auto& teamHolder = Box("TeamDetailHolder", *canvas, {-500, 0}, {600, 800});
+  const auto detail = [](ui::RectTransform& parent) -> PlayerDetailCardController* {
+    GameObject* go = ui::UiLayout::Build("UI/Locker/PlayerDetail", &parent.transform());
+    EXPECT_NE(go, nullptr) << ::testing::PrintToString(ui::UiLayout::lastErrors());
+    return go ? go->GetComponent<PlayerDetailCardController>() : nullptr;
+  };
+  PlayerDetailCardController* list = detail(listHolder);
+  PlayerDetailCardController* team = detail(teamHolder);
+  ASSERT_TRUE(list && team);
+  controller->playerDetailCard = list;
+  controller->teamDetailCard = team;
+  list->player = players[4];
+  team->player = players[1];  // slot 1's player
+  Step(1);
+  menu.listDetailOpen = menu.teamDetailOpen = true;
+
+  DragCard& drag = *listCard->GetComponent<DragCard>();
+  const Vector2 from{560, 160};
+  Gesture(drag, from, {{from.x + 40, from.y}, {1900, 40}});
+  EXPECT_TRUE(controller->Animating());
+  EXPECT_EQ(list->transform().parent(), &controller->transform()) << "both slide inside the controller";
+  EXPECT_EQ(team->transform().parent(), &controller->transform());
+  StepSeconds(controller->switchSpeed + 0.1f);
+
+  EXPECT_FALSE(controller->Animating());
+  const std::string change = "change 1 0 " + std::to_string(players[4]->Id);
+  EXPECT_EQ(menu.calls, (std::vector<std::string>{change, "close details"}));
+  EXPECT_EQ(list->player, players[1]);
+  EXPECT_EQ(team->player, players[4]);
+  EXPECT_EQ(list->transform().parent(), &listHolder.transform());
+  EXPECT_EQ(team->transform().parent(), &teamHolder.transform());
+  EXPECT_EQ(list->transform().localPosition(), EquipmentDragController::ListDetailPosition);
+  EXPECT_EQ(team->transform().localPosition(), EquipmentDragController::TeamDetailPosition);
+  EXPECT_EQ(controller->lastDropSound, EquipmentDragController::DetailSwitchSound);
+
+  // A team card showing no one of the team: slot 0 takes the list's player.
+  menu.calls.clear();
+  team->player = players[5];
+  controller->SwitchDetailCards();
+  StepSeconds(controller->switchSpeed + 0.1f);
+  EXPECT_EQ(menu.calls.front(), "change 0 0 " + std::to_string(players[1]->Id));
 }
 
 }  // namespace

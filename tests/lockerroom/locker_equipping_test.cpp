@@ -62,6 +62,29 @@ TEST_F(LockerEquippingTest, AnItemGoesOnTheTargetAndIsSaved) {
   EXPECT_EQ(TeamOnFile()->playerTwo.Player, owned[1]->Id);
 }
 
+// The menu is the locker room's equipping seam while it lives: the variant panel, the purchase
+// cards and the drops reach it through the seam, and reach nothing once it has gone.
+TEST_F(LockerEquippingTest, TheMenuIsTheEquippingSeamWhileItLives) {
+  auto* menu = Menu();
+  StepUntilListsSettle();
+  LockerRoomEquipping* seam = LockerRoomEquipping::Current();
+  ASSERT_EQ(seam, static_cast<LockerRoomEquipping*>(menu));
+  seam->SetHighlightedPlayerIndex(0);
+  EXPECT_EQ(seam->HighlightedPlayerIndex(), 0);
+  seam->VariantSelected(catalogue->Jerseys[1]);
+  auto onFile = TeamOnFile();
+  ASSERT_TRUE(onFile);
+  EXPECT_EQ(onFile->playerOne.Jersey, catalogue->Jerseys[1]->Id);
+  EXPECT_FALSE(seam->ShowingDetailPanel(true));
+  EXPECT_FALSE(seam->ShowingDetailPanel(false));
+  // Without a statistics panel these change nothing and do not fail.
+  seam->ComparePlayer(0, *owned[1]);
+  seam->ShowTeamStats();
+  Destroy(&menu->gameObject());
+  Step();
+  EXPECT_EQ(LockerRoomEquipping::Current(), nullptr);
+}
+
 // A dropped player who stands in slot three swaps with slot one.
 TEST_F(LockerEquippingTest, ADroppedTeamPlayerSwaps) {
   team->ChangePlayer(2, owned[2]);

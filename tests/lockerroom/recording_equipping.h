@@ -15,7 +15,7 @@ class RecordingEquipping final : public LockerRoomEquipping {
   RecordingEquipping() { ClaimEquipping(); }
   void VariantSelected(const std::shared_ptr<Item>& item) override { equipped.push_back(item); }
   void KitVariantSelected(const KitVariant& variant) override { kits.push_back(variant); }
-  int highlightedPlayerIndex() const override { return target; }
+  int HighlightedPlayerIndex() const override { return target; }
   void SetHighlightedPlayerIndex(int index) override { target = index; }
   void SwitchToTeamKit(bool on) override { calls.push_back(on ? "team kit on" : "team kit off"); }
   void SelectActiveItem(ItemType kind, int id) override {
