@@ -133,7 +133,8 @@ void EquipmentMenuController::HandStagedEnabler(GameObject* container) {
 
 void EquipmentMenuController::SetUpDragCard(GameObject& go, Component* card, const std::shared_ptr<Item>& item,
                                             ItemType type) {
-  auto* drag = go.GetComponentInChildren<DragCard>();
+  // List cards are set up while their list is still hidden.
+  auto* drag = go.GetComponentInChildren<DragCard>(/*includeInactive=*/true);
   if (!drag) return;
   drag->card = card;
   drag->item = item;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The locker room by script (tests/app/scripts/locker.txt) on a copy of fixtures/locker; then a
 # second run on the same folder finds the team as the first left it: team card 2 still shows
-# the player the larger team took.
+# the player dragged onto it.
 # Arguments: the executable, the fixture folder, a work folder (emptied first), the script.
 set -u
 exe=$1 fixture=$2 dir=$3 script=$4
@@ -16,7 +16,7 @@ for shot in locker_panel locker_variants ballers_panel ballers_detail_one baller
 done
 cp "$dir/data/UserTeam.csv" team_after_first.csv
 # The second run: the team's file, and so team card 2, is as the first run left it.
-printf 'wait MenuCanvas/Panels/mainmenu/LockerRoomButton\nwait 1.5\ntap MenuCanvas/Panels/mainmenu/LockerRoomButton\nwait 1\ntap MenuCanvas/Panels/equipment/TeamContainer/BallersButton\nwait 1\ncheck MenuCanvas/Panels/teammenu/TeamContainer/TeamCards/TeamCard2/Card shown\ncheck MenuCanvas/Panels/teammenu/TeamContainer/TeamCards/TeamCard2/Card/Name "BRANDLE"\nscreenshot ballers_again.png\n' > again.txt
+printf 'wait MenuCanvas/Panels/mainmenu/LockerRoomButton\nwait 1.5\ntap MenuCanvas/Panels/mainmenu/LockerRoomButton\nwait 1\ntap MenuCanvas/Panels/equipment/TeamContainer/BallersButton\nwait 1\ncheck MenuCanvas/Panels/teammenu/TeamContainer/TeamCards/TeamCard2/Card shown\ncheck MenuCanvas/Panels/teammenu/TeamContainer/TeamCards/TeamCard2/Card/Name "HALLOWAY"\nscreenshot ballers_again.png\n' > again.txt
 "$exe" --headless --data-dir "$dir/data" --seed 1 --script again.txt > again.out
 code=$?
 cat again.out
